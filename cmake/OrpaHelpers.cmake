@@ -1,0 +1,47 @@
+# orpa_library(NAME [QT] [DEPS lib...])
+# A static library of every .cpp in the calling folder (not its subfolders). Headers are
+# included as "subsystem/file.h" from src/.
+function(orpa_library name)
+  cmake_parse_arguments(A "QT" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB hdrs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(srcs)
+    add_library(${name} STATIC ${srcs} ${hdrs})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} "${PROJECT_SOURCE_DIR}/src" "${CMAKE_BINARY_DIR}/generated")
+  target_link_libraries(${name} ${scope} ${A_DEPS})
+  if(A_QT)
+    target_link_libraries(${name} ${scope} Qt6::Widgets)
+  endif()
+endfunction()
+
+# orpa_gtest(NAME [QT] LIBS lib...)
+# One GoogleTest executable of every .cpp in the calling folder. QT tests get a main that
+# creates a QApplication on the offscreen platform.
+function(orpa_gtest name)
+  cmake_parse_arguments(A "QT" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_definitions(${name} PRIVATE
+    ORPA_BIN_DIR="${ORPA_BIN_DIR}" ORPA_TEST_OUTPUT_DIR="${ORPA_TEST_OUTPUT_DIR}"
+    ORPA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(A_QT)
+    target_link_libraries(${name} PRIVATE orpa_qt_test_main Qt6::Test)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  if(TARGET orpa_data_files)
+    add_dependencies(${name} orpa_data_files)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Set-up, build, start and test of ORPA on a Debian 12 machine.
+#   scripts/orpa.sh run    install what is needed, build, start the program
+#   scripts/orpa.sh test   install what is needed, build, run every test (also under
+#                          AddressSanitizer/UBSan, and the fuzz targets for a bounded time)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libhwy-dev qt6-base-dev libgl-dev fonts-dejavu-core unrtf)
+JOBS=$(nproc)
+FUZZ_SECONDS=${ORPA_FUZZ_SECONDS:-30}
+
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    fi
+}
+
+build_main() {
+    cmake -S . -B build -G Ninja >/dev/null
+    cmake --build build -j "$JOBS"
+}
+
+run_tests() {
+    local status=0
+    build_main
+    ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 || status=1
+
+    # The toolkit-free libraries and their tests again, under the sanitizers.
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORPA_WITH_QT=OFF \
+          -DORPA_SANITIZE=ON -DORPA_BENCH=OFF >/dev/null
+    cmake --build build-asan -j "$JOBS"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -j "$JOBS" --timeout 900 || status=1
+
+    # The fuzz targets, each for a bounded time; a crash fails the run.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DORPA_WITH_QT=OFF -DORPA_FUZZ=ON -DORPA_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j "$JOBS"
+    local passed=0 failed=0
+    for f in build-fuzz/tests/fuzz/fuzz_*; do
+        [ -x "$f" ] || continue
+        local name corpus
+        name=$(basename "$f")
+        corpus="build-fuzz/corpus/$name"
+        mkdir -p "$corpus"
+        [ -d "tests/fuzz/corpus/$name" ] && cp -r "tests/fuzz/corpus/$name/." "$corpus/"
+        echo "Fuzzing $name for ${FUZZ_SECONDS}s"
+        if "$f" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+                -artifact_prefix="build-fuzz/$name-" "$corpus" >"build-fuzz/$name.log" 2>&1; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1)); status=1
+            tail -n 40 "build-fuzz/$name.log"
+        fi
+    done
+    echo "fuzz: $passed passed, $failed failed"
+    return $status
+}
+
+case "${1:-}" in
+    run)  install_packages; build_main; exec ./build/orpa ;;
+    test) install_packages; run_tests ;;
+    build) install_packages; build_main ;;
+    *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac
