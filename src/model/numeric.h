@@ -85,6 +85,12 @@ inline std::string DblToStr(double v, char32_t decimalSep = U'.') { return NumTo
 // value) and `decimalSep` as separator, e.g. FormatFixed(1.25, 1) == "1.2".
 std::string FormatFixed(double v, int decimals, char32_t decimalSep = U'.');
 
+// The user's number format, passed in by the windows (the toolkit-free code never asks the
+// locale): decimal separator as a code point.
+struct NumberFormat {
+    char32_t decimal = U'.';
+};
+
 // UTF-8 text of one code point.
 std::string Utf8(char32_t c);
 
