@@ -1,0 +1,60 @@
+#include "model/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orpa {
+namespace {
+
+TEST(Cp1252, DecodesEveryByteAndEncodesItBack) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::string utf8 = Cp1252ToUtf8(all);
+    EXPECT_EQ(Utf8Length(utf8), 256u);
+    EXPECT_EQ(Utf8ToCp1252(utf8), all);
+}
+
+TEST(Cp1252, KnownCharacters) {
+    struct Case {
+        std::string bytes, utf8;
+    };
+    const Case cases[] = {
+        {"M\xFCller", "M\xC3\xBCller"},
+        {"\x80", "\xE2\x82\xAC"},  // euro sign
+        {"\xB0", "\xC2\xB0"},      // degree sign
+        {"\x9F", "\xC5\xB8"},      // Y with diaeresis
+        {"\x81", "\xC2\x81"},      // undefined byte: its C1 control
+        {"\xDF\xE9", "\xC3\x9F\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp1252ToUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes);
+    }
+}
+
+TEST(Cp1252, CharactersItCannotHoldBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToCp1252("\xC5\x81\xC3\xB3"
+                           "d\xC5\xBA"),
+              "?\xF3"
+              "d?");                                   // Polish "Łódź"
+    EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x8E\xB5"), "?");  // one emoji
+    EXPECT_EQ(Utf8ToCp1252("\xC2\x80"), "?");          // U+0080 is not a cp1252 character
+    EXPECT_EQ(Utf8ToCp1252("a\xFF"
+                           "b"),
+              "a?b");                           // malformed byte
+    EXPECT_EQ(Utf8ToCp1252("\xE2\x82"), "??");  // truncated sequence
+}
+
+TEST(Cp1252, Utf8LengthRefusesMalformedText) {
+    EXPECT_EQ(Utf8Length(""), 0u);
+    EXPECT_EQ(Utf8Length("M\xC3\xBCller"), 6u);
+    EXPECT_FALSE(Utf8Length("\xC0\x80"));          // overlong NUL
+    EXPECT_FALSE(Utf8Length("\xED\xA0\x80"));      // surrogate
+    EXPECT_FALSE(Utf8Length("\xF4\x90\x80\x80"));  // above U+10FFFF
+    EXPECT_FALSE(Utf8Length("\xC3"));              // truncated
+    EXPECT_FALSE(Utf8Length("\x80"));              // lone continuation byte
+}
+
+}  // namespace
+}  // namespace orpa
