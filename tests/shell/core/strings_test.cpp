@@ -1,0 +1,162 @@
+#include "shell/core/strings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace orpa {
+namespace {
+
+// Restores the process language after each test.
+class StringsTest : public ::testing::Test {
+  protected:
+    void TearDown() override { SetLangId(kLangEnglish); }
+};
+
+// Ids without a text of their own in a language; the lookup falls back to English for them,
+// and 248 has no text at all.
+const std::set<int> kNoGerman = {176, 180, 248, 250, 260};
+
+TEST_F(StringsTest, EveryIdHasTextInBothLanguagesOrAKnownGap) {
+    for (int id = 1; id <= kMaxStringId; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(MlHasOwnString(kLangEnglish, id), id != 248);
+        EXPECT_EQ(MlHasOwnString(kLangGerman, id), kNoGerman.count(id) == 0);
+        std::string en = MlLoadStringIn(kLangEnglish, id);
+        std::string de = MlLoadStringIn(kLangGerman, id);
+        if (id == 248) {
+            EXPECT_EQ(en, "");
+            EXPECT_EQ(de, "");
+        } else {
+            EXPECT_FALSE(en.empty());
+            EXPECT_FALSE(de.empty());
+        }
+    }
+}
+
+TEST_F(StringsTest, MissingGermanFallsBackToEnglish) {
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, 176), "0°");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, 180), "   y: ");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, 250), "kg ");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, 260), "Change Speaker Type");
+}
+
+TEST_F(StringsTest, IdsOutsideTheTableAreEmpty) {
+    for (int id : {0, -1, 271, 100000}) {
+        EXPECT_EQ(MlLoadStringIn(kLangEnglish, id), "") << id;
+        EXPECT_EQ(MlLoadStringIn(kLangGerman, id), "") << id;
+    }
+}
+
+TEST_F(StringsTest, UnsupportedLanguageReadsEnglish) {
+    EXPECT_EQ(MlLoadStringIn(1033, 2), "Project Info:");
+    EXPECT_EQ(MlLoadStringIn(0, 6), "Location");
+}
+
+// Texts copied from the table, chosen for blanks, "&", quotes, backslash, umlauts and bars.
+struct Spot {
+    int id;
+    const char* english;
+    const char* german;
+};
+const Spot kSpots[] = {
+    {1, "ORPA - Velmor Audio", "ORPA - Velmor Audio"},
+    {13, "°", "°"},
+    {15, "Opening Angle:", "Öffnungswinkel:"},
+    {18, "Delay needed:", "nötiges Delay:"},
+    {63, "Cradle          Pick Point:", "Cradle          Pick Point:"},
+    {66, "Left click drag to define a fit line.  Right click to clear fit line.",
+     "Links-Klick-Drag zum Definieren einer Fit-Linie.  Rechts-Klick zum Löschen Fit-Line."},
+    {82, "X ", "X"},
+    {100, "&Open", "&Öffnen"},
+    {101, "&Save ", "&Speichern"},
+    {104, "Create &Print Version", "Druckversion erzeugen"},
+    {109, "&Tobin's Little Helper", "&Das kleine Helferlein"},
+    {145, "Version ", "Version"},
+    {175, "Calculating ", "Berechnung läuft"},
+    {182, "Cradle Angle             : ", "Flugrahmen-Winkel : "},
+    {186, "Rigging Frame Weight : 33kg", "Flugrahmen-Gewicht :33kg"},
+    {189, " Box ", " Box"},
+    {190, "            Angle : ", "            Winkel :"},
+    {192, "Side 1 > Side 2 + Side 3", "Seite 1 > Seite 2 + Seite 3"},
+    {193, "Side 1 < |Side 2 + Side 3|", "Seite 1 < |Seite 2 + Seite 3|"},
+    {203, "error in new click", "Fehler in \"new click\""},
+    {206, "The current setup is invalid.  Please adjust the invalid entries before saving.",
+     "Das aktuelle Setup ist ungültig. Bitte ungültige Parameter vor dem Speichern korrigieren."},
+    {213, "  1   Octave ", "  1   Oktave"},
+    {216, "error in refresh from class", "Fehler in \"refresh from class\""},
+    {217, "Invalid setup. The invalid parameters are:  ",
+     "Ungültiges Setup. Die ungültigen Parameter sind: "},
+    {219, " Number of Mid\\High", "Anzahl Mid\\High"},
+    {233, " Version ", " Version "},
+    {238, "Area:   ", "Fläche:"},
+    {242, "  <-Ref", "  <-Ref"},
+    {249,
+     "!! -Warning- !!  This arrangement exceeds design specifications.  Max allowable weight is: ",
+     "!! -Achtung- !!  Dieses Setup überschreitet die Design Spezifikation.  Maximales Gewicht "
+     "ist:"},
+    {257, "Bass Weight         : ", "Bass Gewicht             : "},
+    {263, "Cable Weight       : ", "Kabelgewicht              : "},
+    {270, "Rigging Frame Weight : 12kg", "Flugrahmen-Gewicht :12kg"},
+};
+
+TEST_F(StringsTest, SpotChecksMatchTheTableCharacterForCharacter) {
+    for (const Spot& s : kSpots) {
+        SCOPED_TRACE(s.id);
+        EXPECT_EQ(MlLoadStringIn(kLangEnglish, s.id), s.english);
+        EXPECT_EQ(MlLoadStringIn(kLangGerman, s.id), s.german);
+    }
+}
+
+TEST_F(StringsTest, LongTitleIsTheSameInBothLanguages) {
+    EXPECT_FALSE(MlLoadStringIn(kLangEnglish, 144).empty());
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, 144), MlLoadStringIn(kLangEnglish, 144));
+}
+
+TEST_F(StringsTest, SetLangIdAcceptsOnlyListedLanguages) {
+    const struct {
+        int asked;
+        int expected;
+    } kCases[] = {{1031, 1031}, {9, 9}, {1033, 9}, {0, 9}, {-1, 9}, {7, 9}};
+    for (const auto& c : kCases) {
+        SetLangId(kLangGerman);  // a stale value must not survive a bad id
+        SetLangId(c.asked);
+        EXPECT_EQ(GetLangId(), c.expected) << c.asked;
+    }
+}
+
+TEST_F(StringsTest, LoadStringFollowsTheCurrentLanguage) {
+    EXPECT_EQ(GetLangId(), kLangEnglish);
+    EXPECT_EQ(MlLoadString(6), "Location");
+    SetLangId(kLangGerman);
+    EXPECT_EQ(MlLoadString(6), "Raum");
+    EXPECT_EQ(MlLoadString(250), "kg ");  // English fallback
+    SetLangId(kLangEnglish);
+    EXPECT_EQ(MlLoadString(6), "Location");
+}
+
+TEST_F(StringsTest, LanguageNames) {
+    EXPECT_EQ(MlLanguageName(9), "English");
+    EXPECT_EQ(MlLanguageName(1031), "German (Germany)");
+    EXPECT_EQ(MlLanguageName(1033), "Invalid Language Index");
+    EXPECT_EQ(MlNativeLanguageName(9), "English");
+    EXPECT_EQ(MlNativeLanguageName(1031), "Deutsch");
+    EXPECT_EQ(MlNativeLanguageName(1033), "");
+    ASSERT_EQ(MlLanguageList().size(), 2u);
+    EXPECT_EQ(MlLanguageList()[0], 9);
+    EXPECT_EQ(MlLanguageList()[1], 1031);
+}
+
+TEST_F(StringsTest, LangIdFromStoredText) {
+    const struct {
+        const char* text;
+        int expected;
+    } kCases[] = {
+        {"9", 9}, {"1031", 1031}, {" 1031 ", 1031}, {"1033", 9},      {"0", 9},
+        {"", 9},  {"German", 9},  {"1031x", 9},     {"1031.0", 1031}, {"99999999999999999999", 9}};
+    for (const auto& c : kCases) EXPECT_EQ(LangIdFromText(c.text), c.expected) << c.text;
+}
+
+}  // namespace
+}  // namespace orpa
