@@ -36,6 +36,33 @@ double RadixValue(const std::string& s, size_t pos, int radix) {
     return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
 }
 
+// Decimal exponent of the first significant digit of a collected number ("123.4e5" -> 7,
+// "0.001" -> -3), saturated well beyond the range of a double.
+int64_t DecimalMagnitude(const std::string& num) {
+    size_t e = num.find('e');
+    std::string_view mant(num.data(), e == std::string::npos ? num.size() : e);
+    int64_t exp = 0;
+    if (e != std::string::npos) {
+        size_t j = e + 1;
+        bool neg = j < num.size() && num[j] == '-';
+        if (j < num.size() && (num[j] == '+' || num[j] == '-')) ++j;
+        for (; j < num.size(); ++j) {
+            exp = exp * 10 + (num[j] - '0');
+            if (exp > 1000000000) exp = 1000000000;
+        }
+        if (neg) exp = -exp;
+    }
+    size_t point = mant.find('.');
+    if (point == std::string_view::npos) point = mant.size();
+    for (size_t k = 0; k < mant.size(); ++k) {
+        if (mant[k] == '.' || mant[k] == '0') continue;
+        int64_t pos = k < point ? static_cast<int64_t>(point - k) - 1
+                                : -static_cast<int64_t>(k - point);
+        return pos + exp;
+    }
+    return 0;
+}
+
 double ReadNumber(std::string_view text) {
     std::string s;
     s.reserve(text.size());
@@ -86,10 +113,9 @@ double ReadNumber(std::string_view text) {
     auto [ptr, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        // Too large saturates to the largest double, too small reads 0.
-        size_t e = num.find('e');
-        bool tiny = e != std::string::npos && e + 1 < num.size() && num[e + 1] == '-';
-        v = tiny ? 0.0 : std::numeric_limits<double>::max();
+        // Too large saturates to the largest double, too small reads 0. Which of the two it
+        // is follows from the decimal exponent of the leading significant digit.
+        v = DecimalMagnitude(num) >= 0 ? std::numeric_limits<double>::max() : 0.0;
     } else if (ec != std::errc()) {
         v = 0.0;
     }
@@ -197,6 +223,7 @@ float ToSingle(double v) {
 int32_t IntDiv(double a, double b) {
     int64_t ia = ToInt64(a), ib = ToInt64(b);
     if (ib == 0) return 0;
+    if (ib == -1) return Saturate<int32_t>(-static_cast<double>(ia));  // INT64_MIN / -1 overflows
     int64_t q = ia / ib;
     return Saturate<int32_t>(static_cast<double>(q));
 }
@@ -204,7 +231,9 @@ int32_t IntDiv(double a, double b) {
 int32_t IntMod(double a, double b) {
     int64_t ia = ToInt64(a), ib = ToInt64(b);
     if (ib == 0 || (ib == -1)) return 0;
-    return static_cast<int32_t>(ia % ib);  // C++ remainder takes the sign of the dividend
+    // C++ remainder takes the sign of the dividend; a divisor beyond 32 bits can leave one
+    // that does not fit.
+    return Saturate<int32_t>(static_cast<double>(ia % ib));
 }
 
 std::string Utf8(char32_t c) {

@@ -33,6 +33,10 @@ TEST(StrToNum, IsAlwaysFinite) {
     EXPECT_EQ(StrToNum("-1e999"), -std::numeric_limits<double>::max());
     EXPECT_EQ(StrToNum("1e-999"), 0.0);
     EXPECT_TRUE(std::isfinite(StrToNum(std::string(400, '9'))));
+    // Beyond the range with the exponent pointing the other way than the magnitude.
+    EXPECT_EQ(StrToNum("1" + std::string(400, '0') + "e-10"), std::numeric_limits<double>::max());
+    EXPECT_EQ(StrToNum("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(StrToNum("-0." + std::string(400, '0') + "1e5"), 0.0);
 }
 
 TEST(StrToNum, PlainRuleStopsAtComma) {
@@ -116,6 +120,7 @@ TEST(Conversions, IntegerDivisionAndRemainder) {
     EXPECT_EQ(IntMod(-7, 3), -1);   // sign of the dividend
     EXPECT_EQ(IntMod(7, -3), 1);
     EXPECT_EQ(IntDiv(1, 0), 0);
+    EXPECT_EQ(IntDiv(-1e300, -1), INT32_MAX);  // no overflow of the 64-bit quotient
     EXPECT_EQ(IntMod(1, 0), 0);
 }
 
