@@ -11,8 +11,8 @@ constexpr std::array<double, kNumBands> kSensStd = {
     108,    108,    108,    107.91, 108.25, 108.21, 106.61, 106.59, 105.02, 104.71, 104.19,
     105.04, 105.42, 104.39, 102.95, 104.66, 105.6,  106.14, 107.67, 108.02, 104.86, 99.98};
 constexpr std::array<double, kNumBands> kSensSm = {
-    96.3,   96.3,   96.3,  101.1,  101.8, 101.8,  100.55, 99.69, 102.34, 102.79, 105.25,
-    107.61, 103.99, 101.8, 102.41, 102.04, 102.22, 102.97, 103.4, 103.28, 100.2, 94.8};
+    96.3,   96.3,   96.3,  101.1,  101.8,  101.8,  100.55, 99.69, 102.34, 102.79, 105.25,
+    107.61, 103.99, 101.8, 102.41, 102.04, 102.22, 102.97, 103.4, 103.28, 100.2,  94.8};
 
 // Level offsets of the three level modes: 0 detailed (relative to the mean sensitivity),
 // 1 continuous, 2 peak (+6 dB). The mean is summed and divided in single precision, which
@@ -60,9 +60,9 @@ float TurnArcAngle(float field, float a, bool mirror) {
 }  // namespace
 
 std::array<float, 42> SpeakerGeom::ToArray() const {
-    const PointXY* pts1[] = {&tOrigin,      &tTopGS,       &tBackTopG, &tBackBottomG,
-                             &tTopB,        &tBackTopB,    &tBackBottomB, &tBackTopS,
-                             &tBackBottomS, &tSymA,        &tSymB,     &tArcCentre};
+    const PointXY* pts1[] = {&tOrigin,      &tTopGS,    &tBackTopG,    &tBackBottomG,
+                             &tTopB,        &tBackTopB, &tBackBottomB, &tBackTopS,
+                             &tBackBottomS, &tSymA,     &tSymB,        &tArcCentre};
     std::array<float, 42> out{};
     size_t i = 0;
     for (const PointXY* p : pts1) {
@@ -102,8 +102,8 @@ SpeakerGeom InitSpeakerGeometry() {
     g.tSymA = {-0.11f, 0.06f};
     g.tSymB = {-0.11f, 0.2f};
     g.tArcCentre = {-0.153f, 0.13f};
-    g.fArcStart = 5.358161f;   // 307 degrees
-    g.fArcEnd = 0.9250245f;    // 53 degrees
+    g.fArcStart = 5.358161f;  // 307 degrees
+    g.fArcEnd = 0.9250245f;   // 53 degrees
     g.fArcRadius = 0.072f;
     g.fWeightB = 41.0f;
     g.tCOMB = {-0.197f, 0.24268f};
@@ -157,8 +157,12 @@ CradleRec InitCradleSm() {
                       -0.04, -0.04, -0.024f);
 }
 
-SensTable FillSensTable() { return MakeSensTable(kSensStd); }
-SensTable FillSensTableSm() { return MakeSensTable(kSensSm); }
+SensTable FillSensTable() {
+    return MakeSensTable(kSensStd);
+}
+SensTable FillSensTableSm() {
+    return MakeSensTable(kSensSm);
+}
 
 SystemStore MakeBuiltInStore() {
     SystemStore s;

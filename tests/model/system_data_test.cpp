@@ -106,8 +106,8 @@ TEST(SystemData, RotatedBassLandsInTheStraightFields) {
     EXPECT_FLOAT_EQ(r[38], -0.25f);
     EXPECT_FLOAT_EQ(r[39], 0.235f);
     EXPECT_FLOAT_EQ(r[31], -0.197f);
-    for (int i : {0, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 27, 28, 29, 30, 33, 34, 35, 36, 37,
-                  40, 41})
+    for (int i :
+         {0, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 27, 28, 29, 30, 33, 34, 35, 36, 37, 40, 41})
         EXPECT_EQ(r[static_cast<size_t>(i)], 0.0f) << "index " << i;
 }
 
