@@ -33,6 +33,11 @@ using AngleList = std::array<int16_t, kNumPositions>;
 // Lowest and highest allowed splay index of a joint.
 using AngleRange = std::array<int16_t, 2>;
 
+// Acoustic origins and axis angles of the cabinets in the venue frame: x of position j at
+// index j, y at j + 32, axis angle (degrees counter-clockwise from +x) at j + 64. Positions
+// beyond the used ones, and positions holding no known cabinet, are 0.
+using CabinetOrigins = std::array<float, 3 * kNumPositions>;
+
 class LineArray {
   public:
     // A new array: every count, code, angle index and coordinate 0, every flag false, the
@@ -115,6 +120,55 @@ class LineArray {
 
     // Number of used positions, iNumSpk + iNumBass, limited to the 32 positions.
     int NumUsed() const;
+
+    // ---- Rigging geometry ------------------------------------------------------------------
+    // Frames: the array frame has its origin at the front-bottom corner of position 0, x as in
+    // the cabinet frame and y along the array away from the rigging frame (down in the venue
+    // when flown, up when stacked). Pick holes, angle indices and type codes are looked up with
+    // bounds checks: a pick hole outside the rigging frame reads as hole 0, a splay index
+    // outside the table as 0 degrees, and a position with an unknown code holds no cabinet
+    // (no weight, outline, centre of mass or acoustic origin; the walk does not advance).
+    //
+    // Everything that reads the centre of mass (the hanging angles, the pick hole in angle
+    // mode, the zero point, bounds, per-cabinet points, origins, printout) needs GFACalcCOM to
+    // have run after the last change of the array.
+
+    // Tilt of position 0 in degrees: the hanging angle at the pick hole (flown, pin mode),
+    // iaAngle(0) / 10 (flown, angle mode) or -iaAngle(0) / 10 (stacked).
+    float GFFirstAngle(const SystemData& sys) const;
+    // Tilt at which the array hangs from hole pinNumber_ (from 0), its centre of mass straight
+    // below the hole. With the centre of mass level with the hole the angle is 0 when both
+    // coincide, else +90 or -90 by the side the centre of mass lies on.
+    float GFAngleFromPin(const SystemData& sys, int16_t pinNumber_) const;
+    // Pick hole from 0: the chosen hole in pin mode; in angle mode the hole whose hanging angle
+    // is nearest the requested angle (ties go to the lower hole).
+    int16_t GIPinPoint(const SystemData& sys) const;
+    // Angle mode: how far the requested angle misses the nearest hole's hanging angle; pin
+    // mode: 0.
+    float GFPinPointRemainder(const SystemData& sys) const;
+    // Centre of mass in the untilted array frame, y times the mount sign; stored and returned.
+    // Without any cabinet counted (no total weight) it is (0, 0).
+    std::array<float, 2> GFACalcCOM(const SystemData& sys);
+    // Weight of the cabinets at the used positions, kg.
+    float GFGetSpeakerWeight(const SystemData& sys) const;
+    // Weight of the cabinets at the used positions holding type code Type_, kg.
+    float GFGetSpeakerByType(const SystemData& sys, int16_t Type_) const;
+    // Cable weight: 5 kg plus 0.25 kg per cabinet up to the even number at or below the count.
+    float GFGetCableWeight() const;
+    // Bounding box of rigging frame and cabinets in the tilted array frame, relative to the
+    // pick point (flown) or base point (stacked): (maxX, s * maxY, minX, s * minY), s the
+    // mount sign. The box always holds (0, 0).
+    std::array<float, 4> GFAGetBounds(const SystemData& sys) const;
+    // Per-cabinet centres of mass in the tilted array frame: x at index i, y (times the mount
+    // sign) at i + 32.
+    std::array<float, 2 * kNumPositions> GFAGetCOMPTS(const SystemData& sys) const;
+    // Acoustic origins and axis angles in the venue frame (what every SPL computation reads).
+    // bRealCoord_ false gives y in the array's own orientation instead of the venue's.
+    CabinetOrigins GFAGetOriginPTSandAng(const SystemData& sys, bool bRealCoord_ = true) const;
+    // Where the array frame's origin lies when the pick point (flown) or base point (stacked)
+    // is faPickPoint_: flown, the chosen hole of the tilted frame then sits at the pick point.
+    std::array<float, 2> GFAArrayZero(const SystemData& sys,
+                                      std::array<float, 2> faPickPoint_) const;
 
   private:
     int16_t iNumGer = 0;

@@ -16,14 +16,14 @@ struct StrCase {
 
 TEST(StrToNum, ReadsTheProgramsNumberRule) {
     const StrCase cases[] = {
-        {"3,5", 3.5},    {"-,5", -0.5},      {"12.5", 12.5},  {"", 0.0},
-        {"abc", 0.0},    {" 7 ", 7.0},       {"2,5e2", 250.0}, {"1.5\xB0", 1.5},
-        {"1,2,3", 1.2},  {"1,234.5", 1.234}, {" 1 2", 12.0},  {"1e3", 1000.0},
-        {"1D2", 100.0},  {"1e", 1.0},        {"1e+", 1.0},    {"-2.5E-1", -0.25},
-        {"&HFFFF", -1.0}, {"&H10", 16.0},    {"&O17", 15.0},  {"&H10000", 65536.0},
-        {"&HFFFFFFFF", -1.0}, {"&", 0.0},    {"12\xC2\xB0", 12.0}, {"3 m", 3.0},
-        {"+4", 4.0},     {".5", 0.5},        {"-", 0.0},      {"1..2", 1.0},
-        {"\t-\n3", -3.0}, {"inf", 0.0},      {"nan", 0.0},    {"0x1p3", 0.0},
+        {"3,5", 3.5},         {"-,5", -0.5},      {"12.5", 12.5},       {"", 0.0},
+        {"abc", 0.0},         {" 7 ", 7.0},       {"2,5e2", 250.0},     {"1.5\xB0", 1.5},
+        {"1,2,3", 1.2},       {"1,234.5", 1.234}, {" 1 2", 12.0},       {"1e3", 1000.0},
+        {"1D2", 100.0},       {"1e", 1.0},        {"1e+", 1.0},         {"-2.5E-1", -0.25},
+        {"&HFFFF", -1.0},     {"&H10", 16.0},     {"&O17", 15.0},       {"&H10000", 65536.0},
+        {"&HFFFFFFFF", -1.0}, {"&", 0.0},         {"12\xC2\xB0", 12.0}, {"3 m", 3.0},
+        {"+4", 4.0},          {".5", 0.5},        {"-", 0.0},           {"1..2", 1.0},
+        {"\t-\n3", -3.0},     {"inf", 0.0},       {"nan", 0.0},         {"0x1p3", 0.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(StrToNum(c.text), c.value) << '"' << c.text << '"';
 }
@@ -70,9 +70,9 @@ struct AtanCase {
 
 TEST(Angles, Atan2DegBothRanges) {
     const AtanCase cases[] = {
-        {0, 0, 0, 0},       {-1, 0, 180, 180},  {-1, -1, -135, 225}, {0, -2, -90, 270},
-        {1, -1, -45, 315},  {1, 0, 0, 0},       {0, 3, 90, 90},      {1, 1, 45, 45},
-        {-1, 1, 135, 135},  {-1, -0.0f, 180, 180},
+        {0, 0, 0, 0},      {-1, 0, 180, 180},     {-1, -1, -135, 225}, {0, -2, -90, 270},
+        {1, -1, -45, 315}, {1, 0, 0, 0},          {0, 3, 90, 90},      {1, 1, 45, 45},
+        {-1, 1, 135, 135}, {-1, -0.0f, 180, 180},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(Atan2Deg(c.x, c.y), c.deg, 1e-4) << c.x << "," << c.y;
@@ -94,12 +94,24 @@ TEST(MinMax, TiesGoToTheFirstArgument) {
 }
 
 TEST(Conversions, RoundHalfToEvenAndSaturate) {
-    struct C { double v; int16_t i16; int32_t i32; };
+    struct C {
+        double v;
+        int16_t i16;
+        int32_t i32;
+    };
     const C cases[] = {
-        {0.5, 0, 0},   {1.5, 2, 2},     {2.5, 2, 2},  {-0.5, 0, 0}, {-1.5, -2, -2},
-        {32767.4, 32767, 32767}, {40000, 32767, 40000}, {-40000, -32768, -40000},
-        {1e300, 32767, 2147483647}, {-1e300, -32768, -2147483647 - 1},
-        {std::nan(""), 0, 0}, {INFINITY, 32767, 2147483647},
+        {0.5, 0, 0},
+        {1.5, 2, 2},
+        {2.5, 2, 2},
+        {-0.5, 0, 0},
+        {-1.5, -2, -2},
+        {32767.4, 32767, 32767},
+        {40000, 32767, 40000},
+        {-40000, -32768, -40000},
+        {1e300, 32767, 2147483647},
+        {-1e300, -32768, -2147483647 - 1},
+        {std::nan(""), 0, 0},
+        {INFINITY, 32767, 2147483647},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToInt16(c.v), c.i16) << c.v;
@@ -116,8 +128,8 @@ TEST(Conversions, RoundHalfToEvenAndSaturate) {
 
 TEST(Conversions, IntegerDivisionAndRemainder) {
     EXPECT_EQ(IntDiv(7, 2), 3);
-    EXPECT_EQ(IntDiv(7.5, 2), 4);   // 7.5 rounds to 8 first
-    EXPECT_EQ(IntMod(-7, 3), -1);   // sign of the dividend
+    EXPECT_EQ(IntDiv(7.5, 2), 4);  // 7.5 rounds to 8 first
+    EXPECT_EQ(IntMod(-7, 3), -1);  // sign of the dividend
     EXPECT_EQ(IntMod(7, -3), 1);
     EXPECT_EQ(IntDiv(1, 0), 0);
     EXPECT_EQ(IntDiv(-1e300, -1), INT32_MAX);  // no overflow of the 64-bit quotient
@@ -125,10 +137,19 @@ TEST(Conversions, IntegerDivisionAndRemainder) {
 }
 
 TEST(NumberText, SignificantDigitsAndSeparator) {
-    struct C { double v; int sig; const char* text; };
+    struct C {
+        double v;
+        int sig;
+        const char* text;
+    };
     const C cases[] = {
-        {0.1f, 7, "0.1"}, {1234567.8f, 7, "1234568"}, {12345678.0, 7, "1.234568E+07"},
-        {0.00001, 7, "1E-05"}, {2.5, 15, "2.5"}, {-3.0, 7, "-3"}, {0.0, 7, "0"},
+        {0.1f, 7, "0.1"},
+        {1234567.8f, 7, "1234568"},
+        {12345678.0, 7, "1.234568E+07"},
+        {0.00001, 7, "1E-05"},
+        {2.5, 15, "2.5"},
+        {-3.0, 7, "-3"},
+        {0.0, 7, "0"},
         {1.0 / 3.0, 15, "0.333333333333333"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumToStr(c.v, c.sig), c.text) << c.v;
