@@ -1,0 +1,25 @@
+#include "shell/language_service.h"
+
+#include "shell/core/strings.h"
+
+namespace orpa {
+
+LanguageService& LanguageService::instance() {
+    static LanguageService service;
+    return service;
+}
+
+int LanguageService::language() const {
+    return GetLangId();
+}
+
+void LanguageService::setLanguage(int langId) {
+    SetLangId(langId);
+    emit languageChanged(GetLangId());
+}
+
+QString MlText(int id) {
+    return QString::fromStdString(MlLoadString(id));
+}
+
+}  // namespace orpa
