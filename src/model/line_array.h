@@ -170,6 +170,17 @@ class LineArray {
     std::array<float, 2> GFAArrayZero(const SystemData& sys,
                                       std::array<float, 2> faPickPoint_) const;
 
+    // ---- Rigging printout ------------------------------------------------------------------
+    // The rigging data as one text, lines ending in CR LF: uptilt note, pick point and pin,
+    // cradle angle, weights, total (with the frame when flown) and overweight warning, height,
+    // and the cabinets top first with the splay angle between each two. Texts come from
+    // loadString_ (string ids of the program's table, current language); lengths are shown
+    // in metres or feet (bUnitsMeters_), numbers with the user's decimal separator. Needs an
+    // up-to-date centre of mass (GFACalcCOM); changes nothing.
+    std::string GSGetPrintout(const SystemData& sys,
+                              const std::function<std::string(int id)>& loadString_,
+                              bool bUnitsMeters_, const NumberFormat& format_) const;
+
   private:
     int16_t iNumGer = 0;
     int16_t iNumSch = 0;
