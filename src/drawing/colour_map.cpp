@@ -1,0 +1,133 @@
+#include "drawing/colour_map.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "model/numeric.h"
+
+namespace orpa {
+
+HueScale HueScaleFor(float fMax_) {
+    if (fMax_ >= 50) return {50.0f, static_cast<float>(-256.0 / 70.0)};
+    return {-75.0f, static_cast<float>(-256.0 / 80.0)};
+}
+
+int32_t LevelHue(double v, const HueScale& hs, bool bRound) {
+    const double h = (v - hs.floor) * static_cast<double>(hs.scale);
+    if (!std::isfinite(h)) return 0;
+    return bRound ? ToInt32(h) : FixToInt32(h);
+}
+
+Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_) {
+    // Bring the hue into 0..255 (the same result as adding 256 until it is not negative).
+    int32_t h = iHue_ % 256;
+    if (h < 0) h += 256;
+    iHue_ = h;
+    const double s = iSat_, v = iVal_;
+    if (iSat_ == 0) return RgbOf(iVal_, iVal_, iVal_);
+    const int32_t sector = (h * 6) / 256;
+    const double f = h * 6 - sector * 256;
+    const int p = static_cast<int>(Fix((255.0 - s) * v / 256.0));
+    const int q = static_cast<int>(Fix((255.0 - f * s / 256.0) * v / 256.0));
+    const int t = static_cast<int>(Fix((255.0 - (255.0 - f) * s / 256.0) * v / 256.0));
+    const int vi = iVal_;
+    switch (sector) {
+        case 0: return RgbOf(vi, t, p);
+        case 1: return RgbOf(q, vi, p);
+        case 2: return RgbOf(p, vi, t);
+        case 3: return RgbOf(p, q, vi);
+        case 4: return RgbOf(t, p, vi);
+        default: return RgbOf(vi, p, q);
+    }
+}
+
+void RenderMapping(Canvas& pbx, const SummedMap& map, float fMax_, float fMin_, float fCellW_,
+                   float fCellH_, float fLeft_, float fTop_, const DrawEnv& env) {
+    env.Status(env.Text(237));
+    const int nx = map.nx, ny = map.ny;
+    if (nx <= 0 || ny <= 0 ||
+        map.levels.size() != static_cast<size_t>(nx) * static_cast<size_t>(ny))
+        return;
+    const double keepLeft = pbx.ScaleLeft(), keepTop = pbx.ScaleTop();
+    pbx.SetScaleLeft(fLeft_);
+    pbx.SetScaleTop(fTop_);
+
+    // The cells tile the room: column ix runs from mx + ix*cw to mx + (ix+1)*cw, the first
+    // column starting at the left wall and the last ending at the right wall
+    // (2*mx + nx*cw), and likewise down the rows.
+    const float mx = map.fMarginX, my = map.fMarginY;
+    CellBlock block;
+    block.xEdges.resize(static_cast<size_t>(nx) + 1);
+    block.yEdges.resize(static_cast<size_t>(ny) + 1);
+    block.xEdges[0] = 0;
+    for (int ix = 1; ix < nx; ++ix) block.xEdges[static_cast<size_t>(ix)] = mx + ix * fCellW_;
+    block.xEdges[static_cast<size_t>(nx)] = 2 * mx + nx * fCellW_;
+    block.yEdges[0] = 0;
+    for (int iy = 1; iy < ny; ++iy) block.yEdges[static_cast<size_t>(iy)] = my + iy * fCellH_;
+    block.yEdges[static_cast<size_t>(ny)] = 2 * my + ny * fCellH_;
+
+    const HueScale hs = HueScaleFor(fMax_);
+    std::array<Rgb, 256> lut{};
+    for (int32_t h = 0; h < 256; ++h) {
+        int32_t hh = h;
+        lut[static_cast<size_t>(h)] = HSVtoRGB(hh, 255, 255);
+    }
+    block.colours.resize(map.levels.size());
+    const double floorLevel = hs.floor, scale = hs.scale;
+    for (size_t i = 0; i < map.levels.size(); ++i) {
+        const double h = (map.levels[i] - floorLevel) * scale;
+        int32_t hue = std::isfinite(h) ? FixToInt32(h) % 256 : 0;
+        if (hue < 0) hue += 256;
+        block.colours[i] = lut[static_cast<size_t>(hue)];
+    }
+    pbx.FillCells(block);
+
+    // Maximum and minimum in the top-left corner.
+    const double tx = pbx.ScaleLeft() + 0.01 * pbx.ScaleWidth();
+    auto line = [&](int k, const std::string& s) {
+        pbx.SetCurrent(tx, pbx.ScaleTop() + (k + 1.2) * 0.018 * pbx.ScaleHeight());
+        pbx.Print(s);
+    };
+    line(0, env.Text(239));
+    line(1, NumToStr(RoundDecimals(fMax_, 1), 7, env.fmt.decimal) + "dB");
+    line(2, env.Text(240));
+    line(3, NumToStr(RoundDecimals(fMin_, 1), 7, env.fmt.decimal) + "dB");
+
+    DrawColorLegend(pbx, fMax_, fMin_);
+    pbx.SetScaleLeft(keepLeft);
+    pbx.SetScaleTop(keepTop);
+}
+
+void DrawColorLegend(Canvas& pbx, float fMax_, float fMin_) {
+    pbx.SetScaleTop(-pbx.ScaleHeight());
+    pbx.SetScaleLeft(0);
+    if (!std::isfinite(fMax_) || !std::isfinite(fMin_)) return;
+    const double width = pbx.Width();
+    if (!(width > 0)) return;
+    const double k = pbx.ScaleWidth() / width;
+    const int32_t hi = ToInt16(std::ceil(fMax_));
+    const int32_t lo = ToInt16(std::floor(fMin_));
+    const int32_t r = hi - lo;
+    const HueScale hs = HueScaleFor(fMax_);
+
+    int32_t step = 1;
+    int32_t seg = IntDiv(RoundHalfEven(width), RoundHalfEven(r / static_cast<double>(step) + 1));
+    for (int tries = 100; seg < 300 && tries > 0; --tries) {
+        ++step;
+        const int32_t rr = (r % step == 0) ? r : (r / step + (r > 0 ? 1 : 0)) * step;
+        seg = IntDiv(RoundHalfEven(width), RoundHalfEven(rr / static_cast<double>(step) + 1));
+    }
+    if (seg <= 0) return;  // no room for a single segment
+    const int32_t count = ToInt32(width / seg);
+    for (int32_t s = 0; s <= count; ++s) {
+        int32_t hue = LevelHue(static_cast<double>(s) * step + fMin_, hs, true);
+        const Rgb colour = HSVtoRGB(hue, 255, 255);
+        const double x = static_cast<double>(s) * seg * k;
+        pbx.FillBoxBy(x, 0, seg * k, -345 * k, colour);
+        pbx.SetCurrent(x + (seg - 300) * k / 2, -230 * k);
+        pbx.Print(std::to_string(static_cast<int64_t>(lo) + static_cast<int64_t>(s) * step) + " ");
+    }
+}
+
+}  // namespace orpa

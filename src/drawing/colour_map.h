@@ -1,0 +1,59 @@
+#pragma once
+// The SPL colour map of the room section and its legend.
+//
+// Levels are coloured on a hue circle: from a floor level the hue runs red, magenta, blue,
+// cyan, green, yellow and back to red one full turn higher. The floor and the turn depend
+// on the map's maximum: 50 dB and 70 dB for absolute levels, -75 dB and 80 dB for the
+// relative levels of the detailed mode.
+
+#include <cstdint>
+#include <span>
+
+#include "drawing/canvas.h"
+#include "drawing/draw_env.h"
+
+namespace orpa {
+
+struct HueScale {
+    float floor;  // level of hue 0
+    float scale;  // hue per dB (negative)
+};
+HueScale HueScaleFor(float fMax_);
+
+// Hue of a level: (v - floor) * scale, truncated toward zero (the map) or rounded half to
+// even (the legend). A non-finite level gets hue 0, the floor colour.
+int32_t LevelHue(double v, const HueScale& hs, bool bRound);
+
+// Colour r + 256*g + 65536*b of a hue (brought into 0..255, written back), saturation and
+// value 0..255.
+Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_);
+inline Rgb HSVtoRGB(int32_t iHue_) { return HSVtoRGB(iHue_, 255, 255); }
+
+// The summed map as the map calculation leaves it: nx columns (left to right) by ny rows
+// (top to bottom), level of cell (ix, iy) at levels[iy * nx + ix], with the grid's cell
+// size and the margins between the walls and the outer cells, metres.
+struct SummedMap {
+    std::span<const float> levels;
+    int nx = 0;
+    int ny = 0;
+    float fMarginX = 0;
+    float fMarginY = 0;
+    float At(int ix, int iy) const {
+        return levels[static_cast<size_t>(iy) * static_cast<size_t>(nx) + static_cast<size_t>(ix)];
+    }
+};
+
+// Fills the map into the picture (the outer cells widened to reach the walls), writes
+// "Max:"/"Min:" with the levels in the top-left corner and draws the legend along the
+// bottom edge. fLeft_, fTop_ are the ScaleLeft and ScaleTop that put the room's top-left
+// corner at user (0, 0); the scale is restored afterwards. A map whose level count does not
+// match nx * ny draws nothing.
+void RenderMapping(Canvas& pbxDraw_, const SummedMap& faMap_, float fMax_, float fMin_,
+                   float fCellW_, float fCellH_, float fLeft_, float fTop_, const DrawEnv& env);
+
+// The colour legend: a strip 345 twips high along the bottom edge, segments of whole dB
+// steps at least 300 twips wide, each labelled with its level. Leaves ScaleLeft = 0 and
+// ScaleTop = -ScaleHeight. Non-finite levels or a legend with no room draw nothing.
+void DrawColorLegend(Canvas& pbxDraw_, float fMax_, float fMin_);
+
+}  // namespace orpa

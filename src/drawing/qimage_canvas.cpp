@@ -1,0 +1,179 @@
+#include "drawing/qimage_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orpa {
+
+QImageCanvas::QImageCanvas(int pixelWidth, int pixelHeight)
+    : Canvas(pixelWidth, pixelHeight),
+      image_(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32) {
+    image_.fill(ToQColor(BackColor()));
+}
+
+double QImageCanvas::TextHeightPx() const { return QFontMetricsF(font_).height(); }
+
+double QImageCanvas::TextWidthPx(std::string_view text) const {
+    return QFontMetricsF(font_).horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QImageCanvas::OnResize(int, int) {
+    QImage next(std::max(1, PixelWidth()), std::max(1, PixelHeight()), QImage::Format_RGB32);
+    next.fill(ToQColor(BackColor()));
+    {
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
+    Changed();
+}
+
+namespace {
+// Device coordinates far outside the image are pulled in so that the painter never sees
+// values it cannot rasterise; a line keeps its direction.
+constexpr double kFar = 1.0e6;
+
+bool ClipLine(double& x1, double& y1, double& x2, double& y2) {
+    // Liang-Barsky against a generous square around the image.
+    const double lo = -kFar, hi = kFar;
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - lo, hi - x1, y1 - lo, hi - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return false;
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+double Pull(double v) { return std::clamp(v, -kFar, kFar); }
+}  // namespace
+
+void QImageCanvas::Render(const CanvasOp& op) {
+    if (op.kind == CanvasOp::Kind::Clear) {
+        image_.fill(ToQColor(op.colour));
+        Changed();
+        return;
+    }
+    if (op.kind == CanvasOp::Kind::FillBox) {
+        const int c0 = PixelBoundary(std::min(op.dx1, op.dx2));
+        const int c1 = PixelBoundary(std::max(op.dx1, op.dx2));
+        const int r0 = PixelBoundary(std::min(op.dy1, op.dy2));
+        const int r1 = PixelBoundary(std::max(op.dy1, op.dy2));
+        const int x0 = std::max(0, c0), x1 = std::min(image_.width(), c1);
+        const int y0 = std::max(0, r0), y1 = std::min(image_.height(), r1);
+        if (x0 < x1 && y0 < y1) {
+            const QRgb px = qRgb(RedOf(op.colour), GreenOf(op.colour), BlueOf(op.colour));
+            for (int y = y0; y < y1; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+                std::fill(line + x0, line + x1, px);
+            }
+            Changed();
+        }
+        return;
+    }
+
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen(ToQColor(op.colour));
+    pen.setWidth(op.width);
+    pen.setCapStyle(op.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+
+    switch (op.kind) {
+        case CanvasOp::Kind::Line: {
+            double x1 = op.dx1, y1 = op.dy1, x2 = op.dx2, y2 = op.dy2;
+            if (ClipLine(x1, y1, x2, y2)) p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+            break;
+        }
+        case CanvasOp::Kind::Box: {
+            const QRectF r(QPointF(Pull(std::min(op.dx1, op.dx2)), Pull(std::min(op.dy1, op.dy2))),
+                           QPointF(Pull(std::max(op.dx1, op.dx2)), Pull(std::max(op.dy1, op.dy2))));
+            p.drawRect(r);
+            break;
+        }
+        case CanvasOp::Kind::Circle:
+            if (op.drx < kFar) p.drawEllipse(QPointF(Pull(op.dx1), Pull(op.dy1)), op.drx, op.dry);
+            break;
+        case CanvasOp::Kind::Arc: {
+            if (op.drx >= kFar) break;
+            constexpr double kTwoPi = 2.0 * std::numbers::pi;
+            double span = std::fmod(op.a2 - op.a1, kTwoPi);
+            if (span < 0) span += kTwoPi;
+            if (span == 0) break;
+            const QRectF r(Pull(op.dx1) - op.drx, Pull(op.dy1) - op.dry, 2 * op.drx, 2 * op.dry);
+            const int a16 = static_cast<int>(std::lround(op.a1 * 180.0 / std::numbers::pi * 16.0));
+            const int s16 = static_cast<int>(std::lround(span * 180.0 / std::numbers::pi * 16.0));
+            p.drawArc(r, a16, s16);
+            break;
+        }
+        case CanvasOp::Kind::Text: {
+            p.setFont(font_);
+            const QString s = QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size()));
+            const QFontMetricsF fm(font_);
+            p.drawText(QPointF(Pull(op.dx1), Pull(op.dy1) + fm.ascent()), s);
+            break;
+        }
+        default:
+            break;
+    }
+    p.end();
+    Changed();
+}
+
+void QImageCanvas::RenderCells(const CellBlock& block) {
+    const int nc = block.Columns(), nr = block.Rows();
+    // Device pixel ranges of every column and row, from shared boundaries.
+    std::vector<int> cx(static_cast<size_t>(nc) + 1), ry(static_cast<size_t>(nr) + 1);
+    for (int c = 0; c <= nc; ++c) cx[static_cast<size_t>(c)] = PixelBoundary(ToDeviceX(block.xEdges[static_cast<size_t>(c)]));
+    for (int r = 0; r <= nr; ++r) ry[static_cast<size_t>(r)] = PixelBoundary(ToDeviceY(block.yEdges[static_cast<size_t>(r)]));
+    const int w = image_.width(), h = image_.height();
+    const auto [loX, hiX] = std::minmax_element(cx.begin(), cx.end());
+    const int spanX0 = std::clamp(*loX, 0, w), spanX1 = std::clamp(*hiX, 0, w);
+    std::vector<QRgb> pal(block.colours.size());
+    for (size_t i = 0; i < pal.size(); ++i) {
+        const Rgb c = block.colours[i];
+        pal[i] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    }
+    for (int r = 0; r < nr; ++r) {
+        int y0 = ry[static_cast<size_t>(r)], y1 = ry[static_cast<size_t>(r) + 1];
+        if (y0 > y1) std::swap(y0, y1);
+        y0 = std::max(0, y0);
+        y1 = std::min(h, y1);
+        if (y0 >= y1) continue;
+        const QRgb* rowColours = pal.data() + static_cast<size_t>(r) * static_cast<size_t>(nc);
+        auto* first = reinterpret_cast<QRgb*>(image_.scanLine(y0));
+        for (int c = 0; c < nc; ++c) {
+            int x0 = cx[static_cast<size_t>(c)], x1 = cx[static_cast<size_t>(c) + 1];
+            if (x0 > x1) std::swap(x0, x1);
+            x0 = std::max(0, x0);
+            x1 = std::min(w, x1);
+            if (x0 < x1) std::fill(first + x0, first + x1, rowColours[c]);
+        }
+        for (int y = y0 + 1; y < y1; ++y)
+            std::copy(first + spanX0, first + spanX1,
+                      reinterpret_cast<QRgb*>(image_.scanLine(y)) + spanX0);
+    }
+    Changed();
+}
+
+}  // namespace orpa

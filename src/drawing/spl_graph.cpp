@@ -1,0 +1,158 @@
+#include "drawing/spl_graph.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/numeric.h"
+
+namespace orpa {
+
+namespace {
+constexpr Rgb kLightGrey = RgbHex(0xC0C0C0);
+constexpr Rgb kMidGrey = RgbHex(0x909090);
+constexpr Rgb kTickGrey = RgbHex(0x808080);
+
+// Number of levels of a curve (the two trailing elements are its maximum and minimum).
+size_t LevelCount(std::span<const float> c) { return c.size() >= 2 ? c.size() - 2 : 0; }
+
+bool Finite(float v) { return std::isfinite(v); }
+}  // namespace
+
+void DrawAreaSPLProfile(Canvas& pbx, std::span<const float> faSPL_, const AreaLine& area,
+                        float fMax_, float fMin_) {
+    const float len = area[5];
+    if (!std::isfinite(len) || len == 0) return;
+    const size_t n = LevelCount(faSPL_);
+    if (n < 2) return;
+    const double keepLeft = pbx.ScaleLeft(), keepTop = pbx.ScaleTop();
+    pbx.SetScaleLeft(keepLeft - area[0]);
+    pbx.SetScaleTop(keepTop + area[1]);
+
+    const float step = len / static_cast<float>(n);
+    const double a = area[4] * 0.017453292;
+    const double sx = std::cos(a) * step, sy = std::sin(a) * step;
+    double ky = 0, base = 0;
+    if (fMax_ != fMin_) {
+        ky = 20.0 / (fMax_ - fMin_) * pbx.ScaleHeight() * pbx.TwipsPerPixelY() / pbx.Height();
+        base = fMin_ - 0.1 * (fMax_ - fMin_);
+        if (!std::isfinite(ky) || !std::isfinite(base)) ky = base = 0;
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float l0 = faSPL_[i], l1 = faSPL_[i + 1];
+        if (!Finite(l0) || !Finite(l1)) continue;
+        const double i0 = static_cast<double>(i), i1 = i0 + 1;
+        const double y0 = ky == 0 ? 0 : (base - l0) * ky;
+        const double y1 = ky == 0 ? 0 : (base - l1) * ky;
+        pbx.Line(i0 * sx, -i0 * sy + y0, i1 * sx, -i1 * sy + y1);
+    }
+    pbx.SetScaleLeft(keepLeft);
+    pbx.SetScaleTop(keepTop);
+}
+
+void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, int iArea_,
+                  float fXStep_, Rgb lColor_, const DrawEnv& env) {
+    pbx.Clear();
+    const size_t n = LevelCount(faSPL_);
+    double mx = faSPL_.size() >= 2 ? faSPL_[faSPL_.size() - 2] : 0;
+    double mn = faSPL_.size() >= 2 ? faSPL_[faSPL_.size() - 1] : 0;
+    if (!std::isfinite(mx) || !std::isfinite(mn)) {
+        // The range of the levels that can be drawn; none gives an empty 0..10 dB scale.
+        mx = -std::numeric_limits<double>::infinity();
+        mn = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < n; ++i) {
+            if (!Finite(faSPL_[i])) continue;
+            mx = std::max(mx, static_cast<double>(faSPL_[i]));
+            mn = std::min(mn, static_cast<double>(faSPL_[i]));
+        }
+        if (!(mx >= mn)) mx = mn = 0;
+    }
+    const double bottom = std::floor(mn / 10) * 10;
+    double top = std::floor(mx / 10) * 10;
+    if (mx / 10 != std::floor(mx / 10)) top += 10;
+    if (top == bottom) top = bottom + 10;
+    const double range = top - bottom;
+    if (!std::isfinite(range) || !(range > 0)) return;
+
+    pbx.SetScaleMode(ScaleMode::Pixels);
+    pbx.SetScaleHeight(range * 1.3);
+    pbx.SetScaleTop(-range * 1.11);
+    pbx.SetScaleLeft(-50);
+    const double w = RoundHalfEven(pbx.ScaleWidth() - 50 - 20);
+    const double f = Fix(pbx.ScaleHeight() * pbx.TwipsPerPixelX() / pbx.Height());
+
+    // The line loops below walk the level range; a range of far more lines than the picture
+    // has pixels (levels of no physical meaning) is not drawn line by line.
+    const double maxLines = 4.0 * std::max(1, pbx.PixelHeight()) + 100;
+
+    if (range < 20) {
+        for (int i = 0; i <= static_cast<int>(range); ++i) {
+            if (i != 0 && i != static_cast<int>(range)) pbx.LineBy(0, -i, w, 0, kLightGrey);
+            pbx.LineBy(-2, -i, 2, 0, kTickGrey);
+        }
+    }
+    auto firstMultiple = [&](double step) {
+        return std::fmod(bottom, step) == 0 ? bottom : std::floor(bottom / step) * step;
+    };
+    if (range / 5 <= maxLines) {
+        const double s = firstMultiple(5);
+        const int jn = static_cast<int>(range / 5);
+        for (int j = 0; j <= jn; ++j) {
+            const double y = bottom - (s + 5.0 * j);
+            if (j != 0 && j != jn) pbx.LineBy(0, y, w, 0, kMidGrey);
+            pbx.LineBy(-5, y, 5, 0, kTickGrey);
+        }
+    }
+    if (range / 10 <= maxLines) {
+        const double s = firstMultiple(10);
+        const int mn10 = static_cast<int>(range / 10);
+        for (int m = 0; m <= mn10; ++m) {
+            const double y = bottom - (s + 10.0 * m);
+            pbx.LineBy(-10, y, 10, 0, kTickGrey);
+            pbx.SetCurrent(-45, y - 5 * f);
+            pbx.Print(NumberItem(bottom + 10.0 * m, env.fmt) + "dB");
+        }
+    }
+
+    pbx.SetCurrent(pbx.ScaleWidth() / 2 + pbx.ScaleLeft() - 50, pbx.ScaleTop());
+    pbx.Print(env.Text(238) + std::to_string(iArea_));
+
+    const float grid = env.fGridUnitArea;
+    if (fLength_ > 0 && std::isfinite(fLength_)) {
+        const double p = env.bUnitsMeters ? w / fLength_ * grid
+                                          : w / (fLength_ * 3.2808399) * grid;
+        const char* unit = env.bUnitsMeters ? "m" : "ft";
+        // A grid step below one pixel (or a non-positive grid setting) draws no distance
+        // grid, ticks or labels.
+        if (std::isfinite(p) && p >= 1.0) {
+            const double nt = RoundHalfEven(w / p);
+            for (int t = 0; t <= static_cast<int>(nt); ++t) {
+                const double x = t * p;
+                pbx.LineBy(x, 0, 0, bottom - top + 5 * f, kLightGrey);
+                pbx.LineBy(x, 10 * f, 0, -10 * f, kTickGrey);
+                const double dist = static_cast<double>(t) * grid;
+                int d = 1;
+                while (std::floor(dist / std::pow(10.0, d)) > 0 && d < 40) ++d;
+                pbx.SetCurrent(x - 4 - 7 * d, 2 * f);
+                pbx.Print(NumberItem(RoundDecimals(dist, 2), env.fmt) + unit);
+            }
+        }
+        pbx.Line(0, 0, w, 0, kTickGrey);
+        pbx.Line(0, 0, 0, bottom - top, kTickGrey);
+    }
+
+    pbx.SetScaleTop(pbx.ScaleTop() - bottom);
+    DrawSPLCurve(pbx, faSPL_, lColor_, fXStep_);
+}
+
+void DrawSPLCurve(Canvas& pbx, std::span<const float> faSPL_, Rgb lColor_, float fXStep_) {
+    const size_t n = LevelCount(faSPL_);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float l0 = faSPL_[i], l1 = faSPL_[i + 1];
+        if (!Finite(l0) || !Finite(l1)) continue;
+        const double x0 = static_cast<double>(i) * fXStep_;
+        pbx.Line(x0, -l0, x0 + fXStep_, -l1, lColor_);
+    }
+}
+
+}  // namespace orpa
