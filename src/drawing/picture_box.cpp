@@ -10,7 +10,6 @@ namespace orpa {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), canvas_(1, 1) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    canvas_.SetFont(font());
     canvas_.onChanged = [this] { update(); };
     canvas_.Resize(std::max(0, width()), std::max(0, height()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A picture on screen: shows the persistent image of its canvas, paints the overlays that
 // are not part of the drawing (the fit line, the selection box) and reports the mouse in
-// the canvas's current scale.
+// the canvas's current scale. The canvas keeps its own small text font; setting a font on
+// the widget hands it to the canvas.
 
 #include <QWidget>
 #include <optional>

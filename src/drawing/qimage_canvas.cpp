@@ -12,6 +12,8 @@ QImageCanvas::QImageCanvas(int pixelWidth, int pixelHeight)
     : Canvas(pixelWidth, pixelHeight),
       image_(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32) {
     image_.fill(ToQColor(BackColor()));
+    // The pictures' texts are laid out for a small font of about 11 pixels a line.
+    font_.setPixelSize(11);
 }
 
 double QImageCanvas::TextHeightPx() const { return QFontMetricsF(font_).height(); }

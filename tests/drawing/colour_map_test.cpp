@@ -1,0 +1,277 @@
+// Colours of the SPL map, its rendering into the image and its legend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "draw_test_util.h"
+#include "drawing/colour_map.h"
+#include "drawing/qimage_canvas.h"
+#include "drawing/recording_canvas.h"
+
+namespace orpa {
+namespace {
+
+using test::Hex;
+using test::ProbeUser;
+
+DrawEnv TestEnv() {
+    DrawEnv env;
+    env.text = [](int id) {
+        switch (id) {
+            case 237: return std::string("Rendering Mapping.");
+            case 239: return std::string("Max:");
+            case 240: return std::string("Min:");
+            default: return std::string("#") + std::to_string(id);
+        }
+    };
+    return env;
+}
+
+Rgb MapColour(float level, float fMax) {
+    int32_t hue = LevelHue(level, HueScaleFor(fMax), false);
+    return HSVtoRGB(hue, 255, 255);
+}
+
+TEST(HSVtoRGB, LevelsOnTheHueCircle) {
+    struct Case {
+        float level, fMax;
+        uint32_t rgb;
+    };
+    const Case cases[] = {
+        {50, 100, 0xFF0000},  {60, 100, 0xFF00D6},  {80, 100, 0x008CFF}, {85, 100, 0x00FEFF},
+        {90, 100, 0x00FF93},  {100, 100, 0x43FF00}, {110, 100, 0xFFDD00}, {120, 100, 0xFF0000},
+        {-75, 0, 0xFF0000},   {-35, 0, 0x00FEFF},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hex(MapColour(c.level, c.fMax)), Hex(RgbHex(c.rgb))) << c.level << " dB";
+}
+
+TEST(HSVtoRGB, HueWrapsAndIsWrittenBack) {
+    for (int32_t h : {-256, 256, 0, 512, std::numeric_limits<int32_t>::min() / 256 * 256}) {
+        int32_t hue = h;
+        EXPECT_EQ(HSVtoRGB(hue, 255, 255), RgbHex(0xFF0000)) << h;
+        EXPECT_EQ(hue, 0) << h;
+    }
+    int32_t hue = -1;
+    HSVtoRGB(hue, 255, 255);
+    EXPECT_EQ(hue, 255);
+    hue = std::numeric_limits<int32_t>::min();  // far below zero: no long walk
+    HSVtoRGB(hue, 255, 255);
+    EXPECT_TRUE(hue >= 0 && hue < 256);
+    hue = 77;
+    EXPECT_EQ(HSVtoRGB(hue, 0, 200), RgbOf(200, 200, 200));
+}
+
+TEST(HSVtoRGB, NonFiniteLevelsGetTheFloorColour) {
+    for (float v : {std::nanf(""), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(MapColour(v, 100), RgbHex(0xFF0000));
+}
+
+// A 10 m x 5 m room on a 500 x 300 pixel picture at 40 pixels per metre, its top-left
+// corner 1 m right of and 1 m below the picture's top-left corner.
+struct MapFixture {
+    QImageCanvas canvas{500, 300};
+    std::vector<float> levels;
+    SummedMap map;
+    static constexpr float kCell = 0.5f;
+    MapFixture(int nx, int ny, float marginX, float marginY) {
+        canvas.SetScaleWidth(12.5);
+        canvas.SetScaleHeight(7.5);
+        canvas.SetScaleLeft(-3);
+        canvas.SetScaleTop(-4);
+        levels.resize(static_cast<size_t>(nx * ny));
+        for (int iy = 0; iy < ny; ++iy)
+            for (int ix = 0; ix < nx; ++ix)
+                levels[static_cast<size_t>(iy * nx + ix)] = 60.0f + ix + 2.0f * iy;
+        map = SummedMap{levels, nx, ny, marginX, marginY};
+    }
+    // Renders, checks that the caller's scale came back, and takes the rendering's scale
+    // (room top-left corner at user (0, 0)) for the probes.
+    void Render() {
+        RenderMapping(canvas, map, 100, 60, kCell, kCell, -1, -1, TestEnv());
+        EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), -3);
+        EXPECT_DOUBLE_EQ(canvas.ScaleTop(), -4);
+        canvas.SetScaleLeft(-1);
+        canvas.SetScaleTop(-1);
+    }
+};
+
+TEST(RenderMapping, CellColourAtItsCentreAndScaleRestored) {
+    // 19 x 9 cells of 0.5 m with margins 0.25 m: the room is 10 m x 5 m.
+    MapFixture f(19, 9, 0.25f, 0.25f);
+    f.Render();
+    // Cell (ix, iy) has its centre at (0.25 + 0.5 ix + 0.25, 0.25 + 0.5 iy + 0.25).
+    for (auto [ix, iy] : {std::pair{3, 4}, std::pair{10, 2}, std::pair{17, 7}}) {
+        const double x = 0.5 + 0.5 * ix, y = 0.5 + 0.5 * iy;
+        EXPECT_EQ(Hex(ProbeUser(f.canvas, x, y)), Hex(MapColour(f.map.At(ix, iy), 100)))
+            << ix << "," << iy;
+    }
+}
+
+TEST(RenderMapping, MapCoversTheRoomUpToAllFourWalls) {
+    MapFixture f(19, 9, 0.25f, 0.25f);
+    f.Render();
+    const double e = 0.03;  // a little more than one pixel inside each wall
+    // Room corners: x from 0 to 10, y from 0 to 5.
+    EXPECT_EQ(ProbeUser(f.canvas, e, e), MapColour(f.map.At(0, 0), 100));
+    EXPECT_EQ(ProbeUser(f.canvas, 10 - e, e), MapColour(f.map.At(18, 0), 100));
+    EXPECT_EQ(ProbeUser(f.canvas, e, 5 - e), MapColour(f.map.At(0, 8), 100));
+    EXPECT_EQ(ProbeUser(f.canvas, 10 - e, 5 - e), MapColour(f.map.At(18, 8), 100));
+    EXPECT_EQ(ProbeUser(f.canvas, 5, e), MapColour(f.map.At(9, 0), 100));
+    EXPECT_EQ(ProbeUser(f.canvas, 5, 5 - e), MapColour(f.map.At(9, 8), 100));
+    // And not beyond: the pixels just outside the walls keep the background.
+    EXPECT_EQ(ProbeUser(f.canvas, -e, 2), kWhite);
+    EXPECT_EQ(ProbeUser(f.canvas, 10 + e, 2), kWhite);
+    EXPECT_EQ(ProbeUser(f.canvas, 5, -e), kWhite);
+    EXPECT_EQ(ProbeUser(f.canvas, 5, 5 + e), kWhite);
+}
+
+TEST(RenderMapping, SingleCellFillsTheRoom) {
+    MapFixture f(1, 1, 4.75f, 2.25f);  // one 0.5 m cell in the middle of the 10 x 5 m room
+    f.Render();
+    const Rgb c = MapColour(f.map.At(0, 0), 100);
+    EXPECT_EQ(ProbeUser(f.canvas, 0.05, 0.05), c);
+    EXPECT_EQ(ProbeUser(f.canvas, 9.95, 4.95), c);
+    EXPECT_EQ(ProbeUser(f.canvas, 5, 2.5), c);
+}
+
+TEST(RenderMapping, WrongSizedMapDrawsNothing) {
+    RecordingCanvas c(200, 100);
+    std::vector<float> v(5, 80.0f);
+    RenderMapping(c, SummedMap{v, 2, 3, 0, 0}, 90, 70, 1, 1, 0, 0, TestEnv());
+    EXPECT_TRUE(c.Ops().empty());
+}
+
+TEST(RenderMapping, MaxMinTextsInTheTopLeftCorner) {
+    RecordingCanvas c(600, 400);
+    c.SetScaleWidth(30);
+    c.SetScaleHeight(20);
+    std::vector<float> v(4, 80.0f);
+    std::string status;
+    DrawEnv env = TestEnv();
+    env.onStatus = [&](const std::string& s) { status = s; };
+    RenderMapping(c, SummedMap{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, -2, -3, env);
+    EXPECT_EQ(status, "Rendering Mapping.");
+    const std::vector<std::string> texts = c.TextStrings();
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
+              (std::vector<std::string>{"Max:", "96.4dB", "Min:", "71.2dB"}));
+    const std::vector<CanvasOp> ops = c.Texts();
+    for (int k = 0; k < 4; ++k) {
+        const CanvasOp& t = ops[static_cast<size_t>(k)];
+        EXPECT_NEAR(t.x1, -2 + 0.01 * 30, 1e-9);
+        EXPECT_NEAR(t.y1, -3 + (k + 1.2) * 0.018 * 20, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
+    EXPECT_DOUBLE_EQ(c.ScaleTop(), 0);
+}
+
+TEST(RenderMapping, DecimalSeparatorOfTheUser) {
+    RecordingCanvas c(600, 400);
+    std::vector<float> v(1, 80.0f);
+    DrawEnv env = TestEnv();
+    env.fmt.decimal = U',';
+    RenderMapping(c, SummedMap{v, 1, 1, 0, 0}, 96.44f, 71.25f, 1, 1, 0, 0, env);
+    EXPECT_NE(c.FindText("96,4dB"), nullptr);
+}
+
+// ---- Legend ----------------------------------------------------------------------------
+
+struct LegendCase {
+    const char* name;
+    int pixelWidth;  // outer width = 15 twips per pixel
+    float fMax, fMin;
+    std::vector<std::string> labels;
+    double segTwips;
+};
+
+TEST(DrawColorLegend, SegmentsAndLabels) {
+    const LegendCase cases[] = {
+        {"step 2", 457, 95.3f, 71.8f,
+         {"71 ", "73 ", "75 ", "77 ", "79 ", "81 ", "83 ", "85 ", "89 " /*placeholder*/},
+         489},
+        {"equal whole levels", 400, 80.0f, 80.0f, {"80 ", "81 "}, 6000},
+    };
+    // The first case's labels run 71, 73, ... 99 (15 segments).
+    std::vector<std::string> stepTwo;
+    for (int v = 71; v <= 99; v += 2) stepTwo.push_back(std::to_string(v) + " ");
+    for (LegendCase k : cases) {
+        if (std::string(k.name) == "step 2") k.labels = stepTwo;
+        RecordingCanvas c(k.pixelWidth, 300);
+        c.SetScaleWidth(k.pixelWidth / 40.0);  // metres, 40 pixels per metre
+        c.SetScaleHeight(300 / 40.0);
+        DrawColorLegend(c, k.fMax, k.fMin);
+        EXPECT_EQ(c.TextStrings(), k.labels) << k.name;
+        const std::vector<CanvasOp> boxes = c.OpsOf(CanvasOp::Kind::FillBox);
+        ASSERT_EQ(boxes.size(), k.labels.size()) << k.name;
+        const double kk = c.ScaleWidth() / c.Width();
+        const std::vector<CanvasOp> texts = c.Texts();
+        for (size_t s = 0; s < boxes.size(); ++s) {
+            EXPECT_NEAR(boxes[s].x1, s * k.segTwips * kk, 1e-9) << k.name;
+            EXPECT_NEAR(boxes[s].x2 - boxes[s].x1, k.segTwips * kk, 1e-9) << k.name;
+            EXPECT_NEAR(boxes[s].y2, -345 * kk, 1e-9);  // 23 pixels above the bottom edge
+            const CanvasOp& t = texts[s];
+            EXPECT_NEAR(t.x1, s * k.segTwips * kk + (k.segTwips - 300) * kk / 2, 1e-9);
+            EXPECT_NEAR(t.y1, -230 * kk, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(c.ScaleTop(), -c.ScaleHeight());
+        EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
+    }
+}
+
+TEST(DrawColorLegend, SegmentColoursRoundTheHue) {
+    RecordingCanvas c(457, 300);
+    DrawColorLegend(c, 95.3f, 71.8f);
+    const std::vector<CanvasOp> boxes = c.OpsOf(CanvasOp::Kind::FillBox);
+    ASSERT_EQ(boxes.size(), 15u);
+    for (size_t s = 0; s < boxes.size(); ++s) {
+        int32_t hue = ToInt32((s * 2 + 71.8 - 50) * (-256.0 / 70.0));
+        EXPECT_EQ(Hex(boxes[s].colour), Hex(HSVtoRGB(hue, 255, 255))) << s;
+    }
+}
+
+TEST(DrawColorLegend, NoRoomOrNonFiniteLevelsDrawNothing) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        int w;
+        float mx, mn;
+    };
+    for (const Case& k : {Case{0, 90, 70}, Case{400, inf, 70}, Case{400, 90, -inf},
+                          Case{400, std::nanf(""), 70}}) {
+        RecordingCanvas c(k.w, 100);
+        DrawColorLegend(c, k.mx, k.mn);
+        EXPECT_TRUE(c.Ops().empty()) << k.w << " " << k.mx << " " << k.mn;
+    }
+}
+
+TEST(RenderMapping, Screenshot) {
+    // A made-up level field over a 30 m x 12 m room on a 900 x 400 picture.
+    QImageCanvas c(900, 400);
+    c.SetScaleWidth(33.75);
+    c.SetScaleHeight(15);
+    c.SetScaleLeft(-1.5);
+    c.SetScaleTop(-1.5);
+    const int nx = 300, ny = 120;
+    std::vector<float> v(static_cast<size_t>(nx * ny));
+    for (int iy = 0; iy < ny; ++iy)
+        for (int ix = 0; ix < nx; ++ix) {
+            const double x = ix * 0.1 + 0.05, y = iy * 0.1 + 0.05;
+            v[static_cast<size_t>(iy * nx + ix)] =
+                static_cast<float>(110 - 20 * std::log10(1 + std::hypot(x - 1, y - 2)) -
+                                   0.3 * std::abs(y - 6 - 0.1 * x));
+        }
+    float mx = v[0], mn = v[0];
+    for (float l : v) {
+        mx = std::max(mx, l);
+        mn = std::min(mn, l);
+    }
+    RenderMapping(c, SummedMap{v, nx, ny, 0, 0}, mx, mn, 0.1f, 0.1f, -1.5, -1.5, TestEnv());
+    test::SaveScreenshot(c.Image(), "colour_map");
+}
+
+}  // namespace
+}  // namespace orpa

@@ -1,0 +1,263 @@
+// The area graph (dB axis, distance axis, title, curve) and the profile on the room picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "draw_test_util.h"
+#include "drawing/qimage_canvas.h"
+#include "drawing/recording_canvas.h"
+#include "drawing/spl_graph.h"
+
+namespace orpa {
+namespace {
+
+constexpr Rgb kLight = RgbHex(0xC0C0C0);
+constexpr Rgb kMid = RgbHex(0x909090);
+constexpr Rgb kCurve = RgbHex(0x0000FF);
+
+DrawEnv GraphEnv(bool metres = true, float grid = 5) {
+    DrawEnv env;
+    env.bUnitsMeters = metres;
+    env.fGridUnitArea = grid;
+    env.text = [](int id) { return id == 238 ? std::string("Area:   ") : std::string(); };
+    return env;
+}
+
+// n levels rising evenly from lo to hi, then their maximum and minimum.
+std::vector<float> Curve(int n, float lo, float hi) {
+    std::vector<float> c;
+    for (int i = 0; i < n; ++i) c.push_back(n == 1 ? lo : lo + (hi - lo) * i / (n - 1));
+    c.push_back(std::max(lo, hi));
+    c.push_back(std::min(lo, hi));
+    return c;
+}
+
+std::vector<std::string> Filter(const std::vector<std::string>& all, const std::string& suffix) {
+    std::vector<std::string> out;
+    for (const std::string& s : all)
+        if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(s);
+    return out;
+}
+
+// Levels of the full-width horizontal lines of one colour (y = -(level - bottom)).
+std::vector<double> WideLines(const RecordingCanvas& c, Rgb colour, double w) {
+    std::vector<double> ys;
+    for (const CanvasOp& op : c.OpsOf(CanvasOp::Kind::Line))
+        if (op.colour == colour && op.y1 == op.y2 && op.x1 == 0 && op.x2 == w) ys.push_back(-op.y1);
+    return ys;
+}
+
+struct AxisCase {
+    float lo, hi;
+    std::vector<std::string> labels;
+    std::vector<double> oneDb;   // offsets above the bottom level
+    std::vector<double> fiveDb;
+};
+
+TEST(DrawSPLGraph, LevelAxisLinesAndLabels) {
+    const AxisCase cases[] = {
+        {63.2f, 88.7f, {" 60 dB", " 70 dB", " 80 dB", " 90 dB"}, {}, {5, 10, 15, 20, 25}},
+        {71, 78, {" 70 dB", " 80 dB"}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {5}},
+        {72, 90, {" 70 dB", " 80 dB", " 90 dB"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {5, 10, 15}},
+        {72, 93, {" 70 dB", " 80 dB", " 90 dB", " 100 dB"}, {}, {5, 10, 15, 20, 25}},
+        {81, 90.4f, {" 80 dB", " 90 dB", " 100 dB"}, {}, {5, 10, 15}},
+        {-23, -4, {"-30 dB", "-20 dB", "-10 dB", " 0 dB"}, {}, {5, 10, 15, 20, 25}},
+        {80, 80, {" 80 dB", " 90 dB"}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {5}},  // widened to 10 dB
+    };
+    for (const AxisCase& k : cases) {
+        RecordingCanvas c(370, 200);
+        DrawSPLGraph(c, Curve(20, k.lo, k.hi), 24.5f, 2, 2.0f, kCurve, GraphEnv());
+        EXPECT_EQ(Filter(c.TextStrings(), "dB"), k.labels) << k.lo << ".." << k.hi;
+        // 1-dB lines at 72..90: R = 20 is not below 20, so none.
+        if (k.hi == 90 && k.lo == 72) {
+            EXPECT_TRUE(WideLines(c, kLight, 300).empty());
+        } else {
+            EXPECT_EQ(WideLines(c, kLight, 300), k.oneDb) << k.lo << ".." << k.hi;
+        }
+        EXPECT_EQ(WideLines(c, kMid, 300), k.fiveDb) << k.lo << ".." << k.hi;
+    }
+}
+
+TEST(DrawSPLGraph, TitleAndLabelPositions) {
+    RecordingCanvas c(370, 200);
+    DrawSPLGraph(c, Curve(20, 63.2f, 88.7f), 24.5f, 2, 2.0f, kCurve, GraphEnv());
+    const CanvasOp* title = c.FindText("Area:   2");
+    ASSERT_NE(title, nullptr);
+    EXPECT_DOUBLE_EQ(title->x1, 370 / 2.0 - 50 - 50);
+    EXPECT_DOUBLE_EQ(title->y1, -30 * 1.11);
+    const CanvasOp* l70 = c.FindText(" 70 dB");
+    ASSERT_NE(l70, nullptr);
+    EXPECT_DOUBLE_EQ(l70->x1, -45);
+    EXPECT_DOUBLE_EQ(l70->y1, -10);  // f = 0: no offset
+    // The scale left for the curve: x = 0 at 50 pixels from the left edge, level v at y = -v.
+    EXPECT_DOUBLE_EQ(c.ToDeviceX(0), 50);
+    EXPECT_NEAR(c.ToDeviceY(-70), l70->dy1, 1e-9);
+    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
+    ASSERT_FALSE(lines.empty());
+    const CanvasOp& first = lines[lines.size() - 19];  // 19 curve segments, drawn last
+    EXPECT_EQ(first.colour, kCurve);
+    EXPECT_DOUBLE_EQ(first.x1, 0);
+    EXPECT_NEAR(first.y1, -63.2, 1e-5);
+    EXPECT_DOUBLE_EQ(first.x2, 2.0);
+}
+
+struct DistanceCase {
+    bool metres;
+    float length, grid;
+    std::vector<std::string> labels;
+    double p;
+};
+
+TEST(DrawSPLGraph, DistanceAxis) {
+    const DistanceCase cases[] = {
+        {true, 24.5f, 5, {" 0 m", " 5 m", " 10 m", " 15 m", " 20 m", " 25 m"}, 300 / 24.5 * 5},
+        {false, 10, 10, {" 0 ft", " 10 ft", " 20 ft", " 30 ft"}, 300 / (10 * 3.2808399) * 10},
+        {true, 40, 2.5f, {" 0 m", " 2.5 m", " 5 m", " 7.5 m", " 10 m", " 12.5 m", " 15 m",
+                          " 17.5 m", " 20 m", " 22.5 m", " 25 m", " 27.5 m", " 30 m", " 32.5 m",
+                          " 35 m", " 37.5 m", " 40 m"}, 300 / 40.0 * 2.5},
+    };
+    for (const DistanceCase& k : cases) {
+        RecordingCanvas c(370, 200);
+        DrawSPLGraph(c, Curve(20, 63.2f, 88.7f), k.length, 1, 2.0f, kCurve,
+                     GraphEnv(k.metres, k.grid));
+        std::vector<std::string> dist;
+        const std::vector<CanvasOp> texts = c.Texts();
+        for (const CanvasOp& t : texts)
+            if (t.text.find("dB") == std::string::npos && t.text.find("Area") == std::string::npos)
+                dist.push_back(t.text);
+        EXPECT_EQ(dist, k.labels);
+        // Label t sits at t*p - 4 - 7*d, d the digits of its whole part.
+        size_t t = 0;
+        for (const CanvasOp& op : texts) {
+            if (op.text.find("dB") != std::string::npos || op.text.find("Area") != std::string::npos)
+                continue;
+            const double v = t * k.grid;
+            const int d = v >= 10 ? 2 : 1;
+            EXPECT_NEAR(op.x1, t * k.p - 4 - 7 * d, 1e-4) << op.text;
+            ++t;
+        }
+    }
+}
+
+TEST(DrawSPLGraph, NoDistanceAxisForAZeroLengthArea) {
+    for (float len : {0.0f, -3.0f, std::nanf("")}) {
+        RecordingCanvas c(370, 200);
+        DrawSPLGraph(c, Curve(1, 80, 80), len, 3, 2.0f, kCurve, GraphEnv());
+        EXPECT_NE(c.FindText("Area:   3"), nullptr);
+        EXPECT_EQ(Filter(c.TextStrings(), "m").size(), 0u);
+        for (const CanvasOp& op : c.OpsOf(CanvasOp::Kind::Line))
+            EXPECT_FALSE(op.x1 == 0 && op.y1 == 0) << "axis line drawn for length " << len;
+    }
+}
+
+TEST(DrawSPLGraph, NonPositiveGridKeepsTheAxes) {
+    RecordingCanvas c(370, 200);
+    DrawSPLGraph(c, Curve(20, 63, 88), 20, 1, 2.0f, kCurve, GraphEnv(true, 0));
+    EXPECT_TRUE(Filter(c.TextStrings(), " m").empty());
+    int axes = 0;
+    for (const CanvasOp& op : c.OpsOf(CanvasOp::Kind::Line))
+        if (op.x1 == 0 && op.y1 == 0) ++axes;
+    EXPECT_EQ(axes, 2);
+}
+
+TEST(DrawSPLGraph, NonFiniteLevelsDrawWhatCanBeDrawn) {
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<float>> curves = {
+        {70, 75, nan, 80, inf, -inf},  // maximum and minimum not finite
+        {nan, nan, nan, nan},          // no level at all
+        {},                            // no element at all
+        {82},                          // fewer than the two trailing values
+    };
+    for (const std::vector<float>& curve : curves) {
+        RecordingCanvas c(370, 200);
+        DrawSPLGraph(c, curve, 10, 1, 2.0f, kCurve, GraphEnv());
+        EXPECT_NE(c.FindText("Area:   1"), nullptr);
+        for (const CanvasOp& op : c.Ops()) {
+            EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                        std::isfinite(op.y2));
+        }
+    }
+    // The finite levels of the first curve set the scale and the curve skips the gap.
+    RecordingCanvas c(370, 200);
+    DrawSPLGraph(c, curves[0], 10, 1, 2.0f, kCurve, GraphEnv());
+    EXPECT_EQ(Filter(c.TextStrings(), "dB"), (std::vector<std::string>{" 70 dB", " 80 dB"}));
+    int segments = 0;
+    for (const CanvasOp& op : c.OpsOf(CanvasOp::Kind::Line))
+        if (op.colour == kCurve) ++segments;
+    EXPECT_EQ(segments, 1);
+}
+
+TEST(DrawSPLCurve, FewerThanTwoLevelsDrawNothing) {
+    RecordingCanvas c(100, 100);
+    DrawSPLCurve(c, Curve(1, 80, 80), kCurve, 2);
+    DrawSPLCurve(c, std::vector<float>{}, kCurve, 2);
+    EXPECT_TRUE(c.Ops().empty());
+    DrawSPLCurve(c, Curve(3, 80, 82), kCurve, 2);
+    EXPECT_EQ(c.Ops().size(), 2u);
+}
+
+// ---- Profile on the room picture --------------------------------------------------------
+
+struct ProfileFixture {
+    RecordingCanvas c{500, 300};
+    ProfileFixture() {
+        c.SetScaleWidth(12.5);  // 40 pixels per metre
+        c.SetScaleHeight(7.5);
+        c.SetScaleLeft(-1);
+        c.SetScaleTop(-6);
+    }
+};
+
+TEST(DrawAreaSPLProfile, StandsTwoToTwentyTwoPixelsAboveTheLine) {
+    ProfileFixture f;
+    const AreaLine area = {1, 2, 9, 2, 0, 8};  // horizontal, 8 m, 2 m above the reference
+    DrawAreaSPLProfile(f.c, Curve(5, 70, 90), area, 90, 70);
+    const std::vector<CanvasOp> lines = f.c.OpsOf(CanvasOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 4u);
+    const double lineY = f.c.ToDeviceY(-2);
+    EXPECT_NEAR(lineY - lines[0].dy1, 2, 1e-6);   // the minimum
+    EXPECT_NEAR(lineY - lines[3].dy2, 22, 1e-6);  // the maximum
+    EXPECT_NEAR(lines[0].dx1, f.c.ToDeviceX(1), 1e-6);
+    EXPECT_NEAR(lines[3].dx2, f.c.ToDeviceX(1 + 4 * 8.0 / 5), 1e-5);
+    EXPECT_DOUBLE_EQ(f.c.ScaleLeft(), -1);
+    EXPECT_DOUBLE_EQ(f.c.ScaleTop(), -6);
+}
+
+TEST(DrawAreaSPLProfile, FlatForEqualLevelsAndNothingForZeroLength) {
+    ProfileFixture f;
+    const AreaLine sloped = {0, 0, 6, 3, static_cast<float>(std::atan2(3, 6) * 180 / M_PI),
+                             static_cast<float>(std::hypot(6, 3))};
+    DrawAreaSPLProfile(f.c, Curve(4, 85, 85), sloped, 85, 85);
+    for (const CanvasOp& op : f.c.OpsOf(CanvasOp::Kind::Line)) {
+        EXPECT_NEAR(op.y1, -op.x1 * 0.5, 1e-5);  // on the area line itself
+        EXPECT_NEAR(op.y2, -op.x2 * 0.5, 1e-5);
+    }
+    ProfileFixture g;
+    DrawAreaSPLProfile(g.c, Curve(4, 80, 90), AreaLine{1, 1, 1, 1, 0, 0}, 90, 80);
+    DrawAreaSPLProfile(g.c, Curve(4, 80, 90), AreaLine{1, 1, 5, 1, 0, 4},
+                       std::numeric_limits<float>::infinity(), 80);
+    for (const CanvasOp& op : g.c.Ops()) EXPECT_TRUE(std::isfinite(op.dy1) && std::isfinite(op.dy2));
+}
+
+TEST(DrawSPLGraph, Screenshot) {
+    QImageCanvas c(480, 220);
+    std::vector<float> curve;
+    for (int i = 0; i < 205; ++i)
+        curve.push_back(static_cast<float>(96 - 8 * std::log10(1 + i * 0.2) + 1.5 * std::sin(i * 0.15)));
+    float mx = curve[0], mn = curve[0];
+    for (float v : curve) {
+        mx = std::max(mx, v);
+        mn = std::min(mn, v);
+    }
+    curve.push_back(mx);
+    curve.push_back(mn);
+    DrawSPLGraph(c, curve, 24.5f, 1, 2.0f, kBlack, GraphEnv(true, 5));
+    test::SaveScreenshot(c.Image(), "area_graph");
+}
+
+}  // namespace
+}  // namespace orpa
