@@ -42,7 +42,7 @@ Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_) {
     }
 }
 
-void RenderMapping(Canvas& pbx, const SummedMap& map, float fMax_, float fMin_, float fCellW_,
+void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, float fCellW_,
                    float fCellH_, float fLeft_, float fTop_, const DrawEnv& env) {
     env.Status(env.Text(237));
     const int nx = map.nx, ny = map.ny;

@@ -32,7 +32,7 @@ inline Rgb HSVtoRGB(int32_t iHue_) { return HSVtoRGB(iHue_, 255, 255); }
 // The summed map as the map calculation leaves it: nx columns (left to right) by ny rows
 // (top to bottom), level of cell (ix, iy) at levels[iy * nx + ix], with the grid's cell
 // size and the margins between the walls and the outer cells, metres.
-struct SummedMap {
+struct MapLevels {
     std::span<const float> levels;
     int nx = 0;
     int ny = 0;
@@ -48,7 +48,7 @@ struct SummedMap {
 // bottom edge. fLeft_, fTop_ are the ScaleLeft and ScaleTop that put the room's top-left
 // corner at user (0, 0); the scale is restored afterwards. A map whose level count does not
 // match nx * ny draws nothing.
-void RenderMapping(Canvas& pbxDraw_, const SummedMap& faMap_, float fMax_, float fMin_,
+void RenderMapping(Canvas& pbxDraw_, const MapLevels& faMap_, float fMax_, float fMin_,
                    float fCellW_, float fCellH_, float fLeft_, float fTop_, const DrawEnv& env);
 
 // The colour legend: a strip 345 twips high along the bottom edge, segments of whole dB

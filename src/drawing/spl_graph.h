@@ -10,12 +10,13 @@
 
 #include "drawing/canvas.h"
 #include "drawing/draw_env.h"
+#include "model/room.h"
 
 namespace orpa {
 
-// Audience area: start x, start y, end x, end y (metres from the reference point, y up),
-// direction in degrees, length in metres.
-using AreaLine = std::array<float, 6>;
+// An audience area (start x, start y, end x, end y relative to the reference point, y up;
+// direction in degrees; length in metres) is the room model's AudienceArea.
+using AreaLine = AudienceArea;
 
 // Profile of faSPL_ over the area on the room picture (reference point at user (0, 0)):
 // the range fMin_..fMax_ spans 20 pixels above the line. A zero-length area draws nothing;

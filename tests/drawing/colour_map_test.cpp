@@ -76,7 +76,7 @@ TEST(HSVtoRGB, NonFiniteLevelsGetTheFloorColour) {
 struct MapFixture {
     QImageCanvas canvas{500, 300};
     std::vector<float> levels;
-    SummedMap map;
+    MapLevels map;
     static constexpr float kCell = 0.5f;
     MapFixture(int nx, int ny, float marginX, float marginY) {
         canvas.SetScaleWidth(12.5);
@@ -87,7 +87,7 @@ struct MapFixture {
         for (int iy = 0; iy < ny; ++iy)
             for (int ix = 0; ix < nx; ++ix)
                 levels[static_cast<size_t>(iy * nx + ix)] = 60.0f + ix + 2.0f * iy;
-        map = SummedMap{levels, nx, ny, marginX, marginY};
+        map = MapLevels{levels, nx, ny, marginX, marginY};
     }
     // Renders, checks that the caller's scale came back, and takes the rendering's scale
     // (room top-left corner at user (0, 0)) for the probes.
@@ -142,7 +142,7 @@ TEST(RenderMapping, SingleCellFillsTheRoom) {
 TEST(RenderMapping, WrongSizedMapDrawsNothing) {
     RecordingCanvas c(200, 100);
     std::vector<float> v(5, 80.0f);
-    RenderMapping(c, SummedMap{v, 2, 3, 0, 0}, 90, 70, 1, 1, 0, 0, TestEnv());
+    RenderMapping(c, MapLevels{v, 2, 3, 0, 0}, 90, 70, 1, 1, 0, 0, TestEnv());
     EXPECT_TRUE(c.Ops().empty());
 }
 
@@ -154,7 +154,7 @@ TEST(RenderMapping, MaxMinTextsInTheTopLeftCorner) {
     std::string status;
     DrawEnv env = TestEnv();
     env.onStatus = [&](const std::string& s) { status = s; };
-    RenderMapping(c, SummedMap{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, -2, -3, env);
+    RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, -2, -3, env);
     EXPECT_EQ(status, "Rendering Mapping.");
     const std::vector<std::string> texts = c.TextStrings();
     ASSERT_GE(texts.size(), 4u);
@@ -175,7 +175,7 @@ TEST(RenderMapping, DecimalSeparatorOfTheUser) {
     std::vector<float> v(1, 80.0f);
     DrawEnv env = TestEnv();
     env.fmt.decimal = U',';
-    RenderMapping(c, SummedMap{v, 1, 1, 0, 0}, 96.44f, 71.25f, 1, 1, 0, 0, env);
+    RenderMapping(c, MapLevels{v, 1, 1, 0, 0}, 96.44f, 71.25f, 1, 1, 0, 0, env);
     EXPECT_NE(c.FindText("96,4dB"), nullptr);
 }
 
@@ -269,7 +269,7 @@ TEST(RenderMapping, Screenshot) {
         mx = std::max(mx, l);
         mn = std::min(mn, l);
     }
-    RenderMapping(c, SummedMap{v, nx, ny, 0, 0}, mx, mn, 0.1f, 0.1f, -1.5, -1.5, TestEnv());
+    RenderMapping(c, MapLevels{v, nx, ny, 0, 0}, mx, mn, 0.1f, 0.1f, -1.5, -1.5, TestEnv());
     test::SaveScreenshot(c.Image(), "colour_map");
 }
 
