@@ -432,8 +432,9 @@ SaveResult SaveProjectFile(const std::filesystem::path& sPath_, const Project& p
     fs::path tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                        "-" + std::to_string(attempt));
+        // A short name of its own, so a target name near the length limit still works.
+        tmp = folder /
+              (".orpa-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp");
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

@@ -592,6 +592,14 @@ TEST(ProjectFile, SaveOverALongerFileLeavesNoTail) {
     EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
+TEST(ProjectFile, SaveToANameAtTheLengthLimit) {
+    TempDir dir;
+    const fs::path file = dir.path() / (std::string(251, 'n') + ".lad");  // 255 bytes
+    ASSERT_TRUE(SaveProjectFile(file, SampleProject(), Store()).Ok());
+    EXPECT_EQ(fs::file_size(file), 632u);
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
 TEST(ProjectFile, SaveThatCannotWriteReportsItAndKeepsTheOldFile) {
     TempDir dir;
     const fs::path file = dir.path() / "keep.lad";
