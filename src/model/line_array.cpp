@@ -82,9 +82,15 @@ std::vector<std::string> LineArray::GSALookupAngles() {
 }
 
 double LineArray::SplayAngleOfIndex(int iIndex_) {
-    static const std::vector<std::string> texts = GSALookupAngles();
+    // The numbers read from the angle texts, read once.
+    static const std::array<double, kNumSplayAngles> angles = [] {
+        const std::vector<std::string> texts = GSALookupAngles();
+        std::array<double, kNumSplayAngles> a{};
+        for (size_t k = 0; k < a.size(); ++k) a[k] = StrToNum(texts[k]);
+        return a;
+    }();
     const size_t k = (iIndex_ >= 0 && iIndex_ < kNumSplayAngles) ? static_cast<size_t>(iIndex_) : 0;
-    return StrToNum(texts[k]);
+    return angles[k];
 }
 
 // Splay rules: standard system first, compact second.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/line_array.h"
+#include "model/rotation.h"
 
 namespace orpa {
 
@@ -120,6 +121,7 @@ struct WalkItem {
     float a;       // accumulated tilt a(i), degrees
     PointXY o;     // origin O(i) of the cabinet in the walk's frame
     PointXY next;  // O(i + 1)
+    Turn r;        // R_i: a cabinet-frame point into the walk\'s frame, RotatePoint(p, -a(i))
 };
 
 // The walk shared by the centre of mass, the bounds, the per-cabinet points and the origins:
@@ -138,8 +140,9 @@ void Walk(const SystemData& sys, const TypeList& types, const AngleList& angles,
         } else {
             a = ToSingle(static_cast<double>(a) + LineArray::SplayAngleOfIndex(angles[k]));
         }
-        const PointXY next = Add(o, RotatePoint(StepOf(sys.geom, kind), -a));
-        visit(WalkItem{i, kind, a, o, next});
+        const Turn r(-a);
+        const PointXY next = Add(o, r(StepOf(sys.geom, kind)));
+        visit(WalkItem{i, kind, a, o, next, r});
         o = next;
     }
 }
@@ -196,7 +199,7 @@ std::array<float, 2> LineArray::GFACalcCOM(const SystemData& sys) {
     Walk(sys, iaType, iaAngle, NumUsed(), 0.0f, PointXY{}, [&](const WalkItem& w) {
         const double weight = WeightOf(g, w.kind);
         if (weight == 0.0) return;
-        const PointXY p = Add(w.o, RotatePoint(ComOf(g, w.kind), -w.a));
+        const PointXY p = Add(w.o, w.r(ComOf(g, w.kind)));
         sx += weight * p.fX;
         sy += weight * p.fY;
     });
@@ -257,7 +260,7 @@ std::array<float, 4> LineArray::GFAGetBounds(const SystemData& sys) const {
         widen(Add(RotatePoint(corner, -a1), zero));
     Walk(sys, iaType, iaAngle, NumUsed(), a1, zero, [&](const WalkItem& w) {
         if (w.kind == Kind::None) return;  // no outline of its own
-        widen(Add(w.o, RotatePoint(BackTopOf(sys.geom, w.kind), -w.a)));
+        widen(Add(w.o, w.r(BackTopOf(sys.geom, w.kind))));
         widen(w.next);
     });
     const auto s = static_cast<float>(iMountSign);
@@ -269,7 +272,7 @@ std::array<float, 2 * kNumPositions> LineArray::GFAGetCOMPTS(const SystemData& s
     const auto s = static_cast<float>(iMountSign);
     Walk(sys, iaType, iaAngle, NumUsed(), GFFirstAngle(sys), PointXY{}, [&](const WalkItem& w) {
         if (w.kind == Kind::None) return;
-        const PointXY p = Add(w.o, RotatePoint(ComOf(sys.geom, w.kind), -w.a));
+        const PointXY p = Add(w.o, w.r(ComOf(sys.geom, w.kind)));
         r[static_cast<size_t>(w.i)] = p.fX;
         r[static_cast<size_t>(w.i + kNumPositions)] = p.fY * s;
     });
@@ -283,7 +286,7 @@ CabinetOrigins LineArray::GFAGetOriginPTSandAng(const SystemData& sys, bool bRea
     const auto s = static_cast<float>(iMountSign);
     Walk(sys, iaType, iaAngle, NumUsed(), GFFirstAngle(sys), PointXY{}, [&](const WalkItem& w) {
         if (w.kind == Kind::None) return;  // no acoustic origin: its entries stay 0
-        const PointXY p = RotatePoint(AcOriginOf(sys.geom, w.kind), -w.a);
+        const PointXY p = w.r(AcOriginOf(sys.geom, w.kind));
         const auto i = static_cast<size_t>(w.i);
         r[i] = p.fX + w.o.fX + off[0];
         const float y = p.fY + w.o.fY;
