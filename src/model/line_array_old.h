@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/byte_io.h"
@@ -31,6 +32,14 @@ class LineArray_old {
     // three Booleans (1 or -1). False with the reason in sWhy_ when the block is incomplete or
     // a value is out of range; the object may be partly filled then.
     bool GBReadFromFile(ByteReader& in, std::string& sWhy_);
+
+    // Language change: the model holds no translated text, so it only hands the new language
+    // on to the process's language setting.
+    void ml_RuntimeSupport_LanguageChanged(
+        int32_t LanguageID, const std::string& Language,
+        const std::function<void(int32_t, const std::string&)>& setLanguage_) const {
+        if (setLanguage_) setLanguage_(LanguageID, Language);
+    }
 
   private:
     int16_t iNumGer = 0;

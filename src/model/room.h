@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +64,14 @@ class Room {
     bool GBSetProjectName(std::string_view sProjName_);
     bool GBSetAuthorName(std::string_view sAuthName_);
     bool GBSetComment(std::string_view sComment_);
+
+    // Language change: the model holds no translated text, so it only hands the new language
+    // on to the process's language setting.
+    void ml_RuntimeSupport_LanguageChanged(
+        int32_t LanguageID, const std::string& Language,
+        const std::function<void(int32_t, const std::string&)>& setLanguage_) const {
+        if (setLanguage_) setLanguage_(LanguageID, Language);
+    }
 
     friend bool operator==(const Room&, const Room&) = default;
 
