@@ -28,7 +28,9 @@ int16_t ClampBand(int16_t b) {
     return b < 0 ? int16_t{0} : (b > kNumBands - 1 ? static_cast<int16_t>(kNumBands - 1) : b);
 }
 
-int ClampPositions(int16_t n) { return n < 0 ? 0 : (n > kMaxPositions ? kMaxPositions : n); }
+int ClampPositions(int16_t n) {
+    return n < 0 ? 0 : (n > kMaxPositions ? kMaxPositions : n);
+}
 
 // The points of a line: at i * step from the start along the line's direction.
 struct LineSteps {
@@ -110,7 +112,8 @@ void AccumulatePoint(const SplScene& scene, float px, float py, const bool* comp
         const float th =
             DirectionToPoint(dx, dy, scene.origins[static_cast<size_t>(j + 2 * kMaxPositions)]);
         if (d < 0.1f) d = 0.1f;
-        const float spread = static_cast<float>(std::log(static_cast<double>(d)) * -8.68588924407959);
+        const float spread =
+            static_cast<float>(std::log(static_cast<double>(d)) * -8.68588924407959);
         const float kd = d * scene.bands.fWaveFactor;
         const float a5 = th / 5.0f;
         for (int b = 0; b < kNumBands; ++b) {
@@ -131,6 +134,20 @@ void AccumulatePoint(const SplScene& scene, float px, float py, const bool* comp
 }
 
 }  // namespace refspl
+
+SplScene MakeSplScene(const LineArray& array, const SystemData& sys, const BandTables& bands) {
+    SplScene s;
+    s.origins = array.GFAGetOriginPTSandAng(sys, true);
+    s.types = array.GIAGetAllType();
+    const int n = array.GIGetNumSpeakers() + array.GIGetNumBass();
+    s.numPositions = static_cast<int16_t>(n < 0 ? 0 : (n > kMaxPositions ? kMaxPositions : n));
+    s.codes = sys.types;
+    s.level = sys.level;
+    s.phase = sys.phase;
+    s.sens = sys.sens;
+    s.bands = bands;
+    return s;
+}
 
 int CountRadiating(const SplScene& scene) {
     int n = 0;

@@ -11,22 +11,21 @@
 #include <vector>
 
 #include "acoustics/band_tables.h"
+#include "model/line_array.h"
+#include "model/room.h"
 #include "model/system_data.h"
 
 namespace orpa {
 
-inline constexpr int kMaxPositions = 32;
+inline constexpr int kMaxPositions = kNumPositions;
 
 // Level given to a point or cell whose power sum is exactly zero (no radiating cabinet, or
 // every weight of the range zero). Used the same way by curves, their extremes and maps.
 inline constexpr float kSplFloorDb = -200.0f;
 
-// Acoustic origin x of position j at index j, y at j + 32, axis angle (degrees) at j + 64.
-using CabinetOrigins = std::array<float, 3 * kMaxPositions>;
-
 // An audience area or any line: x start, y start, x end, y end, direction (degrees
 // counter-clockwise from +x), length in metres.
-using AreaLine = std::array<float, 6>;
+using AreaLine = AudienceArea;
 
 // Everything an SPL computation reads, copied when the computation starts.
 struct SplScene {
@@ -45,6 +44,11 @@ struct SplScene {
         return t == codes.giTypeGerade || t == codes.giTypeSchraeg;
     }
 };
+
+// The scene of the project's array: acoustic origins in the venue frame, type codes and
+// position count from the array, directivity, sensitivity and type codes of the current
+// system (which must be the array's own), and the band tables.
+SplScene MakeSplScene(const LineArray& array, const SystemData& sys, const BandTables& bands);
 
 // Directivity level (dB) and phase (degrees) at fractional angle index a (degrees / 5).
 // The phase takes the short way round between neighbours more than 180 degrees apart and

@@ -62,7 +62,7 @@ const Kernels& K() {
 void MakeSetup(const SplScene& scene, const int16_t* iaBands_, int iBands_, const double* faOffset_,
                Setup& out) {
     out = Setup{};
-    const int n = scene.numPositions < 0 ? 0
+    const int n = scene.numPositions < 0               ? 0
                   : scene.numPositions > kMaxPositions ? kMaxPositions
                                                        : scene.numPositions;
     for (int j = 0; j < n; ++j) {
@@ -107,13 +107,17 @@ void Powers(const Setup& s, const float* px, const float* py, int n, float* pow)
     K().powers(s, px, py, n, pow);
 }
 
-void PowerToDb(float* v, int n) { K().toDb(v, n); }
+void PowerToDb(float* v, int n) {
+    K().toDb(v, n);
+}
 
 void SumRow(const float* const* planes, const float* w, const float* off, int nBands, int n,
             float* out) {
     K().sumRow(planes, w, off, nBands, n, out);
 }
 
-const char* KernelName() { return K().name; }
+const char* KernelName() {
+    return K().name;
+}
 
 }  // namespace orpa::fastspl

@@ -21,9 +21,9 @@ inline constexpr int kMaxBandLanes = 24;  // 22 bands in three vectors
 
 // Tables of one computation, built once and shared read-only by every worker.
 struct alignas(32) Setup {
-    int iRad = 0;        // radiating cabinets
-    int iBands = 0;      // bands computed
-    int iBandVecs = 0;   // vectors of eight bands
+    int iRad = 0;       // radiating cabinets
+    int iBands = 0;     // bands computed
+    int iBandVecs = 0;  // vectors of eight bands
     float fWaveFactor = 0;
     float faX[kMaxPositions]{}, faY[kMaxPositions]{}, faAxis[kMaxPositions]{};
     int16_t iaBand[kMaxBandLanes]{};  // band index of each lane
@@ -41,8 +41,8 @@ struct alignas(32) Setup {
 // Tables for the given bands (ascending indices, at most 22); faOffset_ is a level offset
 // per band index added to every cabinet's level (the level mode of a line calculation; zero
 // for raw maps).
-void MakeSetup(const SplScene& scene, const int16_t* iaBands_, int iBands_,
-               const double* faOffset_, Setup& out);
+void MakeSetup(const SplScene& scene, const int16_t* iaBands_, int iBands_, const double* faOffset_,
+               Setup& out);
 
 // Points per call of Powers for the best use of the vectors.
 inline constexpr int kBlock = kLanes;

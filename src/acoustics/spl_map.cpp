@@ -66,9 +66,13 @@ float LevelOfPower(float p) {
     return static_cast<float>(std::log(static_cast<double>(p)) * 4.342944622039795);
 }
 
-int ClampMode(int16_t m) { return m < 0 ? 0 : (m > 2 ? 2 : m); }
+int ClampMode(int16_t m) {
+    return m < 0 ? 0 : (m > 2 ? 2 : m);
+}
 
-bool GridUsable(const SPLMapGrid& grid) { return grid.bValid && grid.nx > 0 && grid.ny > 0; }
+bool GridUsable(const SPLMapGrid& grid) {
+    return grid.bValid && grid.nx > 0 && grid.ny > 0;
+}
 
 // Prepares the cache for a raw pass; lists the bands of the range still to compute.
 int BandsToCompute(const SplScene& scene, const SPLMapGrid& grid, SPLMapCache& cache,
@@ -138,8 +142,8 @@ SPLMapGrid SetupMapGrid(const MapGridInput& in) {
     g.fResX = in.fScaleW / static_cast<float>(in.iPixelsW);
     g.fResY = in.fScaleH / static_cast<float>(in.iPixelsH);
     if (!in.bPixelRes) {
-        const float minRes = in.bUnitsMeters ? in.fSPLResolution
-                                             : static_cast<float>(in.fSPLResolution * 0.3048);
+        const float minRes =
+            in.bUnitsMeters ? in.fSPLResolution : static_cast<float>(in.fSPLResolution * 0.3048);
         if (g.fResX < minRes) g.fResX = minRes;
         if (g.fResY < minRes) g.fResY = minRes;
     }
@@ -167,7 +171,7 @@ uint64_t MapStamp(const SPLMapGrid& grid, const SplScene& scene) {
     h.Add(grid.fOx);
     h.Add(grid.fOy);
     h.Add(grid.fRoomH);
-    const int n = scene.numPositions < 0 ? 0
+    const int n = scene.numPositions < 0               ? 0
                   : scene.numPositions > kMaxPositions ? kMaxPositions
                                                        : scene.numPositions;
     for (int j = 0; j < n; ++j) {
@@ -268,8 +272,8 @@ bool CalcRawSPLReference(const SplScene& scene, int16_t iStart_, int16_t iEnd_,
             std::fill_n(re, kNumBands, 0.0f);
             std::fill_n(im, kNumBands, 0.0f);
             refspl::AccumulatePoint(scene, grid.CellX(j), grid.CellY(i), compute, nullptr, re, im);
-            const size_t cell = static_cast<size_t>(i) * static_cast<size_t>(grid.nx) +
-                                static_cast<size_t>(j);
+            const size_t cell =
+                static_cast<size_t>(i) * static_cast<size_t>(grid.nx) + static_cast<size_t>(j);
             for (int l = 0; l < nb; ++l) {
                 const int b = bands[l];
                 cache.Plane(b)[cell] = LevelOfPower(re[b] * re[b] + im[b] * im[b]);

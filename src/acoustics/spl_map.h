@@ -19,13 +19,13 @@ namespace orpa {
 
 // What the grid is built from: the room, the picture and the settings.
 struct MapGridInput {
-    float fRoomW = 0, fRoomH = 0;    // room length and height, m
-    float fRefX = 0, fRefY = 0;      // reference point, m from the lower left corner
-    float fScaleW = 0, fScaleH = 0;  // the picture's scale width and height, m
+    float fRoomW = 0, fRoomH = 0;        // room length and height, m
+    float fRefX = 0, fRefY = 0;          // reference point, m from the lower left corner
+    float fScaleW = 0, fScaleH = 0;      // the picture's scale width and height, m
     int32_t iPixelsW = 0, iPixelsH = 0;  // the picture's size in pixels
-    bool bPixelRes = false;          // cells of one pixel, whatever the SPL resolution
-    float fSPLResolution = 0.1f;     // smallest cell edge in the display unit
-    bool bUnitsMeters = true;        // display unit metres (else feet)
+    bool bPixelRes = false;              // cells of one pixel, whatever the SPL resolution
+    float fSPLResolution = 0.1f;         // smallest cell edge in the display unit
+    bool bUnitsMeters = true;            // display unit metres (else feet)
 };
 
 // Cells cover the room; column 0 at the left, row 0 at the top. Cell centres are computed
@@ -62,7 +62,9 @@ struct SPLMapCache {
     std::vector<float> faBandSPL;
 
     float* Plane(int b) { return faBandSPL.data() + static_cast<size_t>(b) * PlaneSize(); }
-    const float* Plane(int b) const { return faBandSPL.data() + static_cast<size_t>(b) * PlaneSize(); }
+    const float* Plane(int b) const {
+        return faBandSPL.data() + static_cast<size_t>(b) * PlaneSize();
+    }
     float At(int b, int32_t j, int32_t i) const {
         return Plane(b)[static_cast<size_t>(i) * static_cast<size_t>(nx) + static_cast<size_t>(j)];
     }
@@ -110,7 +112,8 @@ struct SummedMap {
     std::vector<float> faSPL;
     float fMax = 0, fMin = 0;
     float At(int32_t j, int32_t i) const {
-        return faSPL[static_cast<size_t>(i) * static_cast<size_t>(grid.nx) + static_cast<size_t>(j)];
+        return faSPL[static_cast<size_t>(i) * static_cast<size_t>(grid.nx) +
+                     static_cast<size_t>(j)];
     }
 };
 

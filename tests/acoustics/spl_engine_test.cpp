@@ -18,7 +18,7 @@ using LineFn = SPLCurve (*)(const SplScene&, int16_t, int16_t, const AreaLine&, 
 
 // Every physics test runs on both paths.
 class LineSpl : public ::testing::TestWithParam<LineFn> {
-protected:
+  protected:
     SPLCurve Line(const SplScene& s, int16_t b0, int16_t b1, const AreaLine& a, int32_t n,
                   int16_t mode = 0, bool aw = false) {
         return GetParam()(s, b0, b1, a, mode, n, aw);
@@ -46,11 +46,9 @@ TEST(Directivity, Interpolation) {
         double expect;
     };
     const Case cases[] = {
-        {350, 10, 0.5f, 360.0},  // short way round, result above 360 kept
-        {10, 350, 0.5f, 360.0},
-        {100, 280, 0.5f, 190.0},  // exactly 180 apart: no wrap
-        {0, 90, 0.25f, 22.5},
-        {359, 0, 0.0f, 359.0},
+        {350, 10, 0.5f, 360.0},                           // short way round, result above 360 kept
+        {10, 350, 0.5f, 360.0}, {100, 280, 0.5f, 190.0},  // exactly 180 apart: no wrap
+        {0, 90, 0.25f, 22.5},   {359, 0, 0.0f, 359.0},
     };
     for (const Case& c : cases) {
         DirectivityTable p;
@@ -65,13 +63,12 @@ TEST(Directivity, DirectionIntoFullCircle) {
         float dx, dy, axis, expect;
     };
     const Case cases[] = {
-        {1, 0, 0, 0},          // on axis
-        {0, -1, -90, 0},       // axis pointing down, point below
-        {0, 1, 0, 270},        // point above a horizontal axis
-        {1, 0, 725, 5},        // axis beyond +360 still lands in the table
-        {1, 0, -725, 355},     // and beyond -360
-        {1, 0, -1080, 0},
-        {0, 0, 30, 30},        // on the origin: the axis angle itself
+        {1, 0, 0, 0},                       // on axis
+        {0, -1, -90, 0},                    // axis pointing down, point below
+        {0, 1, 0, 270},                     // point above a horizontal axis
+        {1, 0, 725, 5},                     // axis beyond +360 still lands in the table
+        {1, 0, -725, 355},                  // and beyond -360
+        {1, 0, -1080, 0},  {0, 0, 30, 30},  // on the origin: the axis angle itself
     };
     for (const Case& c : cases) {
         const float th = DirectionToPoint(c.dx, c.dy, c.axis);
@@ -151,7 +148,8 @@ TEST_P(LineSpl, PointsAlongTheLine) {
     // Points at 0, s, .., (n-1)s from the start; the end is not sampled.
     const SPLCurve c = Line(s, 10, 10, AreaLine{2, 0, 12, 0, 0, 10}, 4);
     ASSERT_EQ(c.size(), 6u);
-    const float expect[] = {At(s, 10, 2, 0), At(s, 10, 4.5f, 0), At(s, 10, 7, 0), At(s, 10, 9.5f, 0)};
+    const float expect[] = {At(s, 10, 2, 0), At(s, 10, 4.5f, 0), At(s, 10, 7, 0),
+                            At(s, 10, 9.5f, 0)};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(c[i], expect[i], 1e-4) << i;
     EXPECT_EQ(c[4], *std::max_element(c.begin(), c.begin() + 4));
     EXPECT_EQ(c[5], *std::min_element(c.begin(), c.begin() + 4));
@@ -163,7 +161,8 @@ TEST_P(LineSpl, LevelModeAndWeighting) {
     s.sens.v[1][7] = 120.0;
     const AreaLine p{3, 0, 3, 0, 0, 0};
     EXPECT_NEAR(Line(s, 7, 7, p, 1, 1)[0] - Line(s, 7, 7, p, 1, 0)[0], 120.0, 1e-3);
-    EXPECT_NEAR(Line(s, 0, 0, p, 1, 0, true)[0] - Line(s, 0, 0, p, 1, 0, false)[0], -18.79892, 1e-3);
+    EXPECT_NEAR(Line(s, 0, 0, p, 1, 0, true)[0] - Line(s, 0, 0, p, 1, 0, false)[0], -18.79892,
+                1e-3);
     // Broadband of 22 equal bands (air absorption aside) is about 13.4 dB above one band.
     EXPECT_NEAR(Line(s, 0, 21, p, 1)[0] - Line(s, 10, 10, p, 1)[0], 10 * std::log10(22.0), 0.3);
 }

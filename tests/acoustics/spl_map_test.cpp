@@ -165,8 +165,8 @@ TEST(MapCache, MissingBandGivesNoMap) {
 
 TEST(MapJob, AbortLeavesFlagsAndRerunMatches) {
     SmallMap m;
-    using RawFn = bool (*)(const SplScene&, int16_t, int16_t, const SPLMapGrid&, SPLMapCache&,
-                           JobProgress*);
+    using RawFn =
+        bool (*)(const SplScene&, int16_t, int16_t, const SPLMapGrid&, SPLMapCache&, JobProgress*);
     const RawFn paths[] = {
         &CalcRawSPLReference,
         [](const SplScene& s, int16_t a, int16_t b, const SPLMapGrid& g, SPLMapCache& c,
@@ -245,8 +245,10 @@ TEST(MapSum, CellEqualsLineAtCellCentre) {
         ASSERT_TRUE(map);
         for (auto [j, i] : {std::pair<int, int>{0, 0}, {10, 3}, {47, 23}, {30, 12}}) {
             const float x = m.grid.CellX(j), y = m.grid.CellY(i);
-            const SPLCurve ref = CalcLineSPLReference(m.scene, b0, b1, AreaLine{x, y, x, y, 0, 0}, 1, 1, true);
-            EXPECT_NEAR(map->At(j, i), ref[0], 0.01) << b0 << ".." << b1 << " cell " << j << "," << i;
+            const SPLCurve ref =
+                CalcLineSPLReference(m.scene, b0, b1, AreaLine{x, y, x, y, 0, 0}, 1, 1, true);
+            EXPECT_NEAR(map->At(j, i), ref[0], 0.01)
+                << b0 << ".." << b1 << " cell " << j << "," << i;
         }
     }
 }
@@ -302,8 +304,8 @@ TEST(MapKernels, FastMatchesReference) {
                         }
                     const float r = ref.At(b, j, i), f = fast.At(b, j, i);
                     if (r > localMin + 20.0f) {
-                        ASSERT_NEAR(f, r, 0.01) << "trial " << trial << " band " << b << " cell "
-                                                << j << "," << i;
+                        ASSERT_NEAR(f, r, 0.01)
+                            << "trial " << trial << " band " << b << " cell " << j << "," << i;
                     } else {
                         ++nearNull;
                         const double ar = std::pow(10.0, r / 20.0), af = std::pow(10.0, f / 20.0);
@@ -320,7 +322,8 @@ TEST(MapKernels, FastMatchesReference) {
             const auto sr = CalcSummedSPLReference(s, g, ref, 0, 21, 1, aw, nullptr);
             const auto sf = CalcSummedSPL(s, g, fast, 0, 21, 1, aw, nullptr, 2);
             ASSERT_TRUE(sr && sf);
-            for (size_t k = 0; k < sr->faSPL.size(); ++k) ASSERT_NEAR(sf->faSPL[k], sr->faSPL[k], 0.01);
+            for (size_t k = 0; k < sr->faSPL.size(); ++k)
+                ASSERT_NEAR(sf->faSPL[k], sr->faSPL[k], 0.01);
             EXPECT_NEAR(sf->fMax, sr->fMax, 0.01);
             EXPECT_NEAR(sf->fMin, sr->fMin, 0.05);
         }
