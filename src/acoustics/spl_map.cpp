@@ -33,7 +33,10 @@ bool ParallelRows(int32_t rows, int threads, JobProgress* progress, MakeState ma
             const int32_t i = next.fetch_add(1);
             if (i >= rows) return;
             row(state, i);
-            if (progress) progress->lDone.fetch_add(1);
+            if (progress) {
+                progress->lDone.fetch_add(1);
+                if (progress->onRowDone) progress->onRowDone();
+            }
         }
     };
     const int n = threads < rows ? threads : (rows > 0 ? rows : 1);
@@ -279,7 +282,10 @@ bool CalcRawSPLReference(const SplScene& scene, int16_t iStart_, int16_t iEnd_,
                 cache.Plane(b)[cell] = LevelOfPower(re[b] * re[b] + im[b] * im[b]);
             }
         }
-        if (progress) progress->lDone.fetch_add(1);
+        if (progress) {
+            progress->lDone.fetch_add(1);
+            if (progress->onRowDone) progress->onRowDone();
+        }
     }
     if (progress && progress->Aborted()) return false;
     MarkDone(cache, iStart_, iEnd_);
@@ -373,7 +379,10 @@ std::optional<SummedMap> CalcSummedSPLReference(const SplScene& scene, const SPL
             if ((i == 0 && j == 0) || v > out.fMax) out.fMax = v;
             if ((i == 0 && j == 0) || v < out.fMin) out.fMin = v;
         }
-        if (progress) progress->lDone.fetch_add(1);
+        if (progress) {
+            progress->lDone.fetch_add(1);
+            if (progress->onRowDone) progress->onRowDone();
+        }
     }
     if (progress && progress->Aborted()) return std::nullopt;
     return out;

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,8 @@ struct JobProgress {
     std::atomic<int> iPhase{0};
     std::atomic<int64_t> lDone{0};
     std::atomic<int64_t> lTotal{0};
+    // Called by the worker after each row it completes (from any worker thread); optional.
+    std::function<void()> onRowDone;
 
     void Start(MapPhase phase, int64_t total) {
         lDone.store(0);

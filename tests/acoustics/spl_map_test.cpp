@@ -177,13 +177,12 @@ TEST(MapJob, AbortLeavesFlagsAndRerunMatches) {
         ASSERT_TRUE(raw(m.scene, 2, 2, m.grid, cache, nullptr));
         const auto before = cache.baBandDone;
         JobProgress prog;
-        // Abort from another thread once three rows are done.
-        std::thread watcher([&] {
-            while (prog.lDone.load() < 3) std::this_thread::yield();
-            prog.bAbort = true;
-        });
+        // Abort once three rows are done, as the window's Abort button would.
+        prog.onRowDone = [&prog] {
+            if (prog.lDone.load() >= 3) prog.bAbort = true;
+        };
         const bool done = raw(m.scene, 0, 21, m.grid, cache, &prog);
-        watcher.join();
+        prog.onRowDone = nullptr;
         EXPECT_FALSE(done);
         EXPECT_EQ(cache.baBandDone, before);
         EXPECT_LT(prog.lDone.load(), m.grid.ny);
