@@ -1,0 +1,149 @@
+// SPL engine benchmarks on a fixed scene: the standard system, a flown array of 24 mid/high
+// cabinets with valid splay angles, a 40 m x 15 m room, a grid of 1400 x 550 cells, all 22
+// bands. terms_per_s counts cells (or points) x radiating cabinets x bands per second.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "acoustics/spl_engine.h"
+#include "acoustics/spl_fast.h"
+#include "acoustics/spl_map.h"
+#include "model/line_array.h"
+#include "model/speaker_data_reader.h"
+#include "model/system_data.h"
+
+namespace {
+
+using namespace orpa;
+
+struct Scene {
+    SplScene scene;
+    SPLMapGrid grid;
+    int radiating = 0;
+};
+
+const Scene& TheScene() {
+    static const Scene s = [] {
+        Scene out;
+        SystemStore store = MakeBuiltInStore();
+        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
+        if (!bytes.ok || ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd) !=
+                             SpeakerDataStatus::Ok) {
+            std::fprintf(stderr, "cannot read %s/system.dat\n", ORPA_BIN_DIR);
+            std::exit(1);
+        }
+        const SystemData sys = SelectArrayType(store, 0);
+        LineArray la;
+        la.GBSetArrayType(0);
+        la.GBSetNumGerade(12);
+        la.GBSetNumSchraeg(12);
+        la.GBSetNumBass(0);
+        la.GBSetNumSpeakers(24);
+        TypeList types;
+        types.fill(sys.types.giTypeNone);
+        for (int j = 0; j < 24; ++j)
+            types[j] = j < 12 ? sys.types.giTypeGerade : sys.types.giTypeSchraeg;
+        la.GBSetAllType(types);
+        la.GBSetMounting(true);
+        la.GBSetAngleOrPin(false);
+        const float pick[2] = {3.0f, 13.5f};
+        la.GBSetCradleCoord(pick);
+        AngleList angles{};
+        la.GBSetAllAngle(angles);
+        const std::vector<AngleRange> bounds = la.IAGetAngleBounds(sys);
+        angles[0] = 0;  // first cabinet level
+        for (size_t k = 0; k < bounds.size() && k + 1 < angles.size(); ++k) {
+            const int want = static_cast<int>(k) / 4 + 1;  // opening toward the bottom
+            const int lo = bounds[k][0], hi = bounds[k][1];
+            angles[k + 1] = static_cast<int16_t>(want < lo ? lo : (want > hi ? hi : want));
+        }
+        la.GBSetAllAngle(angles);
+        out.scene = MakeSplScene(la, sys, MakeBandTables(21.0f));
+        MapGridInput in;
+        in.fRoomW = 40;
+        in.fRoomH = 15;
+        in.fScaleW = 40;
+        in.fScaleH = 15;
+        in.iPixelsW = 1400;
+        in.iPixelsH = 550;
+        in.bPixelRes = true;
+        out.grid = SetupMapGrid(in);
+        out.radiating = CountRadiating(out.scene);
+        if (out.grid.nx != 1400 || out.grid.ny != 550 || out.radiating != 24) {
+            std::fprintf(stderr, "unexpected scene: %d x %d cells, %d cabinets\n", out.grid.nx,
+                         out.grid.ny, out.radiating);
+            std::exit(1);
+        }
+        return out;
+    }();
+    return s;
+}
+
+void SetTerms(benchmark::State& state, double termsPerIteration) {
+    state.counters["terms_per_s"] =
+        benchmark::Counter(termsPerIteration, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_RawMapReference(benchmark::State& state) {
+    const Scene& s = TheScene();
+    // The reference kernel over every 10th row of the grid: the rate is that of the full grid.
+    SPLMapGrid rows = s.grid;
+    rows.ny = s.grid.ny / 10;
+    rows.fResY = s.grid.fResY * 10;
+    auto cache = std::make_unique<SPLMapCache>();
+    for (auto _ : state) {
+        cache->ClearBands();
+        if (!CalcRawSPLReference(s.scene, 0, 21, rows, *cache, nullptr))
+            state.SkipWithError("failed");
+    }
+    SetTerms(state, static_cast<double>(rows.Cells()) * s.radiating * kNumBands);
+    state.counters["rows"] = rows.ny;
+}
+
+void BM_RawMapFast(benchmark::State& state) {
+    const Scene& s = TheScene();
+    auto cache = std::make_unique<SPLMapCache>();
+    for (auto _ : state) {
+        cache->ClearBands();
+        if (!CalcRawSPL(s.scene, 0, 21, s.grid, *cache, nullptr)) state.SkipWithError("failed");
+    }
+    SetTerms(state, static_cast<double>(s.grid.Cells()) * s.radiating * kNumBands);
+    state.counters["cache_MB"] =
+        static_cast<double>(cache->faBandSPL.capacity() * sizeof(float)) / (1024.0 * 1024.0);
+    state.SetLabel(fastspl::KernelName());
+}
+
+void BM_SummedMap(benchmark::State& state) {
+    const Scene& s = TheScene();
+    auto cache = std::make_unique<SPLMapCache>();
+    if (!CalcRawSPL(s.scene, 0, 21, s.grid, *cache, nullptr)) state.SkipWithError("failed");
+    for (auto _ : state) {
+        auto map = CalcSummedSPL(s.scene, s.grid, *cache, 0, 21, 1, true, nullptr);
+        benchmark::DoNotOptimize(map);
+    }
+    state.counters["terms_per_s"] =
+        benchmark::Counter(static_cast<double>(s.grid.Cells()) * kNumBands,
+                           benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_LineSPL(benchmark::State& state) {
+    const Scene& s = TheScene();
+    const AreaLine area{2.0f, 0.0f, 38.0f, 3.0f, 4.7636f, 36.1248f};
+    for (auto _ : state) {
+        SPLCurve c = CalcLineSPL(s.scene, 0, 21, area, 1, 200, true);
+        benchmark::DoNotOptimize(c);
+    }
+    SetTerms(state, 200.0 * s.radiating * kNumBands);
+}
+
+BENCHMARK(BM_RawMapReference)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_RawMapFast)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_SummedMap)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_LineSPL)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
