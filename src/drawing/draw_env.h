@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/numeric.h"
+#include "shell/core/settings.h"
 
 namespace orpa {
 
@@ -17,11 +18,11 @@ struct DrawEnv {
     float fSoundSpeed = 343.0f;   // m/s, converts lengths to milliseconds
     NumberFormat fmt;             // decimal separator of numbers written on pictures
 
-    std::function<std::string(int id)> text;                // string table lookup
+    std::function<std::string(int id)> text;  // string lookup; unset: MlLoadString
     std::function<void(const std::string& message)> onError;  // shown by the caller
     std::function<void(const std::string& label)> onStatus;   // progress window label
 
-    std::string Text(int id) const { return text ? text(id) : std::string(); }
+    std::string Text(int id) const;
     void Error(const std::string& message) const {
         if (onError) onError(message);
     }
@@ -29,6 +30,10 @@ struct DrawEnv {
         if (onStatus) onStatus(label);
     }
 };
+
+// The display settings of the program's options, the string table of the current language
+// and the given number format; the speed of sound comes from the band tables.
+DrawEnv MakeDrawEnv(const Settings& settings, float fSoundSpeed, NumberFormat fmt = {});
 
 // A number written on a picture as a separate text item: a leading space when it is not
 // negative (the sign position), the number in the user's format, and a trailing space.

@@ -2,7 +2,21 @@
 
 #include <cmath>
 
+#include "shell/core/strings.h"
+
 namespace orpa {
+
+std::string DrawEnv::Text(int id) const { return text ? text(id) : MlLoadString(id); }
+
+DrawEnv MakeDrawEnv(const Settings& settings, float fSoundSpeed, NumberFormat fmt) {
+    DrawEnv env;
+    env.bUnitsMeters = settings.bUnitsMeters;
+    env.fGridUnitRoom = settings.fGridUnitRoom;
+    env.fGridUnitArea = settings.fGridUnitArea;
+    env.fSoundSpeed = fSoundSpeed;
+    env.fmt = fmt;
+    return env;
+}
 
 std::string NumberItem(double v, const NumberFormat& fmt) {
     std::string s = NumToStr(v, 7, fmt.decimal);

@@ -1,0 +1,44 @@
+#pragma once
+// The line array in side section: the rigging frame with its pick holes, the chosen hole
+// and the centre of mass, and every cabinet as an outline with its drawing symbol, chained
+// from the frame downward (flown) or upward (ground stacked), each tilted by the splay
+// angles above it.
+//
+// Placement: an origin is the distance in metres of the frame's or the cabinet's zero point
+// from the left and from the top edge of the picture (y down). The routines draw around it
+// and give the picture back its ScaleLeft and ScaleTop.
+
+#include <array>
+#include <cstdint>
+
+#include "drawing/canvas.h"
+#include "drawing/draw_env.h"
+#include "model/line_array.h"
+#include "model/system_data.h"
+
+namespace orpa {
+
+// Where the next cabinet starts: its origin (metres from the left and top edges) and tilt.
+struct BoxPos {
+    float fX = 0;
+    float fY = 0;
+    float fAngle = 0;
+};
+
+// The whole array with its pick point (flown) or base point (stacked) at faPickPoint_.
+// bDetail_ adds box numbers and joint angles. Needs GFACalcCOM to have run for the array;
+// the array's system must be current in sys.
+void DrawLineArray(Canvas& pbxPlot_, const LineArray& array, const SystemData& sys,
+                   std::array<float, 2> faPickPoint_, const DrawEnv& env, bool bDetail_ = false);
+
+// The rigging frame tilted by fAngle_ degrees, its holes, the chosen hole iPin_ in red (a
+// hole outside the frame reads as hole 0), the centre of mass and its hanging line.
+void DrawRiggingFrame(Canvas& pbxDraw_, const SystemData& sys, std::array<float, 2> faOrigin_,
+                      float fAngle_, int16_t iPin_, std::array<float, 2> faCOM_, bool bFlown_);
+
+// One cabinet of type iType_ tilted by fAngle_; bass cabinets get their outline only.
+BoxPos DrawSpeakerBox(Canvas& pbxDraw_, const SystemData& sys, std::array<float, 2> faOrigin_,
+                      float fAngle_, int16_t iType_, int16_t iBoxNo_, int16_t iMount_,
+                      bool bShowAngle_, bool bShowBoxNo_, float fAngleText_, const DrawEnv& env);
+
+}  // namespace orpa
