@@ -2,10 +2,14 @@
 // Scenes for the engine tests, built by hand: cabinets placed directly, directivity
 // synthetic (omnidirectional, or a random smooth pattern).
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "acoustics/spl_engine.h"
+#include "model/line_array.h"
+#include "model/speaker_data_reader.h"
 
 namespace orpa::testing {
 
@@ -52,6 +56,48 @@ inline SplScene RandomArrayScene(std::mt19937& rng, int n, float top = 8.0f) {
         axis -= 1.5f * std::floor(u(rng) * 7.0f);
     }
     return s;
+}
+
+// The standard system with the directivity of bin/system.dat; false when it cannot be read.
+inline bool StandardSystem(SystemData& sys) {
+    SystemStore store = MakeBuiltInStore();
+    const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
+    if (!bytes.ok) return false;
+    if (ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd) != SpeakerDataStatus::Ok) {
+        return false;
+    }
+    sys = SelectArrayType(store, 0);
+    return true;
+}
+
+// A flown array of n mid/high cabinets of the standard system, hung at (x, y), splay angles
+// the lowest allowed at the top and opening toward the bottom.
+inline LineArray FlownArray(const SystemData& sys, int n, float x, float y) {
+    LineArray la;
+    la.GBSetArrayType(0);
+    la.GBSetNumGerade(static_cast<int16_t>(n / 2));
+    la.GBSetNumSchraeg(static_cast<int16_t>(n - n / 2));
+    la.GBSetNumBass(0);
+    la.GBSetNumSpeakers(static_cast<int16_t>(n));
+    TypeList types;
+    types.fill(sys.types.giTypeNone);
+    for (int j = 0; j < n; ++j)
+        types[j] = j < n / 2 ? sys.types.giTypeGerade : sys.types.giTypeSchraeg;
+    la.GBSetAllType(types);
+    la.GBSetMounting(true);
+    la.GBSetAngleOrPin(false);
+    const float pick[2] = {x, y};
+    la.GBSetCradleCoord(pick);
+    AngleList angles{};
+    la.GBSetAllAngle(angles);
+    const std::vector<AngleRange> bounds = la.IAGetAngleBounds(sys);
+    for (size_t k = 0; k < bounds.size() && k + 1 < angles.size(); ++k) {
+        const int want = static_cast<int>(k) / 4 + 1;
+        angles[k + 1] =
+            static_cast<int16_t>(std::clamp(want, int{bounds[k][0]}, int{bounds[k][1]}));
+    }
+    la.GBSetAllAngle(angles);
+    return la;
 }
 
 }  // namespace orpa::testing

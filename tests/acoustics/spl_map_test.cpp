@@ -329,6 +329,30 @@ TEST(MapKernels, FastMatchesReference) {
     }
 }
 
+TEST(MapKernels, StandardSystemArray) {
+    SystemData sys;
+    ASSERT_TRUE(testing::StandardSystem(sys)) << "bin/system.dat";
+    const LineArray la = testing::FlownArray(sys, 12, 2.0f, 9.0f);
+    const SplScene s = MakeSplScene(la, sys, MakeBandTables(21.0f));
+    ASSERT_EQ(CountRadiating(s), 12);
+    MapGridInput in = RoomInput(30, 12, 0, 0, 0.0f);
+    in.fScaleW = 30;
+    in.fScaleH = 12;
+    in.iPixelsW = 60;
+    in.iPixelsH = 24;
+    const SPLMapGrid g = SetupMapGrid(in);
+    SPLMapCache ref, fast;
+    ASSERT_TRUE(CalcRawSPLReference(s, 0, 21, g, ref, nullptr));
+    ASSERT_TRUE(CalcRawSPL(s, 0, 21, g, fast, nullptr));
+    const auto sr = CalcSummedSPLReference(s, g, ref, 0, 21, 1, true, nullptr);
+    const auto sf = CalcSummedSPL(s, g, fast, 0, 21, 1, true, nullptr);
+    ASSERT_TRUE(sr && sf);
+    for (size_t k = 0; k < sr->faSPL.size(); ++k)
+        ASSERT_NEAR(sf->faSPL[k], sr->faSPL[k], 0.01) << k;
+    // In front of the array the level is high; behind it (the array faces +x) much lower.
+    EXPECT_GT(sf->At(30, 12), sf->At(1, 2) + 6.0f);
+}
+
 TEST(MapKernels, SameResultOnAnyNumberOfThreads) {
     SmallMap m;
     SPLMapCache one, many;
