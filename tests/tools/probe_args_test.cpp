@@ -11,9 +11,19 @@
 namespace orpa::probetest {
 namespace {
 
+// The options every line and map request needs, filled in where a case does not give
+// (or, with "!name", drop) them.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kDefaults = {
+    {"line",
+     {"--area", "1", "--band", "10", "--averaging", "1", "--mode", "1", "--aweight", "0",
+      "--points", "5"}},
+    {"map", {"--cell", "0.5", "--bands", "5-7", "--out", "@out"}},
+};
+
 struct Refusal {
     std::vector<std::string> words;  // "@" stands for a valid project file
     const char* reason;              // part of the reason on standard error
+    int status = 2;
 };
 
 const Refusal kRefusals[] = {
@@ -25,6 +35,48 @@ const Refusal kRefusals[] = {
     {{"load", "@", "-x"}, "unknown option -x"},
     {{"rigging", "@", "--data", "/tmp"}, "unknown option --data"},
     {{"rigging", "--points=3", "@"}, "unknown option --points"},
+    // line
+    {{"line", "@", "--colour", "red"}, "unknown option --colour"},
+    {{"line", "@", "!area"}, "--area is required"},
+    {{"line", "@", "!points"}, "--points is required"},
+    {{"line", "@", "--area", "1", "--area", "2"}, "--area given twice"},
+    {{"line", "@", "--area"}, "--area needs a value"},
+    {{"line", "@", "--area", "--band", "3"}, "--area needs a value"},
+    {{"line", "@", "--area", "0"}, "--area: 0 is outside 1 to 3"},
+    {{"line", "@", "--area", "3"}, "--area: 3 is not an area of the project (it has 2)"},
+    {{"line", "@", "--area", "one"}, "--area: \"one\" is not a whole number"},
+    {{"line", "@", "--band", "22"}, "--band: 22 is outside 0 to 21"},
+    {{"line", "@", "--band", "-1"}, "--band: -1 is outside 0 to 21"},
+    {{"line", "@", "--band", "1.5"}, "--band: \"1.5\" is not a whole number"},
+    {{"line", "@", "--band="}, "--band: \"\" is not a whole number"},
+    {{"line", "@", "--averaging", "4"}, "--averaging: 4 is outside 0 to 3"},
+    {{"line", "@", "--mode", "3"}, "--mode: 3 is outside 0 to 2"},
+    {{"line", "@", "--aweight", "yes"}, "--aweight: \"yes\" is not a whole number (0 to 1)"},
+    {{"line", "@", "--aweight", "2"}, "--aweight: 2 is outside 0 to 1"},
+    {{"line", "@", "--points", "-1"}, "--points: -1 is outside 0 to 32767"},
+    {{"line", "@", "--points", "32768"}, "--points: 32768 is outside 0 to 32767"},
+    {{"line", "@", "--points", "99999999999999999999"}, "--points: \"99999999999999999999\""},
+    {{"line", "@", "--kernel", "slow"}, "--kernel: \"slow\" is not fast or reference"},
+    {{"line", "@", "--temperature", "60"}, "--temperature: 60 is outside -20 to 50"},
+    {{"line", "@", "--temperature", "nan"}, "--temperature: \"nan\" is not a finite decimal"},
+    {{"line", "@", "--temperature", "1e999"}, "--temperature: \"1e999\" is not a finite"},
+    {{"line", "@", "--temperature", "21,5"}, "--temperature: \"21,5\" is not a finite"},
+    {{"line", "@", "--data", "/nonexistent-probe-data"}, "/nonexistent-probe-data/system.dat", 1},
+    {{"line", "@missing"}, "refused (file_missing)", 1},
+    // map
+    {{"map", "@", "!out"}, "--out is required"},
+    {{"map", "@", "--out="}, "--out: empty file name"},
+    {{"map", "@", "--bands", "5"}, "--bands: \"5\" is not FIRST-LAST"},
+    {{"map", "@", "--bands", "5-x"}, "--bands: \"5-x\" is not FIRST-LAST"},
+    {{"map", "@", "--bands", "0-22"}, "--bands: 0-22 has a band outside 0 to 21"},
+    {{"map", "@", "--bands", "-1-3"}, "--bands: -1-3 has a band outside 0 to 21"},
+    {{"map", "@", "--bands", "7-5"}, "--bands: 7-5 runs backwards"},
+    {{"map", "@", "--cell", "0"}, "--cell: 0 is not a cell edge above 0 m"},
+    {{"map", "@", "--cell", "-0.1"}, "--cell: -0.1 is not a cell edge above 0 m"},
+    {{"map", "@", "--cell", "1e-50"}, "--cell: 1e-50 is not a cell edge above 0 m"},
+    {{"map", "@", "--cell", "0.001"}, "--cell: 0.001 m gives"},
+    {{"map", "@", "--kernel", "fastest"}, "--kernel: \"fastest\" is not fast or reference"},
+    {{"map", "@", "--out", "@nodir/m.f32"}, "cannot write", 1},
 };
 
 class ProbeRefusal : public ProbeTest, public ::testing::WithParamInterface<Refusal> {};
@@ -32,13 +84,33 @@ class ProbeRefusal : public ProbeTest, public ::testing::WithParamInterface<Refu
 TEST_P(ProbeRefusal, IsRefusedWithItsReason) {
     const std::string file = WriteProject("p.lad", FlownStandardProject());
     std::vector<std::string> words = GetParam().words;
-    std::replace(words.begin(), words.end(), std::string("@"), file);
+    if (!words.empty()) {
+        for (const auto& [command, defaults] : kDefaults) {
+            if (words[0] != command) continue;
+            for (size_t i = 0; i < defaults.size(); i += 2) {
+                const std::string& name = defaults[i];
+                const auto given = [&](const std::string& w) {
+                    return w == name || w.starts_with(name + "=") || w == "!" + name.substr(2);
+                };
+                if (std::none_of(words.begin(), words.end(), given))
+                    words.insert(words.end(), {name, defaults[i + 1]});
+            }
+        }
+    }
+    std::erase_if(words, [](const std::string& w) { return w.starts_with("!"); });
+    for (std::string& w : words) {
+        if (w == "@") w = file;
+        if (w.starts_with("@") && w.size() > 1) w = Path(w.substr(1));
+    }
     const ProbeRun r = Run(words);
-    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.status, GetParam().status) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(GetParam().reason), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.back(), '\n');
+    // A refused map request writes no file.
+    EXPECT_FALSE(fs::exists(Path("out")));
+    EXPECT_FALSE(fs::exists(Path("out.part")));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ProbeRefusal, ::testing::ValuesIn(kRefusals));

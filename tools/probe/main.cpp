@@ -3,6 +3,10 @@
 //
 //   probe load FILE.lad
 //   probe rigging FILE.lad
+//   probe line FILE.lad --area N --band B --averaging A --mode M --aweight 0|1 --points n
+//              [--temperature T] [--kernel reference|fast] [--data DIR]
+//   probe map FILE.lad --cell METRES --bands FIRST-LAST --out FILE.f32
+//              [--temperature T] [--kernel reference|fast] [--data DIR]
 //
 // Output (one JSON object; lengths in metres, angles in degrees, weights in kg, numbers in the
 // shortest form that reads back to the same float):
@@ -14,6 +18,15 @@
 //            angle per hole, centre of mass, weights, bounds, array zero at the pick point,
 //            acoustic origin and axis of every used position, and the printout (English,
 //            metres, ".").
+//   line     CalcLineSPL along audience area N over the band range of band B and averaging A
+//            (0 third octave, 1 octave, 2 three octaves, 3 broadband), level mode M (0
+//            relative, 1 continuous, 2 peak): the n levels, their maximum and minimum.
+//   map      the raw band maps of the grid of square cells over the room, written to
+//            FILE.f32 as little-endian 32-bit floats in the order band, row (top first),
+//            column (left first); the JSON gives the grid: nx, ny, cell size, margins and
+//            the centres of the first and last cell (m relative to the reference point).
+// The air temperature defaults to that of the settings (21 deg C), the kernel to "fast", the
+// directivity data to the build's bin/ folder.
 //
 // The result is one JSON object on standard output and exit status 0. When the request
 // cannot be carried out, nothing is written to standard output, a one-line reason goes to
@@ -34,7 +47,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: probe load FILE.lad\n"
-    "       probe rigging FILE.lad\n";
+    "       probe rigging FILE.lad\n"
+    "       probe line FILE.lad --area N --band B --averaging A --mode M --aweight 0|1\n"
+    "                  --points n [--temperature T] [--kernel reference|fast] [--data DIR]\n"
+    "       probe map FILE.lad --cell METRES --bands FIRST-LAST --out FILE.f32\n"
+    "                 [--temperature T] [--kernel reference|fast] [--data DIR]\n";
 
 // A reason as one line: line breaks inside it become blanks.
 std::string OneLine(std::string s) {
@@ -44,7 +61,7 @@ std::string OneLine(std::string s) {
 }
 
 // The subcommands, for the reasons of a refusal.
-const std::string kNames = "load or rigging";
+const std::string kNames = "load, rigging, line or map";
 
 int Run(const std::vector<std::string>& words) {
     using namespace orpa::probe;
@@ -62,6 +79,8 @@ int Run(const std::vector<std::string>& words) {
     static constexpr Subcommand kSubcommands[] = {
         {"load", RunLoad},
         {"rigging", RunRigging},
+        {"line", RunLine},
+        {"map", RunMap},
     };
     const Subcommand* sub = nullptr;
     for (const Subcommand& s : kSubcommands)

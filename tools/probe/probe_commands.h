@@ -14,5 +14,7 @@ std::string DefaultDataDir();
 
 void RunLoad(std::span<const std::string> args, JsonWriter& out);
 void RunRigging(std::span<const std::string> args, JsonWriter& out);
+void RunLine(std::span<const std::string> args, JsonWriter& out);
+void RunMap(std::span<const std::string> args, JsonWriter& out);
 
 }  // namespace orpa::probe
