@@ -77,6 +77,7 @@ const Refusal kRefusals[] = {
     {{"map", "@", "--cell", "0.001"}, "--cell: 0.001 m gives"},
     {{"map", "@", "--kernel", "fastest"}, "--kernel: \"fastest\" is not fast or reference"},
     {{"map", "@", "--out", "@nodir/m.f32"}, "cannot write", 1},
+    {{"map", "@", "--out", "@"}, "is the project file itself"},
 };
 
 class ProbeRefusal : public ProbeTest, public ::testing::WithParamInterface<Refusal> {};

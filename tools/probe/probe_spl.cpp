@@ -155,6 +155,9 @@ void RunMap(std::span<const std::string> args, JsonWriter& out) {
     const SystemStore store = LoadStore(true, DataDir(a));
     const LoadedProject p = LoadOrFail(a.File(), store);
     const Room& room = p.project.room;
+    std::error_code sameEc;
+    if (std::filesystem::equivalent(outPath, a.File(), sameEc))
+        a.Refuse("out", outPath + " is the project file itself");
 
     // Square cells of the given edge: the grid of a picture whose pixel is one cell.
     MapGridInput in;
