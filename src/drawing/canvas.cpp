@@ -184,7 +184,8 @@ void Canvas::Print(std::string_view text) {
 
 void Canvas::FillCells(const CellBlock& block) {
     if (block.Columns() <= 0 || block.Rows() <= 0) return;
-    if (block.colours.size() != static_cast<size_t>(block.Columns()) * block.Rows()) return;
+    if (block.levels.size() != static_cast<size_t>(block.Columns()) * static_cast<size_t>(block.Rows()))
+        return;
     RenderCells(block);
 }
 

@@ -37,6 +37,7 @@
 // user coordinates (as the caller wrote them) and its device coordinates, so an image
 // canvas paints from the device side and a recording canvas keeps the user side for tests.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -82,15 +83,28 @@ struct CanvasOp {
     std::string text;
 };
 
-// Colours of a block of cells that tile a rectangle: column c spans user x from xEdges[c]
-// to xEdges[c + 1], row r user y from yEdges[r] to yEdges[r + 1]; colours row by row
-// (index r * columns + c). Edges must be ordered (increasing or decreasing).
+// A block of cells that tile a rectangle, each coloured by its level: column c spans user
+// x from xEdges[c] to xEdges[c + 1], row r user y from yEdges[r] to yEdges[r + 1] (edges
+// ordered, increasing or decreasing); levels row by row (index r * columns + c). The colour
+// of a level v is lut[h mod 256] with h = (v - floorLevel) * hueScale truncated toward zero
+// (a non-finite h gives hue 0). The levels are read during FillCells only.
 struct CellBlock {
     std::vector<double> xEdges;  // columns + 1
     std::vector<double> yEdges;  // rows + 1
-    std::vector<Rgb> colours;    // rows * columns
+    std::span<const float> levels;
+    double floorLevel = 0;
+    double hueScale = 0;
+    std::array<Rgb, 256> lut{};
     int Columns() const { return xEdges.empty() ? 0 : static_cast<int>(xEdges.size()) - 1; }
     int Rows() const { return yEdges.empty() ? 0 : static_cast<int>(yEdges.size()) - 1; }
+    int Hue(float v) const {
+        const double h = (v - floorLevel) * hueScale;
+        // Truncation toward zero; the guard keeps the conversion defined (NaN, infinities
+        // and magnitudes beyond the integer range give hue 0).
+        if (!(h > -2.0e9 && h < 2.0e9)) return 0;
+        return static_cast<int>(static_cast<int64_t>(h) & 255);
+    }
+    Rgb ColourOf(float v) const { return lut[static_cast<size_t>(Hue(v))]; }
 };
 
 // The measurements of a surface taken by InitPbxAspect and read by setuppbx. Kept per

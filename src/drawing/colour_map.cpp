@@ -68,19 +68,13 @@ void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, 
     block.yEdges[static_cast<size_t>(ny)] = 2 * my + ny * fCellH_;
 
     const HueScale hs = HueScaleFor(fMax_);
-    std::array<Rgb, 256> lut{};
     for (int32_t h = 0; h < 256; ++h) {
         int32_t hh = h;
-        lut[static_cast<size_t>(h)] = HSVtoRGB(hh, 255, 255);
+        block.lut[static_cast<size_t>(h)] = HSVtoRGB(hh, 255, 255);
     }
-    block.colours.resize(map.levels.size());
-    const double floorLevel = hs.floor, scale = hs.scale;
-    for (size_t i = 0; i < map.levels.size(); ++i) {
-        const double h = (map.levels[i] - floorLevel) * scale;
-        int32_t hue = std::isfinite(h) ? FixToInt32(h) % 256 : 0;
-        if (hue < 0) hue += 256;
-        block.colours[i] = lut[static_cast<size_t>(hue)];
-    }
+    block.levels = map.levels;
+    block.floorLevel = hs.floor;
+    block.hueScale = hs.scale;
     pbx.FillCells(block);
 
     // Maximum and minimum in the top-left corner.
@@ -97,6 +91,15 @@ void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, 
     DrawColorLegend(pbx, fMax_, fMin_);
     pbx.SetScaleLeft(keepLeft);
     pbx.SetScaleTop(keepTop);
+}
+
+void RenderMapping(Canvas& pbx, const SummedMap& map, const DrawEnv& env) {
+    const SPLMapGrid& g = map.grid;
+    if (!g.bValid) return;
+    const MapLevels levels{map.faSPL, g.nx, g.ny, g.fMarginX, g.fMarginY};
+    const float left = ToSingle(pbx.ScaleLeft() + g.fRefX);
+    const float top = ToSingle((g.fRoomH - g.fRefY) + pbx.ScaleTop());
+    RenderMapping(pbx, levels, map.fMax, map.fMin, g.fResX, g.fResY, left, top, env);
 }
 
 void DrawColorLegend(Canvas& pbx, float fMax_, float fMin_) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "acoustics/spl_map.h"
 #include "drawing/canvas.h"
 #include "drawing/draw_env.h"
 
@@ -50,6 +51,11 @@ struct MapLevels {
 // match nx * ny draws nothing.
 void RenderMapping(Canvas& pbxDraw_, const MapLevels& faMap_, float fMax_, float fMin_,
                    float fCellW_, float fCellH_, float fLeft_, float fTop_, const DrawEnv& env);
+
+// The summed map of the map calculation on the room picture as the room drawing left it
+// (reference point at user (0, 0)): its grid gives the cells, margins and the room's
+// top-left corner (ScaleLeft + rx, (H - ry) + ScaleTop).
+void RenderMapping(Canvas& pbxDraw_, const SummedMap& map, const DrawEnv& env);
 
 // The colour legend: a strip 345 twips high along the bottom edge, segments of whole dB
 // steps at least 300 twips wide, each labelled with its level. Leaves ScaleLeft = 0 and

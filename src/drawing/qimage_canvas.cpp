@@ -144,32 +144,40 @@ void QImageCanvas::Render(const CanvasOp& op) {
 
 void QImageCanvas::RenderCells(const CellBlock& block) {
     const int nc = block.Columns(), nr = block.Rows();
-    // Device pixel ranges of every column and row, from shared boundaries.
-    std::vector<int> cx(static_cast<size_t>(nc) + 1), ry(static_cast<size_t>(nr) + 1);
-    for (int c = 0; c <= nc; ++c) cx[static_cast<size_t>(c)] = PixelBoundary(ToDeviceX(block.xEdges[static_cast<size_t>(c)]));
-    for (int r = 0; r <= nr; ++r) ry[static_cast<size_t>(r)] = PixelBoundary(ToDeviceY(block.yEdges[static_cast<size_t>(r)]));
     const int w = image_.width(), h = image_.height();
-    const auto [loX, hiX] = std::minmax_element(cx.begin(), cx.end());
-    const int spanX0 = std::clamp(*loX, 0, w), spanX1 = std::clamp(*hiX, 0, w);
-    std::vector<QRgb> pal(block.colours.size());
-    for (size_t i = 0; i < pal.size(); ++i) {
-        const Rgb c = block.colours[i];
-        pal[i] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    // Device pixel ranges of every column and row, from shared boundaries, clipped to the
+    // image; columns wholly outside are dropped.
+    struct Span {
+        int c, x0, x1;
+    };
+    std::vector<Span> cols;
+    cols.reserve(static_cast<size_t>(nc));
+    int prev = PixelBoundary(ToDeviceX(block.xEdges[0]));
+    for (int c = 0; c < nc; ++c) {
+        const int next = PixelBoundary(ToDeviceX(block.xEdges[static_cast<size_t>(c) + 1]));
+        const int x0 = std::max(0, std::min(prev, next)), x1 = std::min(w, std::max(prev, next));
+        if (x0 < x1) cols.push_back({c, x0, x1});
+        prev = next;
     }
+    if (cols.empty()) return;
+    const int spanX0 = cols.front().x0 < cols.back().x0 ? cols.front().x0 : cols.back().x0;
+    const int spanX1 = cols.front().x1 > cols.back().x1 ? cols.front().x1 : cols.back().x1;
+    std::array<QRgb, 256> lut;
+    for (size_t i = 0; i < lut.size(); ++i)
+        lut[i] = qRgb(RedOf(block.lut[i]), GreenOf(block.lut[i]), BlueOf(block.lut[i]));
+
+    int prevY = PixelBoundary(ToDeviceY(block.yEdges[0]));
     for (int r = 0; r < nr; ++r) {
-        int y0 = ry[static_cast<size_t>(r)], y1 = ry[static_cast<size_t>(r) + 1];
-        if (y0 > y1) std::swap(y0, y1);
-        y0 = std::max(0, y0);
-        y1 = std::min(h, y1);
+        const int nextY = PixelBoundary(ToDeviceY(block.yEdges[static_cast<size_t>(r) + 1]));
+        const int y0 = std::max(0, std::min(prevY, nextY)), y1 = std::min(h, std::max(prevY, nextY));
+        prevY = nextY;
         if (y0 >= y1) continue;
-        const QRgb* rowColours = pal.data() + static_cast<size_t>(r) * static_cast<size_t>(nc);
+        const float* row = block.levels.data() + static_cast<size_t>(r) * static_cast<size_t>(nc);
         auto* first = reinterpret_cast<QRgb*>(image_.scanLine(y0));
-        for (int c = 0; c < nc; ++c) {
-            int x0 = cx[static_cast<size_t>(c)], x1 = cx[static_cast<size_t>(c) + 1];
-            if (x0 > x1) std::swap(x0, x1);
-            x0 = std::max(0, x0);
-            x1 = std::min(w, x1);
-            if (x0 < x1) std::fill(first + x0, first + x1, rowColours[c]);
+        for (const Span& s : cols) {
+            const QRgb px = lut[static_cast<size_t>(block.Hue(row[s.c]))];
+            if (s.x1 - s.x0 == 1) first[s.x0] = px;
+            else std::fill(first + s.x0, first + s.x1, px);
         }
         for (int y = y0 + 1; y < y1; ++y)
             std::copy(first + spanX0, first + spanX1,

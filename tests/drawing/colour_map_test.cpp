@@ -275,3 +275,50 @@ TEST(RenderMapping, Screenshot) {
 
 }  // namespace
 }  // namespace orpa
+
+namespace orpa {
+namespace {
+
+TEST(RenderMapping, SummedMapOfTheEngineOnTheRoomPicture) {
+    // A 10 m x 5 m room with its reference point at (2, 1), shown 40 pixels per metre with the
+    // reference point 3 m from the left and 5 m from the top edge.
+    QImageCanvas c(500, 300);
+    c.SetScaleWidth(12.5);
+    c.SetScaleHeight(7.5);
+    c.SetScaleLeft(-3);
+    c.SetScaleTop(-5);
+    MapGridInput in;
+    in.fRoomW = 10;
+    in.fRoomH = 5;
+    in.fRefX = 2;
+    in.fRefY = 1;
+    in.fScaleW = 12.5f;
+    in.fScaleH = 7.5f;
+    in.iPixelsW = 500;
+    in.iPixelsH = 300;
+    in.fSPLResolution = 0.5f;
+    SummedMap map;
+    map.grid = SetupMapGrid(in);
+    ASSERT_TRUE(map.grid.bValid);
+    const int nx = map.grid.nx, ny = map.grid.ny;
+    ASSERT_EQ(nx, 20);
+    ASSERT_EQ(ny, 10);
+    for (int i = 0; i < ny; ++i)
+        for (int j = 0; j < nx; ++j) map.faSPL.push_back(70.0f + j + 0.5f * i);
+    map.fMax = 99.5f;
+    map.fMin = 70;
+    RenderMapping(c, map, TestEnv());
+    // Cell (j, i) at its centre, taken from the grid in reference-point coordinates (y up).
+    for (auto [j, i] : {std::pair{0, 0}, std::pair{7, 3}, std::pair{19, 9}}) {
+        EXPECT_EQ(Hex(ProbeUser(c, map.grid.CellX(j), -map.grid.CellY(i))),
+                  Hex(MapColour(map.At(j, i), map.fMax)))
+            << j << "," << i;
+    }
+    // The room spans x -2..8 and model y -1..4 around the reference point.
+    EXPECT_EQ(ProbeUser(c, -2 + 0.02, -4 + 0.02), MapColour(map.At(0, 0), map.fMax));
+    EXPECT_EQ(ProbeUser(c, -2 - 0.03, 0), kWhite);
+    EXPECT_EQ(ProbeUser(c, 8 + 0.03, 0), kWhite);
+}
+
+}  // namespace
+}  // namespace orpa
