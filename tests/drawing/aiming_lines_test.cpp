@@ -1,0 +1,128 @@
+// Aiming lines: colours, the 120 m split, labels in metres, feet and delay mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw_test_util.h"
+#include "drawing/aiming_lines.h"
+#include "drawing/array_drawing.h"
+#include "drawing/qimage_canvas.h"
+#include "drawing/recording_canvas.h"
+#include "drawing/room_drawing.h"
+#include "project_fixture.h"
+
+namespace orpa {
+namespace {
+
+constexpr Rgb kBlue = RgbHex(0x0000FF);
+
+// A room picture of 200 m x 100 m, 4 pixels per metre.
+struct RoomScaled : RecordingCanvas {
+    RoomScaled() : RecordingCanvas(800, 400) {
+        SetScaleWidth(200);
+        SetScaleHeight(100);
+        SetScaleLeft(-10);
+        SetScaleTop(-50);
+    }
+};
+
+struct LabelCase {
+    const char* name;
+    bool metres;
+    bool delay;
+    float length;
+    float bassDist;
+    std::string text;
+};
+
+TEST(AimingLines, Labels) {
+    const LabelCase cases[] = {
+        {"metres", true, false, 25, 0, "25m   73ms"},
+        {"feet", false, false, 10, 0, "33ft  29ms"},
+        {"delay, equal distance", true, true, 17, 17, "0ms"},
+        {"delay, nearer bass box", true, true, 17, 12, "-15ms"},
+        {"delay, farther bass box", true, true, 10, 13.43f, "10ms"},
+    };
+    for (const LabelCase& k : cases) {
+        DrawEnv env;
+        env.bUnitsMeters = k.metres;
+        env.fSoundSpeed = 343;
+        EXPECT_EQ(AimLabel(k.length, k.bassDist, k.delay, env), k.text) << k.name;
+    }
+}
+
+TEST(AimingLines, ColoursLabelsAndTheHundredTwentyMetreSplit) {
+    RoomScaled c;
+    DrawEnv env;
+    env.fSoundSpeed = 343;
+    const std::vector<AimLine> table = {
+        {1, -7, 8, 5, 0},       // ends on a wall: black, no label
+        {1, -7, 120, 0, 1},     // exactly 120 m: all blue
+        {1, -6, 121, 0, 1},     // 121 m: black, and blue for the first 120 m
+        {1, -5, 6, 8, 1},       // 10 m
+        {0, 0, 0, 0, 0},        // the closing row of zeros: nothing
+    };
+    c.SetDrawWidth(3);
+    DrawAimingLineTable(c, table, {1, 0}, false, false, env);
+    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].colour, kBlack);
+    EXPECT_EQ(lines[0].width, 1);
+    EXPECT_EQ(lines[1].colour, kBlue);
+    EXPECT_DOUBLE_EQ(lines[1].x2, 121);
+    EXPECT_EQ(lines[2].colour, kBlack);
+    EXPECT_DOUBLE_EQ(lines[2].x2, 122);
+    EXPECT_EQ(lines[3].colour, kBlue);
+    EXPECT_NEAR(lines[3].x2, 121, 1e-4);
+    EXPECT_EQ(lines[4].colour, kBlue);
+    EXPECT_EQ(c.TextStrings(), (std::vector<std::string>{"120m   350ms", "121m   353ms", "10m   29ms"}));
+    const CanvasOp* ten = c.FindText("10m   29ms");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_DOUBLE_EQ(ten->x1, 7);
+    EXPECT_DOUBLE_EQ(ten->y1, 3);
+    EXPECT_TRUE(c.OpsOf(CanvasOp::Kind::Box).empty());
+}
+
+TEST(AimingLines, BassBoxAndDelayLabels) {
+    RoomScaled c;
+    DrawEnv env;
+    env.fSoundSpeed = 343;
+    // A line from (0, 5) up to (8, 5) in model terms: end point (8, 5); the bass box at (8, 0)
+    // is 5 m from it, the cabinet 8 m: the bass sound arrives 3 m earlier.
+    const std::vector<AimLine> table = {{0, -5, 8, 0, 1}};
+    DrawAimingLineTable(c, table, {8, 0}, true, true, env);
+    EXPECT_EQ(c.TextStrings(), (std::vector<std::string>{"-9ms"}));
+    const std::vector<CanvasOp> boxes = c.OpsOf(CanvasOp::Kind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(boxes[0].x1, 8);
+    EXPECT_DOUBLE_EQ(boxes[0].y1, 0);
+    EXPECT_NEAR(boxes[0].x2, 7.6, 1e-6);
+    EXPECT_NEAR(boxes[0].y2, -1.1, 1e-6);
+}
+
+TEST(AimingLines, DefaultProjectOnTheImage) {
+    QImageCanvas c(1100, 420);
+    const Room room = test::DefaultRoom();
+    const SystemData sys = test::StandardSystem();
+    const LineArray array = test::DefaultArray(sys);
+    DrawEnv env = test::EnglishEnv();
+    float rx = 0, ry = 0;
+    GDrawRoomBasic(c, room, rx, ry, env);
+    DrawAimingLines(c, room, array, sys, array.GFAGetBassBoxCoord(), false, true, env);
+    const auto pick = array.GFAGetCradleCoord();
+    DrawLineArray(c, array, sys, {rx + pick[0], ry - pick[1]}, env, false);
+    // Lines that end on an area are blue halfway along; the others black.
+    const std::vector<AimLine> table = GetAimLines(room, array, sys, 2.0f);
+    int blue = 0;
+    for (const AimLine& r : table) {
+        if (r[4] == 0) continue;
+        EXPECT_TRUE(test::NearUser(c, r[0] + 0.6 * r[2], r[1] + 0.6 * r[3], kBlue, 1));
+        ++blue;
+    }
+    EXPECT_GT(blue, 0);
+    test::SaveScreenshot(c.Image(), "setup_aiming_lines");
+}
+
+}  // namespace
+}  // namespace orpa
