@@ -1,0 +1,88 @@
+#include "mainwindow/commit_line_edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTextCursor>
+
+namespace orpa {
+
+namespace {
+
+bool CommitsOnFocusLoss(Qt::FocusReason reason) {
+    return reason != Qt::PopupFocusReason;
+}
+
+bool IsEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+CommitLineEdit::CommitLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void CommitLineEdit::Commit() {
+    if (committing_) return;
+    committing_ = true;
+    struct Reset {
+        bool& f;
+        ~Reset() { f = false; }
+    } reset{committing_};
+    emit validate();
+}
+
+void CommitLineEdit::keyPressEvent(QKeyEvent* event) {
+    // Enter commits when the key comes up; the press itself must not reach a default button.
+    if (IsEnter(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CommitLineEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (IsEnter(event) && !event->isAutoRepeat()) {
+        event->accept();
+        Commit();
+        return;
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void CommitLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (CommitsOnFocusLoss(event->reason())) Commit();
+}
+
+CommitTextEdit::CommitTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &CommitTextEdit::TrimToMaxLength);
+}
+
+void CommitTextEdit::Commit() {
+    if (committing_) return;
+    committing_ = true;
+    struct Reset {
+        bool& f;
+        ~Reset() { f = false; }
+    } reset{committing_};
+    emit validate();
+}
+
+void CommitTextEdit::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (CommitsOnFocusLoss(event->reason())) Commit();
+}
+
+void CommitTextEdit::TrimToMaxLength() {
+    const QString text = toPlainText();
+    if (text.size() <= maxLength_) return;
+    QSignalBlocker block(this);
+    QTextCursor cursor = textCursor();
+    const int pos = cursor.position();
+    setPlainText(text.left(maxLength_));
+    cursor = textCursor();
+    cursor.setPosition(qMin(pos, maxLength_));
+    setTextCursor(cursor);
+}
+
+}  // namespace orpa

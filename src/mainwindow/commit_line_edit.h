@@ -1,0 +1,64 @@
+#pragma once
+// Text boxes that commit their input.
+//
+// A typed value is committed when the Enter key comes up in the box and whenever the box
+// loses the focus (to another control or another window). Losing the focus to a popup (a
+// menu, the box's own context menu) does not commit: menu commands commit the focused box
+// themselves before they run (FrmMain::CommitFocusedInput).
+//
+// A commit emits `validate()`. While a handler of that signal runs (it may show a message box,
+// which takes the focus away), a second commit of the same box is ignored, so one input never
+// runs its handler twice.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace orpa {
+
+class CommitLineEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit CommitLineEdit(QWidget* parent = nullptr);
+
+    // Runs the commit now (the box's Validate): emits validate() unless a commit of this box
+    // is already running.
+    void Commit();
+    bool IsCommitting() const { return committing_; }
+
+  signals:
+    void validate();
+
+  protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    bool committing_ = false;
+};
+
+// The multi-line text box (project comment): commits on focus loss only, as Enter starts a
+// new line there. Keeps at most maxLength characters.
+class CommitTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit CommitTextEdit(QWidget* parent = nullptr);
+
+    void Commit();
+    void SetMaxLength(int n) { maxLength_ = n; }
+    int MaxLength() const { return maxLength_; }
+
+  signals:
+    void validate();
+
+  protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void TrimToMaxLength();
+
+    bool committing_ = false;
+    int maxLength_ = 32767;
+};
+
+}  // namespace orpa

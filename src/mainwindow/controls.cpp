@@ -1,0 +1,114 @@
+#include "mainwindow/controls.h"
+
+#include <QPalette>
+#include <cmath>
+
+#include "model/numeric.h"
+
+namespace orpa {
+
+QString IndexedName(const char* base, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
+}
+
+int TwipsToPixels(int twips, const QWidget* widget) {
+    const double dpi = widget ? widget->logicalDpiX() : 96.0;
+    return ToInt32(twips * dpi / 1440.0);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* w = new QLabel(text, parent);
+    w->setObjectName(name);
+    w->setTextFormat(Qt::PlainText);
+    return w;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const QString& name) {
+    auto* w = new QCheckBox(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name) {
+    auto* w = new QRadioButton(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+QComboBox* MakeList(QWidget* parent, const QString& name) {
+    auto* w = new QComboBox(parent);
+    w->setObjectName(name);
+    w->setMaxVisibleItems(24);
+    return w;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name) {
+    auto* w = new QPushButton(parent);
+    w->setObjectName(name);
+    w->setAutoDefault(false);
+    return w;
+}
+
+CommitLineEdit* MakeEdit(QWidget* parent, const QString& name, int maxLength) {
+    auto* w = new CommitLineEdit(parent);
+    w->setObjectName(name);
+    w->setMaxLength(maxLength);
+    return w;
+}
+
+QFrame* MakeFrame(QWidget* parent, const QString& name) {
+    auto* w = new QFrame(parent);
+    w->setObjectName(name);
+    w->setFrameShape(QFrame::NoFrame);
+    return w;
+}
+
+QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& name) {
+    auto* w = new QGroupBox(parent);
+    w->setObjectName(name);
+    w->setFlat(true);
+    return w;
+}
+
+QFrame* MakeDivider(QWidget* parent, int index, bool vertical) {
+    auto* w = new QFrame(parent);
+    w->setObjectName(IndexedName("LineDivider", index));
+    w->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    w->setFrameShadow(QFrame::Plain);
+    w->setLineWidth(1);
+    if (vertical) {
+        w->setFixedWidth(1);
+    } else {
+        w->setFixedHeight(1);
+    }
+    return w;
+}
+
+QWidget* MakePicture(QWidget* parent, const QString& name) {
+    auto* w = new QFrame(parent);
+    w->setObjectName(name);
+    w->setFrameShape(QFrame::Box);
+    w->setFrameShadow(QFrame::Plain);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
+    return w;
+}
+
+int ListRowHeight(const QWidget* widget) {
+    static const int kRowTwips = 315;
+    QComboBox probe;
+    probe.setFont(widget->font());
+    return std::max(TwipsToPixels(kRowTwips, widget), probe.minimumSizeHint().height());
+}
+
+}  // namespace orpa
+
+namespace orpa {
+
+int DesignToPixels(int twips, const QWidget* widget) {
+    return ToInt32(twips * static_cast<double>(ListRowHeight(widget)) / 315.0);
+}
+
+}  // namespace orpa

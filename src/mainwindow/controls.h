@@ -1,0 +1,51 @@
+#pragma once
+// Small factories for the main window's controls. Every control gets its name as object name
+// (control arrays as "cmbType(3)"), so captions, tests and later code find it by that name.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QString>
+
+#include "mainwindow/commit_line_edit.h"
+
+namespace orpa {
+
+// Name of element i of a control array: "cmbType(3)".
+QString IndexedName(const char* base, int i);
+
+// Twips (1/1440 inch) to device-independent pixels of the widget's screen, halves to even;
+// 15 twips per pixel on a 96 dpi screen. Fixed positions of the window are given in twips.
+int TwipsToPixels(int twips, const QWidget* widget);
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
+QCheckBox* MakeCheck(QWidget* parent, const QString& name);
+QRadioButton* MakeOption(QWidget* parent, const QString& name);
+QComboBox* MakeList(QWidget* parent, const QString& name);
+QPushButton* MakeButton(QWidget* parent, const QString& name);
+CommitLineEdit* MakeEdit(QWidget* parent, const QString& name, int maxLength = 32767);
+// A frame without border and caption (a container).
+QFrame* MakeFrame(QWidget* parent, const QString& name);
+// A frame with a caption (drawn flat: the caption and a thin line, no box).
+QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& name);
+// A dividing line, named "LineDivider(i)": horizontal, or vertical when asked.
+QFrame* MakeDivider(QWidget* parent, int index, bool vertical = false);
+// A drawing picture.
+QWidget* MakePicture(QWidget* parent, const QString& name);
+
+// Height of one list row (the count lists and the cabinet rows): 315 twips, or the list's own
+// minimum when the font needs more.
+int ListRowHeight(const QWidget* widget);
+
+// Fixed positions of the window's design are given in twips at a list-row height of 315
+// twips. DesignToPixels scales them with the actual row height, so that positions given
+// relative to the rows (the count lists of the array panel) keep their arrangement when the
+// font needs taller lists.
+int DesignToPixels(int twips, const QWidget* widget);
+
+}  // namespace orpa

@@ -1,0 +1,100 @@
+// Routines of the main window whose behaviour belongs to the controls they serve. Each is
+// called from its place in the window's life already; the bodies here are the state before
+// that behaviour exists (the window then opens with its lists empty). The work on each group
+// replaces its body here or moves it to the group's own file.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "mainwindow/frm_main.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/speaker_panel.h"
+
+namespace orpa {
+
+// SPL mapping panel: band, averaging and level-mode lists filled at load.
+void FrmMain::InitSPLControls() {}
+
+// Default project of the chosen system into the models and the controls.
+void FrmMain::SetDefaultProject() {}
+
+// Cabinet-list rules; the whole-list check (-2) ends by showing or hiding the warning and
+// laying out the current page.
+void FrmMain::CheckArraySetup(int) {
+    ArrangeTab();
+}
+
+// Recent files from the settings store into the File menu.
+void FrmMain::LoadMRUList() {}
+
+// Scroll range and visibility of the cabinet list's scrolling controls.
+void FrmMain::UpdateSpkScroll() {}
+
+// Setup page: the warning of an invalid set-up, or the array view.
+void FrmMain::ShowSetupWarning() {
+    ArrangeTab();
+}
+
+// Sub-array page: virtual distances, delays and the drawing.
+void FrmMain::CalcSubArray() {}
+
+// Rigging page: printout text and drawing.
+void FrmMain::ShowRigPrintout() {}
+void FrmMain::DrawRigging() {}
+
+// Location page: the room drawing on Room_pbx (fRealRefX/Y receive the drawing offsets).
+void FrmMain::DrawRoomOnLocation() {}
+
+// Venue and project fields into the room model.
+void FrmMain::UpdateProjectInfo() {}
+void FrmMain::NormalizeRoomInputs() {}
+void FrmMain::UpdateRoom() {}
+
+// The SPL map grid is invalid after a real resize.
+void FrmMain::InvalidateMapGrid() {}
+
+// Menu commands.
+void FrmMain::mnuNewS_Click() {}
+void FrmMain::mnuNewC_Click() {}
+void FrmMain::mnuOpen_Click() {}
+void FrmMain::mnuSave_Click() {}
+void FrmMain::mnuSaveAs_Click() {}
+void FrmMain::mnuPrint_Click() {}
+void FrmMain::mnuMRU_Click(int) {}
+void FrmMain::mnuExit_Click() {
+    close();
+}
+void FrmMain::mnuLoadData_Click() {}
+void FrmMain::mnuPythCalc_Click() {}
+void FrmMain::mnuToolsChangeLanguage_Click() {}
+void FrmMain::mnuGenOptions_Click() {}
+void FrmMain::mnuCallHelp_Click() {}
+void FrmMain::mnuAbout_Click() {}
+
+// Pin point or angle controls by mounting and mode: flown in pin mode the pick-hole list and
+// the hanging angle; flown in angle mode the first-box angle with the nearest hole and the
+// remainder; stacked the first-box angle only.
+void FrmMain::ShowPinAngleControls() {
+    SpeakerPanel* spk = setup->fraSpk;
+    const bool stacked = spk->Stacked_chk->isChecked();
+    const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
+    spk->PinNumber_cmb->setVisible(pinMode);
+    spk->PinNumber_cmb->setEnabled(pinMode);
+    spk->Pin_fra->setVisible(pinMode);
+    spk->Pin_fra->setEnabled(pinMode);
+    const bool angleMode = !stacked && !pinMode;
+    spk->Angle_fra->setVisible(angleMode);
+    spk->Angle_fra->setEnabled(angleMode);
+    spk->box1Angle_txt->setVisible(!pinMode);
+    spk->box1Angle_txt->setEnabled(!pinMode);
+    if (!stacked) {
+        spk->PinAngle_opt[0]->setEnabled(true);
+        spk->PinAngle_opt[1]->setEnabled(true);
+        spk->lblAngleMeas3->setVisible(true);
+    }
+}
+
+}  // namespace orpa

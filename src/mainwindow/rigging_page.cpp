@@ -1,0 +1,34 @@
+#include "mainwindow/rigging_page.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "mainwindow/controls.h"
+
+namespace orpa {
+
+RiggingPage::RiggingPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("fraBackgr(2)"));
+    Rigging_fra = MakeFrame(this, QStringLiteral("Rigging_fra"));
+    rigText_txt = new QPlainTextEdit(Rigging_fra);
+    rigText_txt->setObjectName(QStringLiteral("rigText_txt"));
+    rigText_txt->setReadOnly(true);
+    rigText_txt->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rigText_txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(rigText_txt->font().pointSizeF());
+    rigText_txt->setFont(mono);
+
+    RigPbx_fra = MakeFrame(this, QStringLiteral("RigPbx_fra"));
+    Rigging_pbx = MakePicture(RigPbx_fra, QStringLiteral("Rigging_pbx"));
+    RigHScroll = new QScrollBar(Qt::Horizontal, this);
+    RigHScroll->setObjectName(QStringLiteral("RigHScroll"));
+    RigVScroll = new QScrollBar(Qt::Vertical, this);
+    RigVScroll->setObjectName(QStringLiteral("RigVScroll"));
+    // The drawing always fits its frame; the bars exist for panning but are not shown.
+    RigHScroll->hide();
+    RigVScroll->hide();
+}
+
+}  // namespace orpa

@@ -1,0 +1,25 @@
+#pragma once
+// Page 2, "Rigging": the rigging printout beside the rigging drawing.
+
+#include <QWidget>
+
+class QFrame;
+class QPlainTextEdit;
+class QScrollBar;
+
+namespace orpa {
+
+class RiggingPage : public QWidget {  // the page and its background fraBackgr(2)
+    Q_OBJECT
+  public:
+    explicit RiggingPage(QWidget* parent);
+
+    QFrame* Rigging_fra;
+    QPlainTextEdit* rigText_txt;
+    QFrame* RigPbx_fra;
+    QWidget* Rigging_pbx;
+    QScrollBar* RigHScroll;
+    QScrollBar* RigVScroll;
+};
+
+}  // namespace orpa

@@ -1,0 +1,62 @@
+#include "mainwindow/sub_array_page.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "mainwindow/controls.h"
+
+namespace orpa {
+
+SubArrayPage::SubArrayPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("fraBackgr(3)"));
+    subArray_fra = MakeFrame(this, QStringLiteral("subArray_fra"));
+    lblSubArray = MakeLabel(subArray_fra, QStringLiteral("lblSubArray"));
+    OpenAng_txt = MakeEdit(subArray_fra, QStringLiteral("OpenAng_txt"));
+    lblAngleMeas6 = MakeLabel(subArray_fra, IndexedName("lblAngleMeas", 6), QStringLiteral("°"));
+    lblSubDist = MakeLabel(subArray_fra, QStringLiteral("lblSubDist"));
+    lblSubVDist = MakeLabel(subArray_fra, QStringLiteral("lblSubVDist"));
+    lblSubDelay = MakeLabel(subArray_fra, QStringLiteral("lblSubDelay"));
+
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 10;
+    const int unitWidth = fontMetrics().horizontalAdvance(QStringLiteral("ms")) + 3;
+    auto* g = new QGridLayout(subArray_fra);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setHorizontalSpacing(2);
+    g->setVerticalSpacing(3);
+    // One column per stack (box and unit), one row per quantity; the opening angle above.
+    g->addWidget(lblSubArray, 0, 0);
+    OpenAng_txt->setFixedWidth(boxWidth);
+    g->addWidget(OpenAng_txt, 0, 1);
+    g->addWidget(lblAngleMeas6, 0, 2);
+    g->addWidget(lblSubDist, 1, 0);
+    g->addWidget(lblSubVDist, 2, 0);
+    g->addWidget(lblSubDelay, 3, 0);
+    g->setColumnMinimumWidth(0, 0);
+    for (int i = 0; i < kNumSubStacks; ++i) {
+        SubArray_txt[i] = MakeEdit(subArray_fra, IndexedName("SubArray_txt", i));
+        VirtDist_txt[i] = MakeEdit(subArray_fra, IndexedName("VirtDist_txt", i));
+        SubDelay_txt[i] = MakeEdit(subArray_fra, IndexedName("SubDelay_txt", i));
+        VirtDist_txt[i]->setReadOnly(true);
+        SubDelay_txt[i]->setReadOnly(true);
+        VirtDist_txt[i]->setFocusPolicy(Qt::ClickFocus);
+        SubDelay_txt[i]->setFocusPolicy(Qt::ClickFocus);
+        lblUnitsSub[i] = MakeLabel(subArray_fra, IndexedName("lblUnits", 25 + i));
+        lblUnitsSub[kNumSubStacks + i] = MakeLabel(subArray_fra, IndexedName("lblUnits", 35 + i));
+        lblMs[i] = MakeLabel(subArray_fra, IndexedName("lblMs", i), QStringLiteral("ms"));
+        const int col = 1 + 2 * i;
+        CommitLineEdit* boxes[3] = {SubArray_txt[i], VirtDist_txt[i], SubDelay_txt[i]};
+        QLabel* units[3] = {lblUnitsSub[i], lblUnitsSub[kNumSubStacks + i], lblMs[i]};
+        for (int r = 0; r < 3; ++r) {
+            boxes[r]->setFixedWidth(boxWidth);
+            units[r]->setMinimumWidth(unitWidth);
+            g->addWidget(boxes[r], 1 + r, col);
+            g->addWidget(units[r], 1 + r, col + 1);
+        }
+    }
+    g->setColumnStretch(1 + 2 * kNumSubStacks, 1);
+
+    fraSubArray = MakeFrame(this, QStringLiteral("fraSubArray"));
+    picSubArray = MakePicture(fraSubArray, QStringLiteral("picSubArray"));
+}
+
+}  // namespace orpa

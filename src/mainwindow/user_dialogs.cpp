@@ -1,0 +1,69 @@
+#include "mainwindow/user_dialogs.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+#include "orpa_version.h"
+
+namespace orpa {
+
+MsgAnswer UserDialogs::Message(QWidget* parent, const QString& text, MsgButtons buttons) {
+    return Message(parent, text, buttons, QStringLiteral(ORPA_TITLE));
+}
+
+MsgAnswer QtUserDialogs::Message(QWidget* parent, const QString& text, MsgButtons buttons,
+                                 const QString& title) {
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (buttons) {
+        case MsgButtons::kOk:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::kYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MsgButtons::kYesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgAnswer::kYes;
+        case QMessageBox::No:
+            return MsgAnswer::kNo;
+        case QMessageBox::Cancel:
+            return MsgAnswer::kCancel;
+        default:
+            // Closing the box with Esc or its close button: Cancel where it is offered, No
+            // for a Yes/No question, OK otherwise.
+            if (buttons == MsgButtons::kYesNoCancel) return MsgAnswer::kCancel;
+            if (buttons == MsgButtons::kYesNo) return MsgAnswer::kNo;
+            return MsgAnswer::kOk;
+    }
+}
+
+std::optional<QString> QtUserDialogs::OpenFile(QWidget* parent, const FileDialogRequest& request) {
+    const QString path =
+        QFileDialog::getOpenFileName(parent, request.title, request.directory, request.filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtUserDialogs::SaveFile(QWidget* parent, const FileDialogRequest& request) {
+    const QString path =
+        QFileDialog::getSaveFileName(parent, request.title, request.directory, request.filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QFont> QtUserDialogs::ChooseFont(QWidget* parent, const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok) return std::nullopt;
+    return font;
+}
+
+}  // namespace orpa

@@ -1,0 +1,273 @@
+// The window at several sizes: every control of the current page inside the window and none
+// overlapping a sibling; the computed geometry of the pages; screenshots of each page.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "fixture.h"
+#include "mainwindow/controls.h"
+#include "mainwindow/location_page.h"
+#include "mainwindow/logos.h"
+#include "mainwindow/project_info_frame.h"
+#include "mainwindow/rigging_page.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/speaker_panel.h"
+#include "mainwindow/sub_array_page.h"
+
+namespace orpa::test {
+namespace {
+
+QString Describe(const QWidget* w) {
+    return QStringLiteral("%1 %2,%3 %4x%5")
+        .arg(w->objectName())
+        .arg(w->x())
+        .arg(w->y())
+        .arg(w->width())
+        .arg(w->height());
+}
+
+// Named controls of ours (Qt's own inner widgets have no name or a "qt_" name).
+bool IsControl(const QWidget* w) {
+    const QString n = w->objectName();
+    return !n.isEmpty() && !n.startsWith(QLatin1String("qt_"));
+}
+
+std::vector<QWidget*> VisibleControls(QWidget* parent) {
+    std::vector<QWidget*> out;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisibleTo(parent) && IsControl(w)) out.push_back(w);
+    }
+    return out;
+}
+
+// The family logos sit over the top right corner of the drawing they belong to.
+bool MayOverlap(const QWidget* a, const QWidget* b) {
+    auto isLogo = [](const QWidget* w) {
+        return w->objectName().startsWith(QLatin1String("pbxSorvaneLogo"));
+    };
+    auto isPicture = [](const QWidget* w) {
+        return w->objectName() == QLatin1String("Room_pbx") ||
+               w->objectName() == QLatin1String("Main_pbx");
+    };
+    return (isLogo(a) && isPicture(b)) || (isLogo(b) && isPicture(a));
+}
+
+// Controls inside their container and not overlapping one another, recursively. The sheet of
+// cabinet rows scrolls inside its window and may extend beyond it.
+void CheckContainer(QWidget* container, QStringList& faults) {
+    const std::vector<QWidget*> kids = VisibleControls(container);
+    const QRect inside = container->rect();
+    for (QWidget* w : kids) {
+        const bool scrollingSheet = w->objectName() == QLatin1String("fraArray");
+        if (!scrollingSheet && !inside.contains(w->geometry()))
+            faults << QStringLiteral("%1 outside %2").arg(Describe(w), Describe(container));
+        if (w->width() <= 0 || w->height() <= 0)
+            faults << QStringLiteral("%1 has no size").arg(Describe(w));
+    }
+    for (size_t i = 0; i < kids.size(); ++i) {
+        for (size_t j = i + 1; j < kids.size(); ++j) {
+            if (kids[i]->geometry().intersects(kids[j]->geometry()) &&
+                !MayOverlap(kids[i], kids[j]))
+                faults
+                    << QStringLiteral("%1 overlaps %2").arg(Describe(kids[i]), Describe(kids[j]));
+        }
+    }
+    for (QWidget* w : kids) {
+        if (w->objectName() == QLatin1String("fraArray")) continue;  // rows: see ArrangeArrayRows
+        CheckContainer(w, faults);
+    }
+}
+
+// The current page's controls together with the window-level ones over the page area.
+QStringList LayoutFaults(FrmMain& w) {
+    QStringList faults;
+    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    QWidget* page = area->currentWidget();
+    std::vector<QWidget*> top = VisibleControls(page);
+    for (QWidget* overlay : VisibleControls(area)) {
+        if (overlay != page && area->indexOf(overlay) < 0) top.push_back(overlay);
+    }
+    const QRect inside = page->rect();
+    for (QWidget* c : top) {
+        if (!inside.contains(c->geometry()))
+            faults << QStringLiteral("%1 outside the page").arg(Describe(c));
+    }
+    for (size_t i = 0; i < top.size(); ++i)
+        for (size_t j = i + 1; j < top.size(); ++j)
+            if (top[i]->geometry().intersects(top[j]->geometry()) && !MayOverlap(top[i], top[j]))
+                faults << QStringLiteral("%1 overlaps %2").arg(Describe(top[i]), Describe(top[j]));
+    for (QWidget* c : top) CheckContainer(c, faults);
+    if (!w.rect().contains(QRect(area->mapTo(&w, QPoint(0, 0)), area->size())))
+        faults << QStringLiteral("page area outside the window");
+    return faults;
+}
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+class MainWindowLayout : public ::testing::TestWithParam<WindowSize> {};
+
+// Standard system: the count lists of both systems are only consistent once the array
+// controls are set up for the system.
+TEST_P(MainWindowLayout, EveryPageTidy) {
+    for (int arrayType : {0}) {
+        WindowFixture f(arrayType);
+        f.ShowAt(GetParam().width, GetParam().height);
+        EXPECT_GE(f.window->width(), GetParam().width);
+        for (int page = 0; page < 4; ++page) {
+            f.window->SetCurrentPage(page);
+            f.Settle();
+            const QStringList faults = LayoutFaults(*f.window);
+            EXPECT_TRUE(faults.isEmpty()) << "system " << arrayType << " page " << page << ":\n"
+                                          << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowLayout,
+                         ::testing::Values(WindowSize{1, 1},  // clamped to the minimum
+                                           WindowSize{1280, 800}, WindowSize{1920, 1080}));
+
+TEST(MainWindowLayout, MinimumSizeIs15000By8900Twips) {
+    WindowFixture f;
+    f.ShowAt(100, 100);
+    // 15 twips per pixel on the offscreen screen's 96 dpi.
+    EXPECT_EQ(f.window->minimumSize(), QSize(1000, 593));
+    EXPECT_EQ(f.window->size(), QSize(1000, 593));
+}
+
+TEST(MainWindowLayout, SetupPageRules) {
+    WindowFixture f;
+    f.ShowAt(1280, 800);
+    FrmMain& w = *f.window;
+    w.SetCurrentPage(1);
+    f.Settle();
+    const int M = w.LayoutMargin();
+    SetupPage* s = w.setup;
+    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    const int tabW = area->width();
+    const int tabH = area->height();
+    const int graphHeight = s->AreaSpl_pbx->height();
+
+    auto check = [&](int expectedTop) {
+        EXPECT_EQ(s->Main_pbx->y(), expectedTop);
+        EXPECT_EQ(s->Main_pbx->x(), s->fraSpk->geometry().right() + 1 + M);
+        EXPECT_EQ(s->Main_pbx->geometry().right() + 1, tabW - 2 * M);
+        EXPECT_EQ(s->AreaSpl_pbx->height(), graphHeight);  // the graph keeps its height
+        EXPECT_EQ(s->AreaSpl_pbx->y(), s->Main_pbx->geometry().bottom() + 1 + M);
+        EXPECT_EQ(s->AreaSpl_pbx->geometry().bottom() + 1, tabH - 2 * M);
+        // Optimize ends 2M above the middle of the graph; the check box starts 2M below it.
+        EXPECT_EQ(s->Optimize_cmd->geometry().bottom() + 1,
+                  s->AreaSpl_pbx->y() + s->AreaSpl_pbx->height() / 2 - 2 * M);
+        EXPECT_EQ(s->chkDrawLine->y(), s->Optimize_cmd->geometry().bottom() + 1 + 2 * M);
+        EXPECT_EQ(s->Optimize_cmd->x(), s->AreaSpl_pbx->geometry().right() + 1 + 2 * M);
+        EXPECT_EQ(s->fraSpk->geometry().bottom() + 1, tabH - M);
+    };
+    check(w.Project_fra->geometry().bottom() + 1 + M);
+
+    // The warning frame pushes the array view down; the graph keeps its height.
+    s->Warning_fra->show();
+    w.ArrangeTab();
+    check(s->Warning_fra->geometry().bottom() + 1 + M);
+    EXPECT_TRUE(LayoutFaults(w).isEmpty()) << LayoutFaults(w).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(MainWindowLayout, LogosFollowPageAndSystem) {
+    struct Case {
+        int arrayType;
+        int page;
+        bool family0;
+        bool family1;
+        bool maker;
+    };
+    const Case cases[] = {
+        {0, 0, true, false, true},   {0, 1, true, false, true},  {0, 2, false, false, false},
+        {0, 3, false, false, true},  {1, 0, false, true, true},  {1, 1, false, true, true},
+        {1, 2, false, false, false}, {1, 3, false, false, true},
+    };
+    for (const Case& c : cases) {
+        WindowFixture f(c.arrayType);
+        f.ShowAt(1280, 800);
+        f.window->SetCurrentPage(c.page);
+        f.Settle();
+        SCOPED_TRACE(testing::Message() << "system " << c.arrayType << " page " << c.page);
+        EXPECT_EQ(f.window->pbxSorvaneLogo[0]->isVisible(), c.family0);
+        EXPECT_EQ(f.window->pbxSorvaneLogo[1]->isVisible(), c.family1);
+        EXPECT_EQ(f.window->fraVelmorLogo->isVisible(), c.maker);
+    }
+}
+
+TEST(MainWindowLayout, OtherPagesFillTheWindow) {
+    WindowFixture f;
+    f.ShowAt(1920, 1080);
+    FrmMain& w = *f.window;
+    const int M = w.LayoutMargin();
+    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    const int tabW = area->width();
+    const int tabH = area->height();
+
+    w.SetCurrentPage(0);
+    f.Settle();
+    QWidget* room = w.location->Room_pbx;
+    EXPECT_EQ(room->y(), w.location->room_fra->geometry().bottom() + 1 + M);
+    EXPECT_EQ(room->x(), w.location->Audience_fra->geometry().right() + 1 + M);
+    EXPECT_EQ(room->geometry().right() + 1, tabW - 2 * M);
+    EXPECT_EQ(room->geometry().bottom() + 1, tabH - 2 * M);
+    EXPECT_EQ(w.pbxSorvaneLogo[0]->geometry().right() + 1, tabW - 2 * M);
+
+    w.SetCurrentPage(2);
+    f.Settle();
+    EXPECT_EQ(w.rigging->RigPbx_fra->geometry().right() + 1, tabW - M);
+    EXPECT_EQ(w.rigging->RigPbx_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_EQ(w.rigging->Rigging_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_TRUE(w.rigging->Rigging_pbx->isVisible());
+    EXPECT_FALSE(w.rigging->RigHScroll->isVisible());
+
+    w.SetCurrentPage(3);
+    f.Settle();
+    QWidget* frame = w.subArray->fraSubArray;
+    EXPECT_EQ(frame->y(), w.subArray->subArray_fra->geometry().bottom() + 1 + M);
+    EXPECT_EQ(frame->geometry().right() + 1, tabW - M);
+    EXPECT_EQ(frame->geometry().bottom() + 1, tabH - M);
+    EXPECT_EQ(w.subArray->picSubArray->geometry(), QRect(QPoint(0, 0), frame->size()));
+}
+
+TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
+    WindowFixture f;
+    f.ShowAt(1280, 800);
+    SpeakerPanel* spk = f.window->setup->fraSpk;
+    f.window->PlaceBassCountControls(1);
+    const int compactTop = spk->cmbNumBass->y();
+    EXPECT_EQ(spk->lblTotSub->y(), compactTop + DesignToPixels(45, spk));
+    EXPECT_EQ(compactTop, spk->cmbNumGer->y());  // takes the place of the straight count
+    f.window->PlaceBassCountControls(0);
+    EXPECT_EQ(spk->cmbNumBass->y(), compactTop + DesignToPixels(630, spk));
+    EXPECT_EQ(spk->lblTotSub->y(), spk->cmbNumBass->y());
+}
+
+TEST(MainWindowScreens, EachPageAt1280x800) {
+    WindowFixture f;
+    f.ShowAt(1280, 800);
+    const char* names[4] = {"location", "setup", "rigging", "subarray"};
+    for (int page = 0; page < 4; ++page) {
+        f.window->SetCurrentPage(page);
+        f.Settle();
+        const QString path =
+            OutputPath(QStringLiteral("mainwindow_%1_1280x800.png").arg(names[page]));
+        ASSERT_TRUE(f.window->grab().save(path)) << path.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orpa::test
