@@ -1,0 +1,187 @@
+#include "acoustics/ui/progress_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "acoustics/ui/map_job_runner.h"
+#include "shell/core/strings.h"
+
+namespace orpa {
+namespace {
+
+QString Text(int id) {
+    return QString::fromStdString(MlLoadString(id));
+}
+
+// A scene that keeps the workers busy: one cabinet, a grid of many cells, all bands.
+MapRequest BusyRequest() {
+    MapRequest r;
+    r.scene.bands = MakeBandTables(21.0f);
+    r.scene.types.fill(-1);
+    r.scene.numPositions = 1;
+    r.scene.types[0] = 0;
+    r.scene.origins[0] = 1.0f;
+    r.scene.origins[32] = 5.0f;
+    MapGridInput in;
+    in.fRoomW = 40;
+    in.fRoomH = 15;
+    in.fScaleW = 40;
+    in.fScaleH = 15;
+    in.iPixelsW = 400;
+    in.iPixelsH = 150;
+    in.bPixelRes = true;
+    r.grid = SetupMapGrid(in);
+    r.iCalcStart = 0;
+    r.iCalcEnd = 21;
+    r.iShowStart = 0;
+    r.iShowEnd = 21;
+    return r;
+}
+
+struct Window {
+    ProgressWindow w;
+    QLabel* label1 = w.findChild<QLabel*>("Label1");
+    QLabel* label2 = w.findChild<QLabel*>("Label2");
+    QLabel* percent = w.findChild<QLabel*>("lblPercent");
+    QPushButton* abort = w.findChild<QPushButton*>("Abort_cmb");
+    QProgressBar* bar = w.findChild<QProgressBar*>("pbarPercent");
+};
+
+TEST(ProgressWindow, CaptionsAndProgress) {
+    SetLangId(kLangEnglish);
+    Window win;
+    ASSERT_TRUE(win.label1 && win.label2 && win.percent && win.abort && win.bar);
+    EXPECT_EQ(win.w.windowTitle(), QStringLiteral("ORPA"));
+    EXPECT_EQ(win.label1->text(), Text(243));
+    EXPECT_EQ(win.label2->text(), Text(174));
+    EXPECT_EQ(win.abort->text(), Text(172));
+    EXPECT_EQ(win.percent->text(), QStringLiteral("0%"));
+
+    auto p = std::make_shared<JobProgress>();
+    win.w.setProgress(p);
+    p->Start(MapPhase::Raw, 8);
+    p->lDone = 3;
+    win.w.refresh();
+    EXPECT_EQ(win.label1->text(), Text(234));
+    EXPECT_EQ(win.percent->text(), QStringLiteral("37%"));
+    EXPECT_EQ(win.bar->value(), 37);
+    win.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win.w));
+    win.w.grab().save(QStringLiteral(ORPA_TEST_OUTPUT_DIR "/progress_window.png"));
+    p->Start(MapPhase::Summed, 1);
+    win.w.refresh();
+    EXPECT_EQ(win.label1->text(), Text(235));
+    EXPECT_EQ(win.percent->text(), QStringLiteral("0%"));
+
+    // A language change re-reads every caption.
+    SetLangId(kLangGerman);
+    win.w.onLanguageChanged(kLangGerman);
+    EXPECT_EQ(win.abort->text(), QString::fromStdString(MlLoadStringIn(kLangGerman, 172)));
+    EXPECT_EQ(win.label1->text(), QString::fromStdString(MlLoadStringIn(kLangGerman, 235)));
+    SetLangId(kLangEnglish);
+}
+
+TEST(ProgressWindow, AbortButtonAndEsc) {
+    struct Case {
+        const char* name;
+        void (*act)(Window&);
+    };
+    const Case cases[] = {
+        {"button", [](Window& w) { QTest::mouseClick(w.abort, Qt::LeftButton); }},
+        {"Esc on the button",
+         [](Window& w) {
+             w.abort->setFocus();
+             QTest::keyClick(w.abort, Qt::Key_Escape);
+         }},
+        {"Esc on the window", [](Window& w) { QTest::keyClick(&w.w, Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        Window win;
+        auto p = std::make_shared<JobProgress>();
+        win.w.setProgress(p);
+        win.w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win.w));
+        c.act(win);
+        EXPECT_TRUE(p->Aborted()) << c.name;
+        EXPECT_TRUE(win.w.isVisible()) << c.name;  // Esc does not close the window
+    }
+    // While the map is drawn the button is off and the map is drawn completely.
+    Window win;
+    auto p = std::make_shared<JobProgress>();
+    win.w.setProgress(p);
+    win.w.setAbortEnabled(false);
+    win.w.requestAbort();
+    EXPECT_FALSE(p->Aborted());
+}
+
+TEST(ProgressWindow, CentredOnTheMainWindow) {
+    const QPointF at = ProgressWindow::CentreOn(QRectF(1000, 500, 12000, 9000), QSizeF(4000, 1800));
+    EXPECT_EQ(at, QPointF(5000, 4100));
+}
+
+TEST(MapJobRunner, FinishesOnTheGuiThread) {
+    MapJobRunner runner;
+    QSignalSpy spy(&runner, &MapJobRunner::finished);
+    std::atomic<bool> onGui{false};
+    QObject::connect(&runner, &MapJobRunner::finished,
+                     [&] { onGui = QThread::currentThread() == qApp->thread(); });
+    const MapRequest req = BusyRequest();
+    ASSERT_TRUE(runner.start(req, nullptr));
+    EXPECT_FALSE(runner.start(req, nullptr));  // one job at a time
+    ASSERT_TRUE(spy.wait(30000));
+    EXPECT_TRUE(onGui);
+    const auto map = spy.at(0).at(0).value<std::shared_ptr<const SummedMap>>();
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(spy.at(0).at(1).toBool());
+    EXPECT_EQ(map->grid.nx, 400);
+    auto cache = runner.takeCache();
+    ASSERT_TRUE(cache);
+    EXPECT_TRUE(cache->HasBands(MapStamp(req.grid, req.scene), 0, 21));
+    EXPECT_FALSE(runner.isRunning());
+}
+
+TEST(MapJobRunner, AbortFromTheWindowKeepsTheFlags) {
+    Window win;
+    MapJobRunner runner;
+    QSignalSpy spy(&runner, &MapJobRunner::finished);
+    auto progress = std::make_shared<JobProgress>();
+    std::atomic<bool> busy{false};
+    // Hold the workers after a few rows until the user aborts.
+    progress->onRowDone = [&busy, p = progress.get()] {
+        if (p->lDone.load() < 3) return;
+        busy = true;
+        while (!p->Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    win.w.setProgress(progress);
+    win.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win.w));
+    ASSERT_TRUE(runner.start(BusyRequest(), nullptr, progress));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return busy.load(); }, 30000));
+    QTest::qWait(120);  // the window keeps running while the job works
+    EXPECT_EQ(win.label1->text(), Text(234));
+    QTest::mouseClick(win.abort, Qt::LeftButton);
+    ASSERT_TRUE(spy.wait(30000));
+    EXPECT_FALSE(spy.at(0).at(0).value<std::shared_ptr<const SummedMap>>());
+    EXPECT_TRUE(spy.at(0).at(1).toBool());
+    const auto cache = runner.takeCache();
+    ASSERT_TRUE(cache);
+    for (bool done : cache->baBandDone) EXPECT_FALSE(done);
+}
+
+TEST(MapJobRunner, DestroyedWhileRunning) {
+    auto runner = std::make_unique<MapJobRunner>();
+    ASSERT_TRUE(runner->start(BusyRequest(), nullptr));
+    runner.reset();  // aborts and waits; nothing is delivered afterwards
+    QTest::qWait(50);
+}
+
+}  // namespace
+}  // namespace orpa
