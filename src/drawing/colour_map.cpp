@@ -15,7 +15,8 @@ HueScale HueScaleFor(float fMax_) {
 
 int32_t LevelHue(double v, const HueScale& hs, bool bRound) {
     const double h = (v - hs.floor) * static_cast<double>(hs.scale);
-    if (!std::isfinite(h)) return 0;
+    // As the map's cells: NaN, infinities and hues beyond the integer range give hue 0.
+    if (!(h > -2.0e9 && h < 2.0e9)) return 0;
     return bRound ? ToInt32(h) : FixToInt32(h);
 }
 

@@ -22,7 +22,8 @@ struct HueScale {
 HueScale HueScaleFor(float fMax_);
 
 // Hue of a level: (v - floor) * scale, truncated toward zero (the map) or rounded half to
-// even (the legend). A non-finite level gets hue 0, the floor colour.
+// even (the legend). A non-finite level gets hue 0, the floor colour (as does a hue beyond
+// the integer range).
 int32_t LevelHue(double v, const HueScale& hs, bool bRound);
 
 // Colour r + 256*g + 65536*b of a hue (brought into 0..255, written back), saturation and

@@ -1,5 +1,6 @@
 #include "drawing/spl_graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -50,9 +51,20 @@ void DrawAreaSPLProfile(Canvas& pbx, std::span<const float> faSPL_, const AreaLi
     pbx.SetScaleTop(keepTop);
 }
 
+void DrawAreaSPLProfile(Canvas& pbx, std::span<const float> faSPL_, int iArea_, const Room& oRoom_,
+                        float fMax_, float fMin_) {
+    const std::vector<float> a = oRoom_.GFAGetAudienceAreaByIndex(static_cast<int16_t>(iArea_ + 1));
+    if (a.size() != 6) return;
+    AreaLine area{};
+    std::copy(a.begin(), a.end(), area.begin());
+    DrawAreaSPLProfile(pbx, faSPL_, area, fMax_, fMin_);
+}
+
 void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, int iArea_,
                   float fXStep_, Rgb lColor_, const DrawEnv& env) {
     pbx.Clear();
+    // A picture of no size has no plot to draw into.
+    if (pbx.PixelWidth() <= 0 || pbx.PixelHeight() <= 0) return;
     const size_t n = LevelCount(faSPL_);
     double mx = faSPL_.size() >= 2 ? faSPL_[faSPL_.size() - 2] : 0;
     double mn = faSPL_.size() >= 2 ? faSPL_[faSPL_.size() - 1] : 0;

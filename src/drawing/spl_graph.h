@@ -25,6 +25,10 @@ using AreaLine = AudienceArea;
 void DrawAreaSPLProfile(Canvas& pbxDraw_, std::span<const float> faSPL_, const AreaLine& area,
                         float fMax_, float fMin_);
 
+// The same for audience area iArea_ + 1 (iArea_ 0, 1 or 2) of the room.
+void DrawAreaSPLProfile(Canvas& pbxDraw_, std::span<const float> faSPL_, int iArea_,
+                        const Room& oRoom_, float fMax_, float fMin_);
+
 // Clears the picture and draws the graph: dB axis with 1-, 5- and 10-dB lines and labels,
 // the title with the area number, the distance axis with its grid and labels (when the
 // length is positive), then the curve. Leaves the scale the curve was drawn in: x pixels

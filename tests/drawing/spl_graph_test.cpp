@@ -261,3 +261,36 @@ TEST(DrawSPLGraph, Screenshot) {
 
 }  // namespace
 }  // namespace orpa
+
+namespace orpa {
+namespace {
+
+TEST(DrawSPLGraph, PictureOfNoSizeOnlyClears) {
+    RecordingCanvas c(0, 0);
+    DrawSPLGraph(c, Curve(20, 70, 90), 20, 1, 2.0f, kCurve, GraphEnv());
+    ASSERT_EQ(c.Ops().size(), 1u);
+    EXPECT_EQ(c.Ops()[0].kind, CanvasOp::Kind::Clear);
+}
+
+TEST(DrawAreaSPLProfile, AreaOfTheRoomByIndex) {
+    Room room;
+    const float dims[] = {30, 8};
+    room.GBSetRoomDims(dims);
+    room.GBSetNumAreas(2);
+    const float a2[] = {2, 1, 12, 1, 0, 10};
+    room.GBSetAudienceArea2(a2);
+    RecordingCanvas c(600, 200);
+    c.SetScaleWidth(30);
+    c.SetScaleHeight(10);
+    DrawAreaSPLProfile(c, Curve(3, 80, 90), 1, room, 90, 80);
+    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].dx1, c.ToDeviceX(2), 1e-6);
+    RecordingCanvas none(600, 200);
+    DrawAreaSPLProfile(none, Curve(3, 80, 90), 0, room, 90, 80);  // area 1: length 0
+    DrawAreaSPLProfile(none, Curve(3, 80, 90), 5, room, 90, 80);  // no such area
+    EXPECT_TRUE(none.Ops().empty());
+}
+
+}  // namespace
+}  // namespace orpa
