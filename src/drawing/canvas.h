@@ -30,8 +30,9 @@
 //  * Text is written with its top-left corner at the current position (CurrentX,
 //    CurrentY) in ForeColor; afterwards the current position moves to the start of the
 //    next line (CurrentX = ScaleLeft, CurrentY one text line lower).
-//  * The image persists: what is drawn stays until Clear (which fills with BackColor) or
-//    until it is drawn over. Nothing is redrawn on demand.
+//  * The image persists: what is drawn stays until Clear (which fills with BackColor and
+//    puts the current position at the top-left corner) or until it is drawn over. Nothing
+//    is redrawn on demand.
 //
 // Every operation is handed to the implementation as one CanvasOp that carries both its
 // user coordinates (as the caller wrote them) and its device coordinates, so an image
