@@ -1,0 +1,133 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
+
+#include "model/speaker_data_reader.h"
+#include "orpa_version.h"
+#include "shell/app_state.h"
+#include "shell/core/strings.h"
+#include "shell/language_dialog.h"
+#include "shell/language_service.h"
+#include "shell/settings_store.h"
+#include "shell/splash_screen.h"
+#include "shell/ui_util.h"
+
+#ifndef ORPA_INSTALLED_DATA_DIR
+#define ORPA_INSTALLED_DATA_DIR ""
+#endif
+
+namespace orpa {
+
+QString FindDataFile(const QString& name) {
+    const QString besideProgram =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bin/") + name);
+    if (QFileInfo::exists(besideProgram)) return besideProgram;
+    const QString installedDir = QStringLiteral(ORPA_INSTALLED_DATA_DIR);
+    if (!installedDir.isEmpty()) {
+        const QString installed = QDir(installedDir).filePath(name);
+        if (QFileInfo::exists(installed)) return installed;
+    }
+    return besideProgram;
+}
+
+namespace {
+
+// Reads one data file into the current tables and copies them into the store's pair.
+bool LoadDataFile(AppState& app, const QString& path, DirectivityTable& level,
+                  DirectivityTable& phase, QString* error) {
+    const FileBytes file = ReadFileBytes(QFile::encodeName(path).toStdString());
+    if (!file.ok) {
+        if (error)
+            *error = QStringLiteral("The loudspeaker data file %1 cannot be opened: %2.")
+                         .arg(QDir::toNativeSeparators(path), QString::fromStdString(file.error));
+        return false;
+    }
+    if (ReadSpeakerDataInto(file.bytes, app.current.level, app.current.phase) !=
+        SpeakerDataStatus::Ok)
+        ShowMessage(QApplication::activeModalWidget(), QString::fromUtf8(kLoadDataFailed));
+    level = app.current.level;
+    phase = app.current.phase;
+    return true;
+}
+
+}  // namespace
+
+bool LoadSystemData(AppState& app, SettingsStore& store, const StartupOptions& options,
+                    QString* error) {
+    app.settings = LoadOptions(store);
+    app.RebuildBandTables();
+    // Geometry and rigging frames of both systems.
+    const SystemStore builtIn = MakeBuiltInStore();
+    app.store.speakerGeom = builtIn.speakerGeom;
+    app.store.cradleStd = builtIn.cradleStd;
+    app.store.cradleSm = builtIn.cradleSm;
+    app.giLayoutMargin = InitLayoutMargin();
+    auto path = [&](const char* name) {
+        return options.dataDir.isEmpty() ? FindDataFile(QString::fromLatin1(name))
+                                         : QDir(options.dataDir).filePath(QString::fromLatin1(name));
+    };
+    if (!LoadDataFile(app, path(kStdDataFile), app.store.levelStd, app.store.phaseStd, error))
+        return false;
+    return LoadDataFile(app, path(kSmDataFile), app.store.levelSm, app.store.phaseSm, error);
+}
+
+QWidget* StartProgram(AppState& app, SettingsStore& store,
+                      const std::function<QWidget*()>& createMainWindow,
+                      const StartupOptions& options) {
+    app.settingsStore = &store;
+    SetLangId(kLangEnglish);
+    LanguageSelect::ShowDialog(store, true);
+    app.current.level = DirectivityTable{};
+    app.current.phase = DirectivityTable{};
+    app.gLineArray = std::make_unique<LineArray>();
+    app.gRoom = std::make_unique<Room>();
+
+    QString error;
+    bool loaded = false;
+    {
+        frmSplashScreen splash(
+            [&] {
+                loaded = LoadSystemData(app, store, options, &error);
+                return loaded;
+            },
+            options.splashIntervalMs);
+        splash.exec();
+    }
+    if (!loaded) {
+        ShowMessage(nullptr, error.isEmpty() ? QStringLiteral("Start-up was interrupted.") : error);
+        return nullptr;
+    }
+    QWidget* main = createMainWindow ? createMainWindow() : nullptr;
+    if (main) main->show();
+    return main;
+}
+
+int RunProgram(int argc, char** argv, std::function<QWidget*()> createMainWindow) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral(ORPA_TITLE));
+    QApplication::setApplicationVersion(QStringLiteral(ORPA_VERSION));
+    SettingsStore store;
+    QPointer<QWidget> main = StartProgram(App(), store, createMainWindow);
+    if (!main) return 1;
+    const int rc = qapp.exec();
+    delete main.data();
+    App().settingsStore = nullptr;
+    return rc;
+}
+
+void ExitProgram(AppState& app, int16_t showDelayCheckbox, QWidget* closingWindow) {
+    if (app.settingsStore && !SaveOptions(*app.settingsStore, app.settings, showDelayCheckbox))
+        ShowMessage(closingWindow, QStringLiteral("The settings could not be saved in %1.")
+                                       .arg(QDir::toNativeSeparators(app.settingsStore->filePath())));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != closingWindow && w->isVisible()) w->close();
+    app.gLineArray.reset();
+    app.gRoom.reset();
+}
+
+}  // namespace orpa

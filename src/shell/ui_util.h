@@ -1,0 +1,56 @@
+#pragma once
+// Small services every window of the program uses: translated texts, numbers in the user's
+// format, message boxes, twips, top-most windows and the screen's work area.
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace orpa {
+
+// Text of a string id in the current language.
+QString Tr(int id);
+
+// The user's decimal separator, and numbers written with it (7 significant digits for a
+// 32-bit float, 15 for a 64-bit float).
+char32_t UserDecimal();
+QString SngText(float v);
+QString DblText(double v);
+// A typed number (the program's number rule: the first "," is the decimal point).
+double TextValue(const QString& text);
+
+// A message box titled with the program's title, without icon, with the given buttons;
+// returns the button pressed. Tests replace the box by a handler of their own.
+using MessageHandler = std::function<QMessageBox::StandardButton(
+    QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)>;
+QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Installs a handler (an empty one puts the real message box back); returns the previous one.
+MessageHandler SetMessageHandler(MessageHandler handler);
+
+// Twips: the windows' layout unit, 15 to a screen pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+// Pixels per twip for a window laid out in twips: 1/15, enlarged when the user's font is taller
+// than the 13-pixel line the layouts were drawn for, so texts keep fitting their controls.
+double PixelsPerTwip(const QWidget* window);
+// Places a child by a rectangle in twips.
+void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height);
+
+// Keeps a window above all others (or takes it out of that band). Returns whether the window
+// is top-most afterwards.
+bool SetTopMost(QWidget* window, bool bTop_);
+
+// The part of the screen that task bars and panels leave free, in twips, for the screen that
+// shows the window (the primary screen when it has none).
+struct WorkArea {
+    int32_t lLeft = 0, lTop = 0, lWidth = 0, lHeight = 0;
+};
+WorkArea GetWorkArea(const QWidget* window);
+
+// Three screen pixels in twips: the main window's layout gap.
+int16_t InitLayoutMargin();
+
+}  // namespace orpa
