@@ -55,14 +55,17 @@ frmAbout::frmAbout(SettingsStore& store, QWidget* parent) : QDialog(parent), sto
     SetTwipGeometry(Image2, k, 2265, 210, 2250, 285);
     Image2->setPixmap(WordMark(Image2->size()));
     lblTitle = new QLabel(this);
-    SetTwipGeometry(lblTitle, k, 1056, 672, 3888, 480);
+    // The title over two lines and the description wrapped below it.
+    SetTwipGeometry(lblTitle, k, 1056, 560, 4500, 640);
+    lblTitle->setWordWrap(true);
+    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
     lblVersion = new QLabel(this);
-    SetTwipGeometry(lblVersion, k, 1056, 1212, 3888, 228);
+    SetTwipGeometry(lblVersion, k, 1056, 1240, 3888, 228);
     lblDescription = new QLabel(this);
-    SetTwipGeometry(lblDescription, k, 1056, 1500, 3888, 804);
+    SetTwipGeometry(lblDescription, k, 1056, 1500, 4500, 804);
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // An etched separator: a grey line with a white one just below it.

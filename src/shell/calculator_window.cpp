@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 #include "model/numeric.h"
@@ -60,6 +61,9 @@ void TrianglePictureBox::paintEvent(QPaintEvent*) {
         p.drawLine(px(l.x0, l.y0), px(l.x1, l.y1));
     }
     p.setPen(QPen(Qt::black, 1));
+    QFont small = p.font();
+    small.setPixelSize(std::max(9, height() / 14));
+    p.setFont(small);
     const double r = pic.arcRadius / s.width * w;
     const QPointF c = px(pic.arcX, pic.arcY);
     if (r > 0 && pic.arcEnd > 0)
@@ -116,8 +120,9 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
     lblUnits[2] = label(1116, 1536, 132 + 120, 192);
     Label20 = label(1440, 360, 612 + 300, 252);
     txtAngle = SideBox(this, palette().color(QPalette::Button), "txtAngle");
-    SetTwipGeometry(txtAngle, k, 1440, 600, 615, 285);
-    lblAngleMeas = label(2160, 600, 252, 252);
+    // A little wider than the 615 twips of the layout, so seven digits show whole.
+    SetTwipGeometry(txtAngle, k, 1290, 600, 900, 285);
+    lblAngleMeas = label(2210, 600, 150, 252);
     lblAngleMeas->setText(QString::fromUtf8("\xC2\xB0"));
     Calc_pbx = new TrianglePictureBox(this);
     SetTwipGeometry(Calc_pbx, k, 120, 1800, 2175, 2175);
@@ -169,6 +174,7 @@ void frmCalc::CalcTriangle(int) {
         return;
     }
     txtAngle->setText(SngText(r.fAngle));
+    txtAngle->setCursorPosition(0);
     const auto picture = LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(),
                                         txtAngle->text().toStdString());
     if (picture)

@@ -30,7 +30,10 @@ LanguageSelect::LanguageSelect(QWidget* parent) : QDialog(parent) {
     layout->addWidget(LanguageList);
     layout->addWidget(chkShowOnStartup);
     layout->addLayout(buttons);
-    LanguageList->setMinimumSize(260, 90);
+    // Room for both languages and a little more, not a tall empty list.
+    LanguageList->setFixedHeight(LanguageList->fontMetrics().height() * 4 + 8);
+    LanguageList->setMinimumWidth(260);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(LanguageList, &QListWidget::itemDoubleClicked, this, [this] { OKButton_Click(); });
