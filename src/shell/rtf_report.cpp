@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QSaveFile>
 
+#include "shell/ui_util.h"
+
 namespace orpa {
 
 RtfPicture PictureFromImage(const QImage& image, const QString& caption) {
@@ -35,6 +37,12 @@ bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_, QStr
         return false;
     }
     return true;
+}
+
+bool SaveReport(QWidget* parent, const QString& sFile_, const std::vector<RtfItem>& atItems_) {
+    if (CreateRTF(sFile_, atItems_)) return true;
+    ShowMessage(parent, Tr(221));
+    return false;
 }
 
 }  // namespace orpa

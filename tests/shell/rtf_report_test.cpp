@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "shell_test_util.h"
+
 namespace orpa {
 namespace {
 
@@ -101,6 +103,12 @@ TEST(RtfReport, FailuresLeaveTheExistingFileAsItWas) {
     EXPECT_FALSE(CreateRTF(dir.filePath("no/such/folder/r.rtf"), Report(TestPicture()), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.rtf"});
+    // The print version's writer tells the user.
+    test::MessageRecorder messages;
+    EXPECT_FALSE(SaveReport(nullptr, file, Report(QImage())));
+    EXPECT_EQ(messages.texts, QStringList{"Could not create RTF!"});
+    EXPECT_TRUE(SaveReport(nullptr, file, Report(TestPicture())));
+    EXPECT_EQ(messages.texts.size(), 1);
 }
 
 }  // namespace
