@@ -474,4 +474,22 @@ std::string Round2Text(double v, NumberFormat fmt) {
     return NumToStr(r, 15, fmt.decimal);
 }
 
+ProgressTexts MakeProgressTexts(const SearchProgress& p, NumberFormat fmt) {
+    ProgressTexts t;
+    t.sTested = std::to_string(p.lNumTested);
+    const double share = p.lNumConfigs > 0 ? static_cast<double>(p.lNumTested) * 100.0 /
+                                                 static_cast<double>(p.lNumConfigs)
+                                           : 0.0;
+    double r = RoundDecimals(share, 1);
+    if (r == 0) r = 0;
+    t.sComplete = NumToStr(r, 15, fmt.decimal) + "%";
+    t.sBestRMS = p.best.empty() ? "_" : Round2Text(p.best.front().fRMS, fmt) + "dB";
+    t.sCurrentRMS = p.lNumTested > 0 ? Round2Text(p.fCurrentRMS, fmt) + "dB" : "";
+    return t;
+}
+
+std::string ConfigEntryText(int m, float fRMS, bool bAWeight, NumberFormat fmt) {
+    return std::to_string(m + 1) + ": RMS: " + Round2Text(fRMS, fmt) + (bAWeight ? "dB(A)" : "dB");
+}
+
 }  // namespace orpa

@@ -287,4 +287,16 @@ std::string ConfigCountText(int64_t lNumConfigs_);
 // A value rounded to 2 decimals (halves to even) with the user's decimal separator.
 std::string Round2Text(double v, NumberFormat fmt_);
 
+// Progress read-outs of the window.
+struct ProgressTexts {
+    std::string sTested;      // configurations tested, decimal digits
+    std::string sComplete;    // share tested in percent, 1 decimal, followed by "%"
+    std::string sBestRMS;     // error of the best configuration, 2 decimals, "dB"; "_" before any
+    std::string sCurrentRMS;  // error of the configuration rated last, 2 decimals, "dB"
+};
+ProgressTexts MakeProgressTexts(const SearchProgress& p, NumberFormat fmt_);
+
+// Entry m (0 to 2) of the configuration list: "1: RMS: 2.35dB", "dB(A)" with A-weighting.
+std::string ConfigEntryText(int m, float fRMS, bool bAWeight_, NumberFormat fmt_);
+
 }  // namespace orpa

@@ -565,3 +565,20 @@ TEST(OptimizerSearch, FailingRatingPausesWithItsMessage) {
     EXPECT_TRUE(p.sError.empty());
     EXPECT_EQ(s.ListedConfigs(), SequentialBest(s, f, 16));
 }
+
+TEST(OptimizerSearch, ReadoutTexts) {
+    SearchProgress p;
+    p.lNumConfigs = 3;
+    EXPECT_EQ(MakeProgressTexts(p, {}).sBestRMS, "_");
+    EXPECT_EQ(MakeProgressTexts(p, {}).sComplete, "0%");
+    p.lNumTested = 1;
+    p.fCurrentRMS = 2.345f;  // a little above 2.345 as a float
+    p.best = {ConfigRec{{}, 1.125f}};
+    const ProgressTexts t = MakeProgressTexts(p, NumberFormat{U','});
+    EXPECT_EQ(t.sTested, "1");
+    EXPECT_EQ(t.sComplete, "33,3%");
+    EXPECT_EQ(t.sBestRMS, "1,12dB");  // the half goes to the even neighbour
+    EXPECT_EQ(t.sCurrentRMS, "2,35dB");
+    EXPECT_EQ(ConfigEntryText(0, 2.35f, false, {}), "1: RMS: 2.35dB");
+    EXPECT_EQ(ConfigEntryText(2, 0.5f, true, {}), "3: RMS: 0.5dB(A)");
+}
