@@ -47,9 +47,13 @@ bool LoadDataFile(AppState& app, const QString& path, DirectivityTable& level,
                          .arg(QDir::toNativeSeparators(path), QString::fromStdString(file.error));
         return false;
     }
-    if (ReadSpeakerDataInto(file.bytes, app.current.level, app.current.phase) !=
-        SpeakerDataStatus::Ok)
+    // A file without 22 complete bands is reported and its tables hold what was read, as
+    // far as it went; they never keep the previous file's data under this system's name.
+    const SpeakerDataResult read = ReadSpeakerData(file.bytes);
+    if (!read.ok())
         ShowMessage(QApplication::activeModalWidget(), QString::fromUtf8(kLoadDataFailed));
+    app.current.level = read.level;
+    app.current.phase = read.phase;
     level = app.current.level;
     phase = app.current.phase;
     return true;

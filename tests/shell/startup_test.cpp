@@ -3,6 +3,7 @@
 #include "shell/startup.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -169,6 +170,9 @@ TEST_F(StartupFixture, DamagedDataFileIsReportedAndStartUpGoesOn) {
     QWidget* main = StartProgram(app, t.store(), [] { return new QWidget; }, Options(data.path()));
     ASSERT_TRUE(main);
     EXPECT_EQ(messages.texts, QStringList{"Load data failed"});
+    // The compact store does not take over the standard system's data.
+    EXPECT_EQ(app.store.levelStd, ReadTable(kStdDataFile));
+    EXPECT_EQ(app.store.levelSm, DirectivityTable{});
     delete main;
 }
 
@@ -179,6 +183,17 @@ TEST_F(StartupFixture, DataFilesAreFoundBesideTheProgramOrInTheInstalledFolder) 
     // None anywhere: the file beside the program is the one named in the message.
     EXPECT_EQ(FindDataFile("no-such-file.dat"),
               QDir(QCoreApplication::applicationDirPath()).filePath("bin/no-such-file.dat"));
+}
+
+TEST_F(StartupFixture, WorkAreaInTwipsAndLayoutGap) {
+    QWidget w;
+    const QRect r = w.screen()->availableGeometry();
+    const WorkArea a = GetWorkArea(&w);
+    EXPECT_EQ(a.lLeft, r.x() * 15);
+    EXPECT_EQ(a.lTop, r.y() * 15);
+    EXPECT_EQ(a.lWidth, r.width() * 15);
+    EXPECT_EQ(a.lHeight, r.height() * 15);
+    EXPECT_EQ(InitLayoutMargin(), 45);
 }
 
 TEST_F(StartupFixture, ExitSavesEverySettingAndClosesEveryWindow) {
