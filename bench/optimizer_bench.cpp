@@ -2,8 +2,9 @@
 // ten joints 12 to 21 varied over their neighbouring indices (3^10 = 59049 configurations),
 // 200 evaluation points along a 30 m audience area, all 22 bands ("Smooth Area").
 //
-// BM_Search runs the whole search with one worker and with one worker per core and reports
-// configs_per_s; its time is the time of the whole search. BM_Rating rates one configuration.
+// BM_Search runs the whole search with one worker, with eight and with one worker per core
+// (argument 0) and reports configs_per_s; its time is the time of the whole search.
+// BM_Rating rates one configuration.
 
 #include <benchmark/benchmark.h>
 
