@@ -1,5 +1,6 @@
 #include "shell/splash_screen.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 #include "orpa_version.h"
@@ -44,6 +45,10 @@ frmSplashScreen::frmSplashScreen(std::function<bool()> load, int intervalMs, QWi
     SplashTimer.start();
 }
 
+void frmSplashScreen::closeEvent(QCloseEvent* event) {
+    if (iSplashTick < 4) event->ignore();
+}
+
 void frmSplashScreen::SetCaptions() { lblTitle->setText(Tr(116)); }
 
 void frmSplashScreen::SplashTimer_Timer() {
@@ -52,7 +57,7 @@ void frmSplashScreen::SplashTimer_Timer() {
         // No tick may overtake the load (a message box shown by it runs the event loop).
         SplashTimer.stop();
         if (load_ && !load_()) {
-            reject();
+            done(QDialog::Rejected);
             return;
         }
         SplashTimer.start();

@@ -19,10 +19,15 @@ public:
     explicit frmSplashScreen(std::function<bool()> load, int intervalMs = 500,
                              QWidget* parent = nullptr);
     void SetCaptions();
+    // Esc and the window manager's close do not end the splash: only its timer does.
+    void reject() override {}
 
     QLabel *Image1, *imgSplash, *lblTitle;
     QTimer SplashTimer;
     int16_t iSplashTick = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SplashTimer_Timer();

@@ -123,6 +123,11 @@ TEST_F(StartupFixture, WithoutTheLanguageQuestionTheSplashComesFirst) {
     WriteLanguageChoice(t.store(), kLangEnglish, false);
     AppState app;
     ModalLog log;
+    // Esc and a close request on the splash do not cut start-up short.
+    WhenModal([](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        w->close();
+    });
     QWidget* main = StartProgram(app, t.store(), [] { return new QWidget; }, Options());
     ASSERT_TRUE(main);
     EXPECT_EQ(log.names, QStringList{"frmSplashScreen"});
