@@ -125,7 +125,13 @@ void BM_Search(benchmark::State& state) {
     state.counters["threads"] =
         threads > 0 ? threads : static_cast<double>(std::thread::hardware_concurrency());
 }
-BENCHMARK(BM_Search)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Search)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_Rating(benchmark::State& state) {
     OptimizerSearch s;
