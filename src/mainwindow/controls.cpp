@@ -84,15 +84,9 @@ QFrame* MakeDivider(QWidget* parent, int index, bool vertical) {
     return w;
 }
 
-QWidget* MakePicture(QWidget* parent, const QString& name) {
-    auto* w = new QFrame(parent);
+PictureBox* MakePicture(QWidget* parent, const QString& name) {
+    auto* w = new PictureBox(parent);
     w->setObjectName(name);
-    w->setFrameShape(QFrame::Box);
-    w->setFrameShadow(QFrame::Plain);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
     return w;
 }
 

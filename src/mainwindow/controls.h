@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QString>
 
+#include "drawing/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 
 namespace orpa {
@@ -36,7 +37,7 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& name);
 // A dividing line, named "LineDivider(i)": horizontal, or vertical when asked.
 QFrame* MakeDivider(QWidget* parent, int index, bool vertical = false);
 // A drawing picture.
-QWidget* MakePicture(QWidget* parent, const QString& name);
+PictureBox* MakePicture(QWidget* parent, const QString& name);
 
 // Height of one list row (the count lists and the cabinet rows): 315 twips, or the list's own
 // minimum when the font needs more.

@@ -58,7 +58,18 @@ FrmMain::FrmMain(MainWindowEnv env, QWidget* parent)
     Form_Load();
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain() {
+    // A box with the focus commits while the window is still whole; then no event of the
+    // children, which go before the window itself, may reach the window's handlers.
+    hide();
+    for (auto* e : findChildren<CommitLineEdit*>()) e->disconnect(this);
+    for (auto* e : findChildren<CommitTextEdit*>()) e->disconnect(this);
+    qApp->removeEventFilter(this);
+    Main_SSTab->tabBar()->removeEventFilter(this);
+    Project_fra->Comments_txt->removeEventFilter(this);
+    PageArea()->removeEventFilter(this);
+    disconnect(&LanguageService::instance(), nullptr, this, nullptr);
+}
 
 int FrmMain::ArrayType() const {
     return env_.arrayType ? env_.arrayType() : 0;
@@ -358,11 +369,10 @@ void FrmMain::Form_Resize() {
 // Layout of the page area once it has its new size (the tab control fills the window).
 void FrmMain::LayoutPages() {
     if (bIsInCode) {
+        // Code is changing controls: lay the pages out as soon as it has finished.
         if (!layoutPending_) {
             layoutPending_ = true;
-            QTimer::singleShot(0, this, [this] {
-                if (layoutPending_ && !bIsInCode) LayoutPages();
-            });
+            ScheduleLayout();
         }
         return;
     }
@@ -378,6 +388,17 @@ void FrmMain::LayoutPages() {
     if (CurrentPage() == static_cast<int>(Page::kSetup)) ShowSetupWarning();
     if (CurrentPage() == static_cast<int>(Page::kSubArray)) CalcSubArray();
     fraVelmorLogo->move(tabW - fraVelmorLogo->width() - M, fraVelmorLogo->y());
+}
+
+void FrmMain::ScheduleLayout() {
+    QTimer::singleShot(bIsInCode ? 50 : 0, this, [this] {
+        if (!layoutPending_) return;
+        if (bIsInCode) {
+            ScheduleLayout();
+        } else {
+            LayoutPages();
+        }
+    });
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -413,12 +434,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
 // Ctrl+N: new standard project, Ctrl+Shift+N: new compact project; Alt is not looked at.
 bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (key != Qt::Key_N || !(modifiers & Qt::ControlModifier)) return false;
-    CommitFocusedInput();
-    if (modifiers & Qt::ShiftModifier) {
-        mnuNewC_Click();
-    } else {
-        mnuNewS_Click();
-    }
+    RunMenuCommand((modifiers & Qt::ShiftModifier) ? menu.mnuNewC : menu.mnuNewS);
     return true;
 }
 

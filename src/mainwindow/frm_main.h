@@ -148,6 +148,10 @@ class FrmMain : public QMainWindow {
     void mnuAbout_Click();
     void mnuFont_Click();
 
+  signals:
+    // The SPL map grid was marked invalid (a real resize of the window).
+    void mapGridInvalidated();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -160,6 +164,7 @@ class FrmMain : public QMainWindow {
     void Form_Load();
     void Form_Resize();
     void LayoutPages();
+    void ScheduleLayout();
     void ApplyFormStyle();
     void DesignLayout();
     void PlaceOnWorkArea();

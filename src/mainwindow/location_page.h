@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "drawing/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 
 class QComboBox;
@@ -50,7 +51,7 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
     std::array<QLabel*, 15> lblUnitsAreas;    // lblUnits(0 To 14)
     std::array<QFrame*, 3> LineDividerAreas;  // LineDivider(0 To 2)
 
-    QWidget* Room_pbx;
+    PictureBox* Room_pbx;
 
     // Sizes the frames to their contents (called when the font changes).
     void DesignFrames();

@@ -54,7 +54,9 @@ void FrmMain::NormalizeRoomInputs() {}
 void FrmMain::UpdateRoom() {}
 
 // The SPL map grid is invalid after a real resize.
-void FrmMain::InvalidateMapGrid() {}
+void FrmMain::InvalidateMapGrid() {
+    emit mapGridInvalidated();
+}
 
 // Menu commands.
 void FrmMain::mnuNewS_Click() {}

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "drawing/picture_box.h"
+
 class QFrame;
 class QPlainTextEdit;
 class QScrollBar;
@@ -17,7 +19,7 @@ class RiggingPage : public QWidget {  // the page and its background fraBackgr(2
     QFrame* Rigging_fra;
     QPlainTextEdit* rigText_txt;
     QFrame* RigPbx_fra;
-    QWidget* Rigging_pbx;
+    PictureBox* Rigging_pbx;
     QScrollBar* RigHScroll;
     QScrollBar* RigVScroll;
 };

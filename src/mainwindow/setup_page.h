@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "drawing/picture_box.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -25,8 +27,8 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     SplControlsPanel* fraSPLControls;
     QFrame* Warning_fra;
     QLabel* Warning_lbl;
-    QWidget* Main_pbx;
-    QWidget* AreaSpl_pbx;
+    PictureBox* Main_pbx;
+    PictureBox* AreaSpl_pbx;
     QPushButton* Optimize_cmd;
     QCheckBox* chkDrawLine;
 };

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "drawing/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 
 class QFrame;
@@ -31,7 +32,7 @@ class SubArrayPage : public QWidget {  // the page and its background fraBackgr(
     std::array<QLabel*, 2 * kNumSubStacks> lblUnitsSub;       // lblUnits(25 To 44)
     std::array<QLabel*, kNumSubStacks> lblMs;
     QFrame* fraSubArray;
-    QWidget* picSubArray;
+    PictureBox* picSubArray;
 };
 
 }  // namespace orpa
