@@ -425,6 +425,11 @@ SaveResult SaveProjectFile(const std::filesystem::path& sPath_, const Project& p
     if (hadFile && !S_ISREG(old.st_mode)) {
         return SaveFailed(SaveStatus::kWriteFailed, target.string() + " is not a regular file");
     }
+    // The rename below only needs the folder to be writable; a file the user may not write
+    // (for example one marked read-only) must not be replaced by it.
+    if (hadFile && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return SaveFailed(SaveStatus::kWriteFailed, ErrnoText(target.c_str(), errno));
+    }
 
     // The temporary file goes into the target's folder, so the rename never crosses file
     // systems and replaces the target in one step.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <csignal>
@@ -633,6 +635,41 @@ TEST(ProjectFile, SaveThatCannotWriteReportsItAndKeepsTheOldFile) {
 
     EXPECT_EQ(ReadBytes(file), old);
     EXPECT_EQ(dir.EntryCount(), 2u);  // keep.lad and the folder: no temporary file left
+}
+
+// A file the user may not write is not replaced, even in a folder the user may write. Root
+// may write any file, so as root the save runs in a child process under an unprivileged user.
+TEST(ProjectFile, SaveOverAFileTheUserMayNotWriteFailsAndKeepsIt) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);  // writable for everyone, no sticky bit
+    const fs::path file = dir.path() / "readonly.lad";
+    const std::vector<uint8_t> old = FileV1();
+    WriteBytes(file, old);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Project p = SampleProject();
+    const SystemStore& store = Store();
+    // 0: refused and nothing changed; 1: saved; 2: the old file changed; 3: a file left behind.
+    const auto attempt = [&]() -> int {
+        if (SaveProjectFile(file, p, store).status != SaveStatus::kWriteFailed) return 1;
+        if (ReadBytes(file) != old) return 2;
+        return dir.EntryCount() == 1 ? 0 : 3;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(attempt(), 0);
+        return;
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+        ::_exit(attempt());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot switch to an unprivileged user";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(file), old);
 }
 
 TEST(ProjectFile, ProjectThatWouldNotLoadBackIsNotSaved) {
