@@ -89,22 +89,20 @@ void SetTerms(benchmark::State& state, double termsPerIteration) {
 
 void BM_RawMapReference(benchmark::State& state) {
     const Scene& s = TheScene();
-    // The reference kernel over every 10th row of the grid: the rate is that of the full grid.
-    SPLMapGrid rows = s.grid;
-    rows.ny = s.grid.ny / 10;
-    rows.fResY = s.grid.fResY * 10;
     auto cache = std::make_unique<SPLMapCache>();
     for (auto _ : state) {
         cache->ClearBands();
-        if (!CalcRawSPLReference(s.scene, 0, 21, rows, *cache, nullptr))
+        if (!CalcRawSPLReference(s.scene, 0, 21, s.grid, *cache, nullptr)) {
             state.SkipWithError("failed");
+        }
     }
-    SetTerms(state, static_cast<double>(rows.Cells()) * s.radiating * kNumBands);
-    state.counters["rows"] = rows.ny;
+    SetTerms(state, static_cast<double>(s.grid.Cells()) * s.radiating * kNumBands);
 }
 
+// Argument 0: the kernel build the processor runs best; 1: the plain x86-64 build.
 void BM_RawMapFast(benchmark::State& state) {
     const Scene& s = TheScene();
+    fastspl::SelectKernel(state.range(0) == 1 ? "generic" : "best");
     auto cache = std::make_unique<SPLMapCache>();
     for (auto _ : state) {
         cache->ClearBands();
@@ -114,6 +112,7 @@ void BM_RawMapFast(benchmark::State& state) {
     state.counters["cache_MB"] =
         static_cast<double>(cache->faBandSPL.capacity() * sizeof(float)) / (1024.0 * 1024.0);
     state.SetLabel(fastspl::KernelName());
+    fastspl::SelectKernel("best");
 }
 
 void BM_SummedMap(benchmark::State& state) {
@@ -140,7 +139,12 @@ void BM_LineSPL(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RawMapReference)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_RawMapFast)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RawMapFast)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK(BM_SummedMap)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_LineSPL)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

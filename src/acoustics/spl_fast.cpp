@@ -7,6 +7,7 @@
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -44,17 +45,21 @@ struct Kernels {
     const char* name;
 };
 
-Kernels Pick() {
+const Kernels kAvx2{avx2::PowersImpl, avx2::PowerToDbImpl, avx2::SumRowImpl, "avx2"};
+const Kernels kGeneric{generic::PowersImpl, generic::PowerToDbImpl, generic::SumRowImpl, "generic"};
+
+bool HasAvx2() {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
-        return {avx2::PowersImpl, avx2::PowerToDbImpl, avx2::SumRowImpl, "avx2"};
-    }
-    return {generic::PowersImpl, generic::PowerToDbImpl, generic::SumRowImpl, "generic"};
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+
+std::atomic<const Kernels*>& Current() {
+    static std::atomic<const Kernels*> k{HasAvx2() ? &kAvx2 : &kGeneric};
+    return k;
 }
 
 const Kernels& K() {
-    static const Kernels k = Pick();
-    return k;
+    return *Current().load(std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -118,6 +123,22 @@ void SumRow(const float* const* planes, const float* w, const float* off, int nB
 
 const char* KernelName() {
     return K().name;
+}
+
+bool SelectKernel(std::string_view name) {
+    if (name == "avx2" && HasAvx2()) {
+        Current().store(&kAvx2);
+        return true;
+    }
+    if (name == "generic") {
+        Current().store(&kGeneric);
+        return true;
+    }
+    if (name == "best") {
+        Current().store(HasAvx2() ? &kAvx2 : &kGeneric);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace orpa::fastspl

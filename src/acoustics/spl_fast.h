@@ -11,6 +11,7 @@
 // picks the one the processor runs.
 
 #include <cstdint>
+#include <string_view>
 
 #include "acoustics/spl_engine.h"
 
@@ -59,5 +60,9 @@ void SumRow(const float* const* planes, const float* w, const float* off, int nB
 
 // Name of the kernel build in use ("avx2" or "generic").
 const char* KernelName();
+
+// Chooses the kernel build: "avx2" (when the processor has it), "generic" or "best" (the
+// default). For tests and benchmarks; not to be called while a computation runs.
+bool SelectKernel(std::string_view name);
 
 }  // namespace orpa::fastspl

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "acoustics/spl_fast.h"
 #include "scene_fixture.h"
 
 namespace orpa {
@@ -179,19 +180,24 @@ TEST_P(LineSpl, NoPowerGivesTheFloor) {
 }
 
 TEST(LineSplPaths, FastMatchesReferenceOnRandomArrays) {
-    std::mt19937 rng(7);
-    for (int trial = 0; trial < 6; ++trial) {
-        const SplScene s = testing::RandomArrayScene(rng, 4 + 4 * trial);
-        const AreaLine area{2, 0, 38, 3, 4.76f, 36.12f};
-        for (auto [b0, b1] : {std::pair<int16_t, int16_t>{0, 21}, {10, 10}, {3, 13}}) {
-            const SPLCurve ref = CalcLineSPLReference(s, b0, b1, area, 1, 100, trial % 2 == 0);
-            const SPLCurve fast = CalcLineSPL(s, b0, b1, area, 1, 100, trial % 2 == 0);
-            ASSERT_EQ(ref.size(), fast.size());
-            for (size_t i = 0; i < ref.size(); ++i) {
-                EXPECT_NEAR(fast[i], ref[i], 0.01) << trial << " band " << b0 << " point " << i;
+    for (const char* build : {"avx2", "generic"}) {
+        if (!fastspl::SelectKernel(build)) continue;
+        std::mt19937 rng(7);
+        for (int trial = 0; trial < 6; ++trial) {
+            const SplScene s = testing::RandomArrayScene(rng, 4 + 4 * trial);
+            const AreaLine area{2, 0, 38, 3, 4.76f, 36.12f};
+            for (auto [b0, b1] : {std::pair<int16_t, int16_t>{0, 21}, {10, 10}, {3, 13}}) {
+                const SPLCurve ref = CalcLineSPLReference(s, b0, b1, area, 1, 100, trial % 2 == 0);
+                const SPLCurve fast = CalcLineSPL(s, b0, b1, area, 1, 100, trial % 2 == 0);
+                ASSERT_EQ(ref.size(), fast.size());
+                for (size_t i = 0; i < ref.size(); ++i) {
+                    EXPECT_NEAR(fast[i], ref[i], 0.01)
+                        << build << " " << trial << " band " << b0 << " point " << i;
+                }
             }
         }
     }
+    fastspl::SelectKernel("best");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "acoustics/spl_fast.h"
 #include "scene_fixture.h"
 
 namespace orpa {
@@ -274,7 +275,19 @@ TEST(MapSum, NoRadiatorGivesTheFloor) {
 // The fast kernel against the reference on random arrays and grids: within 0.01 dB where
 // the level stands more than 20 dB above the local minimum of the field, elsewhere within
 // 1 % of the local field magnitude.
-TEST(MapKernels, FastMatchesReference) {
+class MapKernels : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        if (!fastspl::SelectKernel(GetParam())) GTEST_SKIP() << GetParam() << " not supported here";
+    }
+    void TearDown() override { fastspl::SelectKernel("best"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, MapKernels, ::testing::Values("avx2", "generic"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(MapKernels, FastMatchesReference) {
+    ASSERT_STREQ(fastspl::KernelName(), GetParam());
     std::mt19937 rng(2024);
     for (int trial = 0; trial < 5; ++trial) {
         const int n = 3 + static_cast<int>(rng() % 22);
@@ -329,7 +342,7 @@ TEST(MapKernels, FastMatchesReference) {
     }
 }
 
-TEST(MapKernels, StandardSystemArray) {
+TEST_P(MapKernels, StandardSystemArray) {
     SystemData sys;
     ASSERT_TRUE(testing::StandardSystem(sys)) << "bin/system.dat";
     const LineArray la = testing::FlownArray(sys, 12, 2.0f, 9.0f);
