@@ -347,6 +347,11 @@ void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
             std::map<int64_t, std::vector<float>> done;
             int active = threads;
             std::exception_ptr failure;
+            // Blocks ranked so far; a worker does not run further ahead than `ahead` blocks,
+            // so the results waiting to be ranked stay few whatever a slow worker does.
+            int64_t applied = 0;
+            const int64_t ahead = 16 * static_cast<int64_t>(threads);
+            bool stop = false;
 
             auto work = [&](ConfigRater& rate) {
                 try {
@@ -354,6 +359,13 @@ void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
                     while (!bInterrupt_.load()) {
                         const int64_t k = nextBlock.fetch_add(1);
                         if (k >= numBlocks) break;
+                        {
+                            std::unique_lock<std::mutex> lock(m);
+                            while (!(k < applied + ahead || stop || bCancel_.load())) {
+                                cv.wait_for(lock, std::chrono::milliseconds(20));
+                            }
+                            if (stop || bCancel_.load()) break;
+                        }
                         const int64_t c0 = lFirst + k * block;
                         const int64_t c1 = std::min(c0 + block - 1, lNumConfigs_);
                         AngleList angles = iaBase_;
@@ -398,12 +410,16 @@ void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
                 std::vector<float> res;
                 {
                     std::unique_lock<std::mutex> lock(m);
-                    cv.wait(lock, [&] { return done.count(k) != 0 || active == 0; });
+                    cv.wait(lock, [&] {
+                        return done.count(k) != 0 || active == 0 || failure || bCancel_.load();
+                    });
                     auto it = done.find(k);
                     if (it == done.end()) break;
                     res = std::move(it->second);
                     done.erase(it);
+                    applied = k + 1;
                 }
+                cv.notify_all();
                 if (bCancel_.load()) break;
                 const int64_t c0 = lFirst + k * block;
                 for (size_t i = 0; i < res.size(); ++i) {
@@ -412,6 +428,11 @@ void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
                 lNumTested_ = c0 + static_cast<int64_t>(res.size()) - 1;
                 Publish(lNumTested_, res.back());
             }
+            {
+                std::lock_guard<std::mutex> lock(m);
+                stop = true;
+            }
+            cv.notify_all();
             for (std::thread& t : workers) t.join();
             if (failure) sError = ExceptionText(failure);
         }

@@ -582,3 +582,39 @@ TEST(OptimizerSearch, ReadoutTexts) {
     EXPECT_EQ(ConfigEntryText(0, 2.35f, false, {}), "1: RMS: 2.35dB");
     EXPECT_EQ(ConfigEntryText(2, 0.5f, true, {}), "3: RMS: 0.5dB(A)");
 }
+
+TEST(OptimizerSearch, ASlowRatingHoldsTheOthersBack) {
+    // One rating takes long while the other workers run ahead of the ranking: they wait
+    // when too far ahead, and the result is still that of the one-by-one run.
+    OptimizerSearch s;
+    Prepare(s, EightTrapezoids(), {2, 6});
+    auto f = [](const AngleList& a) { return HashRating(a, 21, 13); };
+    AngleList slowOne = s.StartAngles();
+    SetConfigAngles(s.Bounds(), s.VariedJoints(), 3, slowOne);
+    auto rec = std::make_shared<Recorder>();
+    std::atomic<int> maxAhead{0};
+    OptimizerSearch* ps = &s;
+    auto rate = [f, slowOne, rec, ps, &maxAhead](const AngleList& a) {
+        if (a == slowOne) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // Nothing beyond configuration 2 has been ranked, and the others stopped
+            // within a bounded lead.
+            {
+                std::lock_guard<std::mutex> lock(rec->m);
+                maxAhead = static_cast<int>(rec->rated.size());
+            }
+            EXPECT_LE(ps->Progress().lNumTested, 2);
+        }
+        {
+            std::lock_guard<std::mutex> lock(rec->m);
+            rec->rated.push_back(a);
+        }
+        return f(a);
+    };
+    ASSERT_EQ(s.Start([rate] { return ConfigRater(rate); }, {4, 1}), StartResult::Started);
+    s.Wait();
+    EXPECT_EQ(s.Progress().state, SearchState::Finished);
+    EXPECT_LT(maxAhead.load(), 200);
+    EXPECT_EQ(Sorted(rec->rated), Sorted(AllConfigs(s)));
+    EXPECT_EQ(s.ListedConfigs(), SequentialBest(s, f, s.NumConfigs()));
+}
