@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "drawing/room_drawing.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
 #include "mainwindow/in_code_guard.h"
@@ -33,6 +35,7 @@
 #include "mainwindow/user_dialogs.h"
 #include "model/numeric.h"
 #include "shell/language_service.h"
+#include "shell/ui_util.h"
 
 namespace orpa {
 
@@ -52,7 +55,8 @@ const QColor kDividerColour(0x00, 0x66, 0x99);  // the dividing lines
 FrmMain::FrmMain(MainWindowEnv env, QWidget* parent)
     : QMainWindow(parent), menu(menuBar()), env_(std::move(env)) {
     setObjectName(QStringLiteral("frmMain"));
-    layoutMargin_ = 3;
+    layoutMargin_ =
+        env_.layoutMarginTwips > 0 ? std::max(1, TwipsToPixels(env_.layoutMarginTwips, this)) : 3;
     BuildControls();
     ConnectEvents();
     Form_Load();
@@ -216,12 +220,13 @@ void FrmMain::Form_Load() {
 }
 
 void FrmMain::PlaceOnWorkArea() {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const int minW = TwipsToPixels(kMinWidthTwips, this);
     const int minH = TwipsToPixels(kMinHeightTwips, this);
     setMinimumSize(minW, minH);
-    if (!screen) return;
-    workArea_ = screen->availableGeometry();
+    const WorkArea area = GetWorkArea(this);
+    workArea_ = QRect(area.lLeft / kTwipsPerPixel, area.lTop / kTwipsPerPixel,
+                      area.lWidth / kTwipsPerPixel, area.lHeight / kTwipsPerPixel);
+    if (workArea_.isEmpty()) return;
     setWindowState(Qt::WindowNoState);
     // The frame is not known before the window is shown: take the whole area now and fit the
     // frame into it when the window first appears.
@@ -580,6 +585,36 @@ void FrmMain::ArrangeSubArrayPage(int tabW, int tabH) {
     frame->resize(tabW - frame->x() - M, tabH - frame->y() - M);
     subArray->picSubArray->setGeometry(0, 0, frame->width(), frame->height());
     fraVelmorLogo->show();
+}
+
+// The room on the Location page, cleared first, without legend; the drawing offsets of the
+// reference point go to fRealRefX and fRealRefY.
+void FrmMain::DrawRoomOnLocation() {
+    const Room* room = env_.room ? env_.room() : nullptr;
+    if (!room || !env_.drawEnv) return;
+    // A picture without area (the window not laid out yet) is drawn when it gets its size;
+    // a room that has no size yet (no project written into it) has nothing to draw.
+    PictureBox* pbx = location->Room_pbx;
+    if (pbx->width() < 1 || pbx->height() < 1) return;
+    const std::array<float, 2> dims = room->GFAGetRoomDims();
+    if (!(dims[0] > 0) || !(dims[1] > 0)) return;
+    DrawEnv draw = env_.drawEnv();
+    if (!draw.onError) {
+        draw.onError = [this](const std::string& message) {
+            dialogs().Message(this, QString::fromStdString(message));
+        };
+    }
+    GDrawRoomBasic(pbx->canvas(), *room, fRealRefX, fRealRefY, draw, true, false);
+    pbx->update();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    CommitFocusedInput();
+    if (!Form_Unload()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void FrmMain::Main_SSTab_Click(int previousTab) {

@@ -15,7 +15,9 @@
 #include <functional>
 #include <map>
 
+#include "drawing/draw_env.h"
 #include "mainwindow/main_menu.h"
+#include "model/room.h"
 #include "shell/core/settings.h"
 
 class QLabel;
@@ -41,6 +43,15 @@ struct MainWindowEnv {
     // The system choice dialog, shown modally over the window at load when the settings ask
     // for it; it sets settings->bNewCompact. Empty: no dialog.
     std::function<void(QWidget* owner)> chooseSystem;
+    // The project's room (drawn on the Location page); empty or null: no drawing.
+    std::function<const Room*()> room;
+    // Settings, string lookup and number format of the drawings.
+    std::function<DrawEnv()> drawEnv;
+    // The program's exit routine, run when the window unloads, with the state of the delay
+    // check box (0 or 1). Empty: nothing.
+    std::function<void(int16_t showDelayCheckbox, QWidget* window)> exitProgram;
+    // Layout gap in twips (three screen pixels); 0: three pixels of this screen.
+    int layoutMarginTwips = 0;
 };
 
 enum class Page { kLocation = 0, kSetup = 1, kRigging = 2, kSubArray = 3 };
@@ -147,6 +158,8 @@ class FrmMain : public QMainWindow {
     void mnuCallHelp_Click();
     void mnuAbout_Click();
     void mnuFont_Click();
+    // Unload: the last questions and the exit routine; false keeps the window open.
+    bool Form_Unload();
 
   signals:
     // The SPL map grid was marked invalid (a real resize of the window).
@@ -156,6 +169,7 @@ class FrmMain : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -11,6 +11,7 @@
 
 #include "mainwindow/frm_main.h"
 #include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 
 namespace orpa {
@@ -45,9 +46,6 @@ void FrmMain::CalcSubArray() {}
 void FrmMain::ShowRigPrintout() {}
 void FrmMain::DrawRigging() {}
 
-// Location page: the room drawing on Room_pbx (fRealRefX/Y receive the drawing offsets).
-void FrmMain::DrawRoomOnLocation() {}
-
 // Venue and project fields into the room model.
 void FrmMain::UpdateProjectInfo() {}
 void FrmMain::NormalizeRoomInputs() {}
@@ -70,6 +68,15 @@ void FrmMain::mnuExit_Click() {
     close();
 }
 void FrmMain::mnuLoadData_Click() {}
+
+// Unload: the save question of a changed project and the recent-files list come with the
+// project commands; the exit routine runs here.
+bool FrmMain::Form_Unload() {
+    if (env_.exitProgram) {
+        env_.exitProgram(setup->BassBox_fra->ShowDelay_chk->isChecked() ? 1 : 0, this);
+    }
+    return true;
+}
 void FrmMain::mnuPythCalc_Click() {}
 void FrmMain::mnuToolsChangeLanguage_Click() {}
 void FrmMain::mnuGenOptions_Click() {}

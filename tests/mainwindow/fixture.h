@@ -48,12 +48,15 @@ class ScriptedDialogs : public UserDialogs {
 };
 
 struct WindowFixture {
-    explicit WindowFixture(int arrayType = 0) : arrayType_(arrayType) {
+    explicit WindowFixture(int arrayType = 0, const Room* room = nullptr)
+        : arrayType_(arrayType), room_(room) {
         settings.bShowNewQuery = false;
         MainWindowEnv env;
         env.settings = &settings;
         env.dialogs = &dialogs;
         env.arrayType = [this] { return arrayType_; };
+        env.room = [this] { return room_; };
+        env.drawEnv = [this] { return MakeDrawEnv(settings, 343.0f); };
         window = std::make_unique<FrmMain>(std::move(env));
     }
     ~WindowFixture() { LanguageService::instance().setLanguage(9); }
@@ -71,6 +74,7 @@ struct WindowFixture {
     Settings settings;
     ScriptedDialogs dialogs;
     int arrayType_;
+    const Room* room_;
     std::unique_ptr<FrmMain> window;
 };
 

@@ -256,6 +256,25 @@ TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
     EXPECT_EQ(spk->lblTotSub->y(), spk->cmbNumBass->y());
 }
 
+TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
+    Room room;
+    const float dims[2] = {30.0f, 8.0f};
+    ASSERT_TRUE(room.GBSetRoomDims(dims));
+    WindowFixture f(0, &room);
+    f.ShowAt(1280, 800);
+    const QImage& image = f.window->location->Room_pbx->image();
+    ASSERT_FALSE(image.isNull());
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (qGray(image.pixel(x, y)) < 64) ++dark;
+    EXPECT_GT(dark, 100);  // the room outline at least
+    // The reference point's drawing offset: the room's left wall lies inside the picture.
+    EXPECT_GT(f.window->fRealRefX, 0.0f);
+    EXPECT_TRUE(f.dialogs.messages.isEmpty())
+        << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(MainWindowScreens, EachPageAt1280x800) {
     WindowFixture f;
     f.ShowAt(1280, 800);
