@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "acoustics/band_tables.h"
+#include "acoustics/spl_fast.h"
 #include "model/line_array.h"
 #include "model/speaker_data_reader.h"
 #include "model/system_data.h"
@@ -122,6 +123,7 @@ void BM_Search(benchmark::State& state) {
     }
     state.counters["configs_per_s"] =
         benchmark::Counter(static_cast<double>(tested), benchmark::Counter::kIsRate);
+    state.SetLabel(fastspl::KernelName());
     state.counters["threads"] =
         threads > 0 ? threads : static_cast<double>(std::thread::hardware_concurrency());
 }

@@ -234,7 +234,7 @@ class OptimizerSearch {
 
     // Settings.
     bool bAreaOnly_ = false;
-    bool bNeighbour_ = false;
+    bool bNeighbour_ = true;  // ticked when the window opens
     FitMeasure measure_ = FitMeasure::SmoothArea;
     int32_t lNumPoints_ = 200;
 

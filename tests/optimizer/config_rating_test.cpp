@@ -45,6 +45,8 @@ void Prepare(OptimizerSearch& s, const LineArray& la, FitLineRec fit) {
     s.SetBW(8, 16, 1, true, 1);
     s.setWholeArea(kArea);
     s.Load();
+    // Every joint over its whole range unless a test narrows it.
+    s.SetNeighbourOnly(false);
 }
 
 // The rating done by hand on a fresh copy of the array.

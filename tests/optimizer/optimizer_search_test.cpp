@@ -118,12 +118,25 @@ void Prepare(OptimizerSearch& s, const LineArray& la, JointRange aimed) {
     s.SetBW(0, 21, 1, false, 1);
     s.setWholeArea({1, 0, 21, 0, 0, 20});
     s.Load();
+    // Every joint over its whole range unless a test narrows it.
+    s.SetNeighbourOnly(false);
 }
 
 }  // namespace
 
 TEST(OptimizerSearch, LoadChoosesAimedOrAllJoints) {
     const LineArray la = EightTrapezoids();
+    {
+        // The window opens with the neighbour option ticked: joints 3..5 at 4, 5, 6.
+        OptimizerSearch s;
+        s.SetOptLineArr(la);
+        s.SetSystem(Sys(0));
+        s.setSpeakers_all({0, 8});
+        s.setSpeakers({3, 5});
+        s.Load();
+        EXPECT_TRUE(s.NeighbourOnly());
+        EXPECT_EQ(s.NumConfigs(), 3 * 3 * 2);
+    }
     {
         OptimizerSearch s;
         Prepare(s, la, {3, 5});
