@@ -23,7 +23,9 @@
 //  * A filled box covers the half-open device rectangle [x1, x2) x [y1, y2): device
 //    pixel (c, r) is covered when its centre (c + 0.5, r + 0.5) lies inside. Boxes that
 //    share an edge therefore tile without gaps or overlaps, whatever their corners'
-//    order.
+//    order. A box too thin to hold a pixel centre across (or down) covers the one pixel
+//    its middle falls in that way, so a small dot (a cabinet's centre of mass) stays
+//    visible at any scale.
 //  * Circles and arcs take their radius in horizontal user units. Arc angles are radians,
 //    counter-clockwise on the screen from the +x direction; an arc runs counter-clockwise
 //    from its start angle to its end angle (wrapping past 2 pi when end < start).

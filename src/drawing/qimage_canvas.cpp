@@ -65,6 +65,11 @@ bool ClipLine(double& x1, double& y1, double& x2, double& y2) {
 }
 
 double Pull(double v) { return std::clamp(v, -kFar, kFar); }
+
+// The device pixel a coordinate lies in.
+int PixelOf(double v) {
+    return static_cast<int>(std::floor(std::clamp(v, -kFar, kFar)));
+}
 }  // namespace
 
 void QImageCanvas::Render(const CanvasOp& op) {
@@ -74,10 +79,19 @@ void QImageCanvas::Render(const CanvasOp& op) {
         return;
     }
     if (op.kind == CanvasOp::Kind::FillBox) {
-        const int c0 = PixelBoundary(std::min(op.dx1, op.dx2));
-        const int c1 = PixelBoundary(std::max(op.dx1, op.dx2));
-        const int r0 = PixelBoundary(std::min(op.dy1, op.dy2));
-        const int r1 = PixelBoundary(std::max(op.dy1, op.dy2));
+        int c0 = PixelBoundary(std::min(op.dx1, op.dx2));
+        int c1 = PixelBoundary(std::max(op.dx1, op.dx2));
+        int r0 = PixelBoundary(std::min(op.dy1, op.dy2));
+        int r1 = PixelBoundary(std::max(op.dy1, op.dy2));
+        // Too thin to hold a pixel centre: the one pixel its middle falls in.
+        if (c1 <= c0) {
+            c0 = PixelOf((op.dx1 + op.dx2) / 2);
+            c1 = c0 + 1;
+        }
+        if (r1 <= r0) {
+            r0 = PixelOf((op.dy1 + op.dy2) / 2);
+            r1 = r0 + 1;
+        }
         const int x0 = std::max(0, c0), x1 = std::min(image_.width(), c1);
         const int y0 = std::max(0, r0), y1 = std::min(image_.height(), r1);
         if (x0 < x1 && y0 < y1) {

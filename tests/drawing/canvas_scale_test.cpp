@@ -66,6 +66,31 @@ TEST(Canvas, FilledBoxesTileWithoutGapsOrOverlaps) {
     EXPECT_EQ(PixelAt(c, 20, 5), kWhite);
 }
 
+TEST(Canvas, BoxThinnerThanAPixelCoversThePixelOfItsMiddle) {
+    // A cabinet's 1 cm centre-of-mass dot on a setup view of about 33 pixels per metre is a
+    // third of a pixel: it must still show.
+    struct Case {
+        double x1, y1, x2, y2;
+        int px0, px1, py0, py1;  // covered pixels [px0, px1) x [py0, py1)
+    };
+    const Case cases[] = {
+        {10.1, 20.1, 10.4, 20.4, 10, 11, 20, 21},  // inside one pixel, off its centre
+        {30.9, 5.0, 30.6, 8.0, 30, 31, 5, 8},      // thin across only, drawn right to left
+        {3.0, 40.7, 6.0, 40.7, 3, 6, 40, 41},      // of no height
+    };
+    for (const Case& k : cases) {
+        QImageCanvas c(50, 50);
+        c.SetScaleMode(ScaleMode::Pixels);
+        c.FillBox(k.x1, k.y1, k.x2, k.y2, RgbHex(0xFF0000));
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const bool in = x >= k.px0 && x < k.px1 && y >= k.py0 && y < k.py1;
+                ASSERT_EQ(PixelAt(c, x, y), in ? RgbHex(0xFF0000) : kWhite)
+                    << k.x1 << "," << k.y1 << " pixel " << x << "," << y;
+            }
+    }
+}
+
 TEST(Canvas, ZeroLengthLineDrawsNothing) {
     RecordingCanvas r(50, 50);
     r.Line(3, 3, 3, 3);
