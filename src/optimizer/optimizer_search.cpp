@@ -399,6 +399,26 @@ void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
             };
 
             std::vector<std::thread> workers;
+            // Whatever ends the ranking (also a failure of its own), the workers are told to
+            // stop and are waited for before anything they use goes away.
+            auto joinAll = [&] {
+                {
+                    std::lock_guard<std::mutex> lock(m);
+                    stop = true;
+                }
+                cv.notify_all();
+                for (std::thread& t : workers) {
+                    if (t.joinable()) t.join();
+                }
+            };
+            struct JoinGuard {
+                std::function<void()> f;
+                ~JoinGuard() { f(); }
+            } guard{[&] {
+                if (stop) return;
+                bInterrupt_ = true;  // no further blocks; what was ranked stays
+                joinAll();
+            }};
             workers.reserve(static_cast<size_t>(threads));
             for (int w = 0; w < threads; ++w) {
                 workers.emplace_back(work, std::ref(raters[static_cast<size_t>(w)]));
@@ -428,12 +448,7 @@ void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
                 lNumTested_ = c0 + static_cast<int64_t>(res.size()) - 1;
                 Publish(lNumTested_, res.back());
             }
-            {
-                std::lock_guard<std::mutex> lock(m);
-                stop = true;
-            }
-            cv.notify_all();
-            for (std::thread& t : workers) t.join();
+            joinAll();
             if (failure) sError = ExceptionText(failure);
         }
     } catch (...) {
