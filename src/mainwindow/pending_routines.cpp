@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "mainwindow/frm_main.h"
+#include "mainwindow/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
@@ -44,7 +45,11 @@ void FrmMain::CalcSubArray() {}
 
 // Rigging page: printout text and drawing.
 void FrmMain::ShowRigPrintout() {}
-void FrmMain::DrawRigging() {}
+void FrmMain::DrawRigging() {
+    // The picture fills its frame (and any scrolling is undone) before it is drawn.
+    rigging->Rigging_pbx->setGeometry(0, 0, rigging->RigPbx_fra->width(),
+                                      rigging->RigPbx_fra->height());
+}
 
 // Venue and project fields into the room model.
 void FrmMain::UpdateProjectInfo() {}

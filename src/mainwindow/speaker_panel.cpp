@@ -242,13 +242,20 @@ void SpeakerPanel::DesignControls() {
     const int sheetWidth = angleLeft + angleList;
     const int listWidth = sheetWidth + 2 + scrollWidth;
     const int pitch = H + 1;
+    // The rows' tops and the sheet's scroll position belong to the row layout of the list
+    // (flown or stacked order); the first design puts the rows in flown order, later designs
+    // (another font) keep them.
     for (int i = 0; i < kMaxCabinets; ++i) {
-        lblNumber[i]->setGeometry(0, i * pitch, numberWidth, H);
-        cmbType[i]->setGeometry(typeLeft, i * pitch, typeList, H);
+        const int top = rowsPlaced_ ? cmbType[i]->y() : i * pitch;
+        lblNumber[i]->setGeometry(0, top, numberWidth, H);
+        cmbType[i]->setGeometry(typeLeft, top, typeList, H);
     }
-    for (int j = 0; j < kMaxJoints; ++j)
-        cmbAngle[j]->setGeometry(angleLeft, j * pitch + H / 2 + 1, angleList, H);
-    fraArray->setGeometry(0, 0, sheetWidth, kMaxCabinets * pitch + H);
+    for (int j = 0; j < kMaxJoints; ++j) {
+        const int top = rowsPlaced_ ? cmbAngle[j]->y() : j * pitch + H / 2 + 1;
+        cmbAngle[j]->setGeometry(angleLeft, top, angleList, H);
+    }
+    fraArray->setGeometry(0, rowsPlaced_ ? fraArray->y() : 0, sheetWidth, kMaxCabinets * pitch + H);
+    rowsPlaced_ = true;
 
     int width = std::max({cradleRight, countsRight, autoLeft + autoWidth, pinRow + kPad,
                           angleRow + kPad, listWidth + kPad,

@@ -97,6 +97,7 @@ class SpeakerPanel : public QFrame {  // fraSpk
     int designWidth_ = 0;
     int rowHeight_ = 21;
     int visibleRows_ = 0;
+    bool rowsPlaced_ = false;
 };
 
 }  // namespace orpa

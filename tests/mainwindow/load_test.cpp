@@ -1,0 +1,96 @@
+// The window's load and unload: the system question only when the settings ask for it, the
+// tab order of the project fields, the exit routine with the delay box's state.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "fixture.h"
+#include "mainwindow/project_info_frame.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+#include "mainwindow/speaker_panel.h"
+
+namespace orpa::test {
+namespace {
+
+struct LoadRun {
+    bool showNewQuery;
+    int expectedQuestions;
+};
+
+TEST(MainWindowLoad, SystemQuestionOnlyWhenTheSettingAsks) {
+    for (const LoadRun& run : {LoadRun{true, 1}, LoadRun{false, 0}}) {
+        Settings settings;
+        settings.bShowNewQuery = run.showNewQuery;
+        ScriptedDialogs dialogs;
+        int questions = 0;
+        QWidget* owner = nullptr;
+        MainWindowEnv env;
+        env.settings = &settings;
+        env.dialogs = &dialogs;
+        env.chooseSystem = [&](QWidget* w) {
+            ++questions;
+            owner = w;
+        };
+        FrmMain window(std::move(env));
+        EXPECT_EQ(questions, run.expectedQuestions);
+        if (questions) EXPECT_EQ(owner, &window);
+        EXPECT_FALSE(window.bChanged);
+    }
+}
+
+// The next widget the Tab key can reach after w (skipping w's own inner widgets), regardless
+// of the page it is on.
+QWidget* NextTabStop(QWidget* w) {
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+        if (w->isAncestorOf(n)) continue;
+        if (n->focusPolicy() & Qt::TabFocus) return n;
+    }
+    return nullptr;
+}
+
+TEST(MainWindowLoad, ProjectFieldsComeFirstInTheTabOrder) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    ProjectInfoFrame* p = w.Project_fra;
+    QWidget* strip = w.Main_SSTab->tabBar();
+
+    w.SetTabOrder();  // page 0
+    EXPECT_EQ(NextTabStop(strip), p->ProjectName_txt);
+    EXPECT_EQ(NextTabStop(p->ProjectName_txt), p->Author_txt);
+    EXPECT_EQ(NextTabStop(p->Author_txt), p->Comments_txt);
+
+    w.SetCurrentPage(1);
+    f.Settle();
+    w.SetTabOrder();  // directly before the mounting box
+    QWidget* stacked = w.setup->fraSpk->Stacked_chk;
+    EXPECT_EQ(NextTabStop(strip), p->ProjectName_txt);
+    EXPECT_EQ(NextTabStop(p->Author_txt), p->Comments_txt);
+    EXPECT_EQ(NextTabStop(p->Comments_txt), stacked);
+    w.SetTabOrder();  // a second run changes nothing
+    EXPECT_EQ(NextTabStop(p->Comments_txt), stacked);
+    EXPECT_EQ(NextTabStop(strip), p->ProjectName_txt);
+}
+
+TEST(MainWindowUnload, RunsTheExitRoutineWithTheDelayBoxState) {
+    Settings settings;
+    settings.bShowNewQuery = false;
+    ScriptedDialogs dialogs;
+    std::vector<int> exits;
+    MainWindowEnv env;
+    env.settings = &settings;
+    env.dialogs = &dialogs;
+    env.exitProgram = [&](int16_t delay, QWidget*) { exits.push_back(delay); };
+    FrmMain window(std::move(env));
+    window.show();
+    window.setup->BassBox_fra->ShowDelay_chk->setChecked(true);
+    window.close();
+    EXPECT_EQ(exits, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace orpa::test
