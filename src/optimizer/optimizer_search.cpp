@@ -196,9 +196,12 @@ FitLineReadouts OptimizerSearch::FitReadouts(bool bUnitsMeters, NumberFormat fmt
     const float fTo = faFitLine_[0] - fAreaZero_ + faFitLine_[1];
     const float fDelta = faFitLine_[1] * faFitLine_[2];
     FitLineReadouts r;
-    r.sX1 = Round2Text(static_cast<double>(fFrom) * u, fmt);
-    r.sX2 = Round2Text(static_cast<double>(fTo) * u, fmt);
-    r.sDeltaDb = Round2Text(fDelta, fmt);
+    r.fX1 = RoundDecimals(static_cast<double>(fFrom) * u, 2);
+    r.fX2 = RoundDecimals(static_cast<double>(fTo) * u, 2);
+    r.fDeltaDb = RoundDecimals(fDelta, 2);
+    r.sX1 = Round2Text(r.fX1, fmt);
+    r.sX2 = Round2Text(r.fX2, fmt);
+    r.sDeltaDb = Round2Text(r.fDeltaDb, fmt);
     r.sUnit = bUnitsMeters ? "m" : "ft";
     return r;
 }

@@ -107,8 +107,10 @@ struct SearchOptions {
     int blockSize = 0;  // configurations per block; 0 picks it from the time of one rating
 };
 
-// The fit-line read-outs of the window, as text.
+// The fit-line read-outs of the window, rounded to 2 decimals (halves to even), as values and
+// as text.
 struct FitLineReadouts {
+    double fX1 = 0, fX2 = 0, fDeltaDb = 0;
     std::string sX1;       // start of the fit line from the area's start, display unit
     std::string sX2;       // end of the fit line from the area's start, display unit
     std::string sDeltaDb;  // level difference along the fit line, dB

@@ -204,6 +204,7 @@ TEST(OptimizerSearch, TargetPointsAndReadouts) {
     EXPECT_EQ(m.sDeltaDb, "4");
     EXPECT_EQ(m.sUnit, "m");
     const FitLineReadouts ft = s.FitReadouts(false, NumberFormat{U'.'});
+    EXPECT_DOUBLE_EQ(ft.fX1, 8.2);
     EXPECT_EQ(ft.sX1, "8.2");    // 2.5 m
     EXPECT_EQ(ft.sX2, "34.45");  // 10.5 m
     EXPECT_EQ(ft.sDeltaDb, "4");
