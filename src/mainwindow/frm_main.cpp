@@ -340,6 +340,11 @@ void FrmMain::PlaceBassCountControls(int arrayType) {
     setup->fraSpk->PlaceBassCount(arrayType);
 }
 
+void FrmMain::SelectArrayType(int16_t arrayType) {
+    if (env_.selectSystemData) env_.selectSystemData(arrayType);
+    PlaceBassCountControls(arrayType);
+}
+
 // ---- resize -------------------------------------------------------------------------------
 
 void FrmMain::resizeEvent(QResizeEvent* event) {

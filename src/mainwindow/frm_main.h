@@ -50,6 +50,8 @@ struct MainWindowEnv {
     // The program's exit routine, run when the window unloads, with the state of the delay
     // check box (0 or 1). Empty: nothing.
     std::function<void(int16_t showDelayCheckbox, QWidget* window)> exitProgram;
+    // Makes the given system (0 standard, 1 compact) the current system data. Empty: nothing.
+    std::function<void(int16_t arrayType)> selectSystemData;
     // Layout gap in twips (three screen pixels); 0: three pixels of this screen.
     int layoutMarginTwips = 0;
 };
@@ -117,6 +119,9 @@ class FrmMain : public QMainWindow {
     // The bass-count list and its caption to the tops of the given system (the moves that
     // switching the loudspeaker system makes on this window).
     void PlaceBassCountControls(int arrayType);
+    // Switches the loudspeaker system: the current system data and the moves of this
+    // window's bass-count controls.
+    void SelectArrayType(int16_t arrayType);
     // Commits the text box that has the focus (its Validate), as menus and shortcuts take no
     // focus from it. Menu commands and page changes call this first.
     void CommitFocusedInput();

@@ -25,6 +25,7 @@ QWidget* CreateMainWindow() {
     env.exitProgram = [](int16_t showDelay, QWidget* window) {
         ExitProgram(App(), showDelay, window);
     };
+    env.selectSystemData = [](int16_t type) { SelectArrayType(App().store, type, App().current); };
     env.layoutMarginTwips = app.giLayoutMargin;
     auto* window = new FrmMain(std::move(env));
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -247,11 +247,11 @@ TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
     WindowFixture f;
     f.ShowAt(1280, 800);
     SpeakerPanel* spk = f.window->setup->fraSpk;
-    f.window->PlaceBassCountControls(1);
+    f.window->SelectArrayType(1);
     const int compactTop = spk->cmbNumBass->y();
     EXPECT_EQ(spk->lblTotSub->y(), compactTop + DesignToPixels(45, spk));
     EXPECT_EQ(compactTop, spk->cmbNumGer->y());  // takes the place of the straight count
-    f.window->PlaceBassCountControls(0);
+    f.window->SelectArrayType(0);
     EXPECT_EQ(spk->cmbNumBass->y(), compactTop + DesignToPixels(630, spk));
     EXPECT_EQ(spk->lblTotSub->y(), spk->cmbNumBass->y());
 }

@@ -37,7 +37,9 @@ TEST(MainWindowLoad, SystemQuestionOnlyWhenTheSettingAsks) {
         };
         FrmMain window(std::move(env));
         EXPECT_EQ(questions, run.expectedQuestions);
-        if (questions) EXPECT_EQ(owner, &window);
+        if (questions) {
+            EXPECT_EQ(owner, &window);
+        }
         EXPECT_FALSE(window.bChanged);
     }
 }
