@@ -49,6 +49,7 @@ constexpr int kRigTextGapTwips = 30;
 
 const QColor kFormColour(0xAF, 0xC3, 0xE1);     // background of labels, frames, buttons
 const QColor kDividerColour(0x00, 0x66, 0x99);  // the dividing lines
+const QColor kDisabledText(0x5F, 0x6B, 0x7A);
 
 }  // namespace
 
@@ -256,6 +257,9 @@ void FrmMain::ApplyFormStyle() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFormColour);
     pal.setColor(QPalette::Button, kFormColour);
+    // Disabled captions stay readable on the light-blue ground.
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, kDisabledText);
     for (QWidget* page : fraBackgr) {
         page->setAutoFillBackground(true);
         page->setPalette(pal);

@@ -21,6 +21,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
+#include "shell/core/strings.h"
 
 namespace orpa::test {
 namespace {
@@ -118,18 +119,19 @@ struct WindowSize {
 
 class MainWindowLayout : public ::testing::TestWithParam<WindowSize> {};
 
-// Standard system: the count lists of both systems are only consistent once the array
-// controls are set up for the system.
+// Standard system (the count lists of the compact system are consistent only once the array
+// controls are set up for it), in both languages.
 TEST_P(MainWindowLayout, EveryPageTidy) {
-    for (int arrayType : {0}) {
-        WindowFixture f(arrayType);
+    for (int lang : {kLangEnglish, kLangGerman}) {
+        WindowFixture f;
+        LanguageService::instance().setLanguage(lang);
         f.ShowAt(GetParam().width, GetParam().height);
         EXPECT_GE(f.window->width(), GetParam().width);
         for (int page = 0; page < 4; ++page) {
             f.window->SetCurrentPage(page);
             f.Settle();
             const QStringList faults = LayoutFaults(*f.window);
-            EXPECT_TRUE(faults.isEmpty()) << "system " << arrayType << " page " << page << ":\n"
+            EXPECT_TRUE(faults.isEmpty()) << "language " << lang << " page " << page << ":\n"
                                           << faults.join(QLatin1Char('\n')).toStdString();
         }
     }
