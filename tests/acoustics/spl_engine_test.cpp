@@ -168,6 +168,52 @@ TEST_P(LineSpl, LevelModeAndWeighting) {
     EXPECT_NEAR(Line(s, 0, 21, p, 1)[0] - Line(s, 10, 10, p, 1)[0], 10 * std::log10(22.0), 0.3);
 }
 
+// Two tabled cabinets at one point, worked out by hand from the propagation formulas in
+// double precision: angle measured clockwise from the cabinet's axis (index 1 lies below a
+// horizontal axis), the table's level taken off and its phase subtracted, the level offset
+// of the mode per cabinet and the A-weighting on the band power.
+TEST_P(LineSpl, TabledSourcesByHand) {
+    const int16_t b = 14;
+    SplScene s = OmniScene();
+    for (int k = 0; k < kNumAngles; ++k) {
+        s.level.at(b, k) = 0.2f * static_cast<float>(k);
+        s.phase.at(b, k) = static_cast<float>((37 * k) % 360);
+    }
+    s.sens.v[2][b] = 97.5;
+    struct Cab {
+        double x, y, axis;
+    };
+    const Cab cabs[] = {{0, 0, -10}, {0, -0.5, 5}};
+    AddCabinet(s, 0, 0, -10, s.codes.giTypeGerade);
+    AddCabinet(s, 0, -0.5f, 5, s.codes.giTypeSchraeg);
+    const double px = 6, py = -2.5;
+    const double pi = std::acos(-1.0);
+    const double f = 62.5 * std::pow(2.0, 16.0 / 3.0);
+    const double c = 331.4 * (1.0 + 21.0 / 546.3);
+    double re = 0, im = 0;
+    for (const Cab& cab : cabs) {
+        const double dx = px - cab.x, dy = py - cab.y;
+        const double d = std::hypot(dx, dy);
+        double th = std::atan2(-dy, dx) * 180.0 / pi + cab.axis;
+        th = std::fmod(th + 720.0, 360.0);
+        const double a = th / 5.0;
+        const int k = static_cast<int>(a);
+        const double t = a - k;
+        const double lev = (1 - t) * 0.2 * k + t * 0.2 * (k + 1);
+        double p0 = (37 * k) % 360, p1 = (37 * (k + 1)) % 360;
+        if (std::fabs(p0 - p1) > 180) (p0 <= p1 ? p0 : p1) += 360;
+        const double ph = (1 - t) * p0 + t * p1;
+        const double l = -20 * std::log10(d) + 97.5 + d * s.bands.faAirAbs[b] - lev;
+        const double amp = std::pow(10.0, l / 20);
+        const double phi = 2 * pi * f * d / c - ph * pi / 180;
+        re += amp * std::cos(phi);
+        im += amp * std::sin(phi);
+    }
+    const double expect = 10 * std::log10(s.bands.faAWeight[b] * (re * re + im * im));
+    const float x = static_cast<float>(px), y = static_cast<float>(py);
+    EXPECT_NEAR(Line(s, b, b, AreaLine{x, y, x, y, 0, 0}, 1, 2, true)[0], expect, 1e-3);
+}
+
 TEST_P(LineSpl, NoPowerGivesTheFloor) {
     SplScene s = OmniScene();
     AddCabinet(s, 0, 0, 0, s.codes.giTypeBass);  // nothing radiates
