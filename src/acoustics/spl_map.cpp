@@ -69,6 +69,13 @@ float LevelOfPower(float p) {
     return static_cast<float>(std::log(static_cast<double>(p)) * 4.342944622039795);
 }
 
+// The summing pass takes 10 log10 of the weighted sum itself (the raw pass uses the float
+// constant of the line calculation).
+float LevelOfSum(float sum) {
+    if (sum == 0.0f) return kSplFloorDb;
+    return static_cast<float>(10.0 * std::log10(static_cast<double>(sum)));
+}
+
 int ClampMode(int16_t m) {
     return m < 0 ? 0 : (m > 2 ? 2 : m);
 }
@@ -373,7 +380,7 @@ std::optional<SummedMap> CalcSummedSPLReference(const SplScene& scene, const SPL
                 sum = static_cast<float>(sum + static_cast<double>(plan.w[l]) *
                                                    std::pow(10.0, (raw + plan.offD[l]) / 10.0));
             }
-            const float v = LevelOfPower(sum);
+            const float v = LevelOfSum(sum);
             out.faSPL[static_cast<size_t>(i) * static_cast<size_t>(grid.nx) +
                       static_cast<size_t>(j)] = v;
             if ((i == 0 && j == 0) || v > out.fMax) out.fMax = v;

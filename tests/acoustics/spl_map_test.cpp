@@ -236,6 +236,36 @@ TEST(MapSum, LevelModeAndWeightingResumWithoutRawPass) {
     EXPECT_EQ(one->fMin, *std::min_element(one->faSPL.begin(), one->faSPL.end()));
 }
 
+// The summing pass: the weighted sum of the band powers with the mode's offset, each term
+// formed in double and the sum kept as a float after each band, then 10 log10 of the sum.
+TEST(MapSum, SummedLevelIsTenLog10OfTheWeightedSum) {
+    SplScene s = OmniScene();
+    AddCabinet(s, 0, 0, 0);
+    s.sens.v[1][3] = 7.25;
+    s.sens.v[1][4] = -3.5;
+    const SPLMapGrid g = SetupMapGrid(RoomInput(40, 1, 0, 0, 1.0f));
+    ASSERT_EQ(g.nx, 40);
+    SPLMapCache cache;
+    cache.Reset(g, MapStamp(g, s));
+    for (int32_t j = 0; j < g.nx; ++j) {
+        cache.Plane(3)[j] = 90.0f + 0.37f * static_cast<float>(j);
+        cache.Plane(4)[j] = 80.0f + 0.61f * static_cast<float>(j);
+    }
+    cache.baBandDone[3] = cache.baBandDone[4] = true;
+    const auto map = CalcSummedSPLReference(s, g, cache, 3, 4, 1, true, nullptr);
+    ASSERT_TRUE(map);
+    for (int32_t j = 0; j < g.nx; ++j) {
+        float sum = 0.0f;
+        for (int b : {3, 4}) {
+            sum = static_cast<float>(
+                sum + static_cast<double>(s.bands.faAWeight[b]) *
+                          std::pow(10.0, (cache.At(b, j, 0) + s.sens.at(1, b)) / 10.0));
+        }
+        EXPECT_EQ(map->At(j, 0), static_cast<float>(10.0 * std::log10(static_cast<double>(sum))))
+            << j;
+    }
+}
+
 TEST(MapSum, CellEqualsLineAtCellCentre) {
     SmallMap m;
     SPLMapCache cache;
