@@ -256,10 +256,18 @@ void frmOptions::ApplyOptions() {
     if (!s.bCelsius) t = (t - 32) / 1.8;
     s.fTemperature = ToSingle(t);
     app_.RebuildBandTables();
+    const bool unitChanged = Meters_opt[0]->isChecked() != s.bUnitsMeters;
     s.bUnitsMeters = Meters_opt[0]->isChecked();
     s.bAutoCorrect = AutoCor_opt[0]->isChecked();
-    if (!pixelRes_chk->isChecked())
+    if (!pixelRes_chk->isChecked()) {
         s.fSPLResolution = ToSingle(std::fabs(TextValue(SPLRes_txt->text())));
+    } else if (unitChanged) {
+        // The resolution kept aside under pixel resolution is held in the display unit: it
+        // follows a new unit as the box's kept value does, so unticking the box later gives
+        // the same length, not the old number in the new unit.
+        const double k = s.bUnitsMeters ? kMetresPerFoot : kFeetPerMetre;
+        s.fSPLResolution = ToSingle(RoundDecimals(static_cast<double>(s.fSPLResolution) * k, 3));
+    }
     s.iPixelRes = pixelRes_chk->isChecked() ? 1 : 0;
     app_.InvalidateMapGrid();
     s.bShowNewQuery = chkShowArrTyp->isChecked();

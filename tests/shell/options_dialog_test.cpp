@@ -71,6 +71,32 @@ TEST_F(OptionsFixture, UnitSwitchUnderPixelResolutionConvertsTheKeptValue) {
     EXPECT_EQ(d.SPLRes_txt->text(), "0.328");
 }
 
+TEST_F(OptionsFixture, UnitAppliedUnderPixelResolutionConvertsTheStoredResolution) {
+    // 0.1 m kept aside under pixel resolution is 0.328 ft after applying feet, and 0.1 m
+    // again after applying metres; unticking the box shows the same length each time.
+    app.settings.iPixelRes = 1;
+    {
+        frmOptions d(app);
+        d.Meters_opt[1]->click();
+        d.Done_cmb->click();
+    }
+    EXPECT_FALSE(app.settings.bUnitsMeters);
+    EXPECT_EQ(app.settings.iPixelRes, 1);
+    EXPECT_FLOAT_EQ(app.settings.fSPLResolution, 0.328f);
+    {
+        frmOptions d(app);
+        d.Apply_cmb->click();  // same unit: nothing converted
+        EXPECT_FLOAT_EQ(app.settings.fSPLResolution, 0.328f);
+        d.pixelRes_chk->click();
+        EXPECT_EQ(d.SPLRes_txt->text(), "0.328");
+        d.pixelRes_chk->click();
+        d.Meters_opt[0]->click();
+        d.Done_cmb->click();
+    }
+    EXPECT_TRUE(app.settings.bUnitsMeters);
+    EXPECT_FLOAT_EQ(app.settings.fSPLResolution, 0.1f);
+}
+
 TEST_F(OptionsFixture, TemperatureUnitsAndRange) {
     struct Case {
         bool fahrenheit;
