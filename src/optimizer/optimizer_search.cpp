@@ -219,6 +219,8 @@ std::vector<ConfigRec> OptimizerSearch::ListedConfigs() const {
 LineArray OptimizerSearch::ArrayWithAngles(const AngleList& angles) const {
     LineArray a = optLineArr_;
     a.GBSetAllAngle(angles);
+    // Drawing and rigging read the centre of mass, which moves with the angles.
+    a.GFACalcCOM(sys_);
     return a;
 }
 
@@ -274,9 +276,7 @@ std::optional<LineArray> OptimizerSearch::Accept(int s) {
     StopAndJoin(true);
     std::lock_guard<std::mutex> lock(mutex_);
     if (s < 0 || s >= static_cast<int>(listed_.size()) || s > 2) return std::nullopt;
-    LineArray a = optLineArr_;
-    a.GBSetAllAngle(listed_[static_cast<size_t>(s)].iaAngles);
-    return a;
+    return ArrayWithAngles(listed_[static_cast<size_t>(s)].iaAngles);
 }
 
 void OptimizerSearch::Rank(int64_t lConfig, float fRMS) {

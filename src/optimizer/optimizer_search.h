@@ -205,10 +205,11 @@ class OptimizerSearch {
     void Cancel();
     // Ends the search for good and returns the working copy with the angles of listed entry
     // s (0 to 2, as ListedConfigs gives them); nothing for any other entry (the starting
-    // configuration, index 3, leaves the project as it is).
+    // configuration, index 3, leaves the project as it is). Its centre of mass is computed.
     std::optional<LineArray> Accept(int s);
 
-    // The working copy with the given angles (for drawing a configuration).
+    // The working copy with the given angles and their centre of mass (for drawing a
+    // configuration).
     LineArray ArrayWithAngles(const AngleList& angles) const;
 
   private:

@@ -537,6 +537,14 @@ TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     const int after = calls.load();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->GIAGetAllAngle(), listed[0].iaAngles);
+    // The handed-back array carries the centre of mass of its own angles (the copy handed
+    // over had none computed), as does a configuration taken for drawing.
+    LineArray expected = project;
+    expected.GBSetAllAngle(listed[0].iaAngles);
+    expected.GFACalcCOM(Sys(0));
+    EXPECT_NE(expected.GFAGetCOM(), (std::array<float, 2>{0, 0}));
+    EXPECT_EQ(chosen->GFAGetCOM(), expected.GFAGetCOM());
+    EXPECT_EQ(s.ArrayWithAngles(listed[0].iaAngles).GFAGetCOM(), expected.GFAGetCOM());
     EXPECT_EQ(s.Progress().state, SearchState::Cancelled);
     EXPECT_EQ(calls.load(), after) << "no worker rates after Accept returned";
     EXPECT_EQ(s.Start([f] { return ConfigRater(f); }), StartResult::NotAllowed);
