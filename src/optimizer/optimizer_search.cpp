@@ -97,6 +97,10 @@ void OptimizerSearch::Load() {
     if (!Editable()) return;
     if (thread_.joinable()) thread_.join();
     bAreaOnly_ = iaIsectSpk_[0] >= 0;
+    // The window opens with its design settings every time.
+    bNeighbour_ = true;
+    measure_ = FitMeasure::SmoothArea;
+    lNumPoints_ = 200;
     iaStartAngles_ = optLineArr_.GIAGetAllAngle();
     configs_ = {};
     iTaken_ = 0;

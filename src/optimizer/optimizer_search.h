@@ -138,8 +138,9 @@ class OptimizerSearch {
     bool setWholeArea(const AudienceArea& faArea_);
 
     // What the window's load does for the search: the varied joints are the aimed joints when
-    // there are any (else all joints), the starting configuration is remembered, the bounds
-    // and the count are formed, nothing is tested and the target points are set.
+    // there are any (else all joints), the neighbour option, "Smooth Area" and 200 points are
+    // set, the starting configuration is remembered, the bounds and the count are formed,
+    // nothing is tested and the target points are set.
     void Load();
 
     // ---- Search settings (refused once the first search has started) ---------------------

@@ -150,6 +150,24 @@ TEST(OptimizerSearch, LoadChoosesAimedOrAllJoints) {
         EXPECT_EQ(s.NumConfigs(), 1 * 4 * 16384);
     }
     {
+        // A new optimization on the same search starts from the window's opening settings,
+        // whatever the earlier one was set to.
+        OptimizerSearch s;
+        Prepare(s, la, {3, 5});
+        ASSERT_TRUE(s.SetMeasure(FitMeasure::FitToLine));
+        ASSERT_TRUE(s.SetNumPoints(50));
+        ASSERT_EQ(s.Start([] { return ConfigRater([](const AngleList&) { return 1.0f; }); }),
+                  StartResult::Started);
+        s.Cancel();
+        s.Load();
+        EXPECT_TRUE(s.NeighbourOnly());
+        EXPECT_EQ(s.NumConfigs(), 3 * 3 * 2);
+        EXPECT_EQ(s.Measure(), FitMeasure::SmoothArea);
+        EXPECT_EQ(s.NumPoints(), 200);
+        EXPECT_EQ(s.Target().size(), 200u);
+        EXPECT_FALSE(s.SettingsLocked());
+    }
+    {
         OptimizerSearch s;
         Prepare(s, la, {-1, -1});
         EXPECT_FALSE(s.AreaOnlyAvailable());
