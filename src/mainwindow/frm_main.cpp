@@ -358,8 +358,14 @@ void FrmMain::resizeEvent(QResizeEvent* event) {
 
 void FrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (windowState() & Qt::WindowMinimized) {
         bWasMinimized = true;
+    } else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) {
+        // A restore keeps the window's size and so brings no resize event: run the resize
+        // step here, which keeps the map grid and clears the flag, so that the next real
+        // resize invalidates the grid again.
+        Form_Resize();
     }
 }
 

@@ -212,6 +212,24 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
     Q_UNUSED(before);
 }
 
+TEST(MainWindowResize, RestoreKeepsTheMapGridTheNextResizeDoesNot) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    int invalidations = 0;
+    QObject::connect(&w, &FrmMain::mapGridInvalidated, [&] { ++invalidations; });
+    w.setWindowState(Qt::WindowMinimized);
+    f.Settle();
+    EXPECT_TRUE(w.bWasMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    f.Settle();
+    EXPECT_EQ(invalidations, 0);
+    EXPECT_FALSE(w.bWasMinimized);
+    w.resize(1400, 850);
+    f.Settle();
+    EXPECT_EQ(invalidations, 1);
+}
+
 TEST(MainWindowFont, CancelChangesNothingAndAChoiceIsApplied) {
     WindowFixture f;
     FrmMain& w = *f.window;
