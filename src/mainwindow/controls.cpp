@@ -1,6 +1,7 @@
 #include "mainwindow/controls.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 #include "model/numeric.h"
@@ -14,6 +15,12 @@ QString IndexedName(const char* base, int i) {
 int TwipsToPixels(int twips, const QWidget* widget) {
     const double dpi = widget ? widget->logicalDpiX() : 96.0;
     return ToInt32(twips * dpi / 1440.0);
+}
+
+int UnitTextWidth(const QWidget* widget) {
+    const QFontMetrics fm = widget->fontMetrics();
+    return std::max(fm.horizontalAdvance(QStringLiteral("m")),
+                    fm.horizontalAdvance(QStringLiteral("ft")));
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {

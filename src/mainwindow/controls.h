@@ -24,6 +24,10 @@ QString IndexedName(const char* base, int i);
 // 15 twips per pixel on a 96 dpi screen. Fixed positions of the window are given in twips.
 int TwipsToPixels(int twips, const QWidget* widget);
 
+// Width of the wider of the two unit texts, "m" and "ft": unit labels are sized for either
+// unit, so a unit change or the order of setting captions and units moves nothing.
+int UnitTextWidth(const QWidget* widget);
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
 QCheckBox* MakeCheck(QWidget* parent, const QString& name);
 QRadioButton* MakeOption(QWidget* parent, const QString& name);

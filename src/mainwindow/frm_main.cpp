@@ -282,6 +282,11 @@ void FrmMain::ApplyFormStyle() {
 // frames of the top strip to their right are as high as the project fields.
 void FrmMain::DesignLayout() {
     const int M = layoutMargin_;
+    // New captions or a new font: a frame's layout keeps the size of its contents from
+    // before until it next runs, so every frame passes its new size on before it is measured.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->layout()) w->updateGeometry();
+    }
     SpeakerPanel* spk = setup->fraSpk;
     spk->DesignControls();
     setup->fraSPLControls->DesignButtons(M);

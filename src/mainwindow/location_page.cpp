@@ -75,8 +75,8 @@ LocationPage::LocationPage(QWidget* parent) : QWidget(parent) {
         rg->addWidget(lblUnitsRoom[2 * r + 1], gr, 6);
         if (r < 2) rg->addWidget(LineDividerRoom[r], gr + 1, 0, 1, 7);
     }
-    rg->setColumnMinimumWidth(3, fontMetrics().horizontalAdvance(QStringLiteral("ft")) + 2);
-    rg->setColumnMinimumWidth(6, fontMetrics().horizontalAdvance(QStringLiteral("ft")) + 2);
+    rg->setColumnMinimumWidth(3, UnitTextWidth(this) + 2);
+    rg->setColumnMinimumWidth(6, UnitTextWidth(this) + 2);
     rg->setColumnMinimumWidth(4, 8);
 
     // ---- audience areas: count list, then one frame per area ----
@@ -136,8 +136,8 @@ LocationPage::LocationPage(QWidget* parent) : QWidget(parent) {
             g->addWidget(cells[c].box, row, col + 1);
             g->addWidget(cells[c].unit, row, col + 2);
         }
-        g->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("ft")) + 2);
-        g->setColumnMinimumWidth(6, fontMetrics().horizontalAdvance(QStringLiteral("ft")) + 2);
+        g->setColumnMinimumWidth(2, UnitTextWidth(this) + 2);
+        g->setColumnMinimumWidth(6, UnitTextWidth(this) + 2);
         g->setColumnMinimumWidth(3, 6);
         g->setColumnStretch(7, 1);
         av->addWidget(fra);

@@ -36,7 +36,7 @@ BassBoxPanel::BassBoxPanel(QWidget* parent) : QFrame(parent) {
         BassBox_txt[i] = MakeEdit(this, IndexedName("BassBox_txt", i));
         BassBox_txt[i]->setFixedWidth(boxWidth);
         lblUnitsBass[i] = MakeLabel(this, IndexedName("lblUnits", 23 + i));
-        lblUnitsBass[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("ft")) + 2);
+        lblUnitsBass[i]->setMinimumWidth(UnitTextWidth(this) + 2);
     }
     ShowDelay_chk = MakeCheck(this, QStringLiteral("ShowDelay_chk"));
     ShowDelay_chk->setLayoutDirection(Qt::RightToLeft);  // caption before the box

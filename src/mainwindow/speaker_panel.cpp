@@ -151,7 +151,7 @@ void SpeakerPanel::DesignControls() {
     Label18->setGeometry(kPad, cradleTop, cradleLabelWidth, cradleHeight);
     int x = kPad + cradleLabelWidth + gap;
     const int boxTop = cradleTop + (cradleHeight - H) / 2;
-    const int unitWidth = TextWidth(this, QStringLiteral("ft")) + 4;
+    const int unitWidth = UnitTextWidth(this) + 4;
     const int xyWidth = TextWidth(this, QStringLiteral("X")) + 4;
     QLabel* xy[2] = {Label16, Label17};
     for (int i = 0; i < 2; ++i) {

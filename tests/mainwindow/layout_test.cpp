@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <map>
 
 #include "fixture.h"
 #include "mainwindow/controls.h"
@@ -140,6 +142,68 @@ TEST_P(MainWindowLayout, EveryPageTidy) {
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowLayout,
                          ::testing::Values(WindowSize{1, 1},  // clamped to the minimum
                                            WindowSize{1280, 800}, WindowSize{1920, 1080}));
+
+// Geometry of every named control shown on the current page, and the captions that are
+// narrower than their text.
+struct PageGeometry {
+    std::map<QString, QRect> rects;
+    QStringList clipped;
+};
+
+PageGeometry CurrentPageGeometry(FrmMain& w) {
+    PageGeometry g;
+    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    for (QWidget* c : area->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !IsControl(c)) continue;
+        g.rects[c->objectName()] = c->geometry();
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (!l->wordWrap()) text = l->text();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            text = b->text();
+        }
+        if (!text.isEmpty() && c->width() < c->sizeHint().width())
+            g.clipped << QStringLiteral("%1 (%2 < %3)")
+                             .arg(c->objectName())
+                             .arg(c->width())
+                             .arg(c->sizeHint().width());
+    }
+    return g;
+}
+
+// A language change while the window is open lays every page out as a start in that
+// language does, and no caption or unit is cut off in either.
+TEST(MainWindowLayout, LanguageChangeLaysOutAsAStartInThatLanguage) {
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        PageGeometry started;
+        PageGeometry switched;
+        {
+            LanguageService::instance().setLanguage(kLangGerman);
+            WindowFixture f;
+            f.ShowAt(1280, 800);
+            f.window->SetCurrentPage(page);
+            f.Settle();
+            started = CurrentPageGeometry(*f.window);
+        }
+        {
+            WindowFixture f;
+            f.ShowAt(1280, 800);
+            f.window->SetCurrentPage(page);
+            f.Settle();
+            EXPECT_TRUE(CurrentPageGeometry(*f.window).clipped.isEmpty())
+                << CurrentPageGeometry(*f.window).clipped.join(", ").toStdString();
+            LanguageService::instance().setLanguage(kLangGerman);
+            f.Settle();
+            switched = CurrentPageGeometry(*f.window);
+        }
+        EXPECT_TRUE(started.clipped.isEmpty()) << started.clipped.join(", ").toStdString();
+        EXPECT_TRUE(switched.clipped.isEmpty()) << switched.clipped.join(", ").toStdString();
+        for (const auto& [name, rect] : started.rects) {
+            EXPECT_EQ(switched.rects[name], rect) << name.toStdString();
+        }
+    }
+}
 
 TEST(MainWindowLayout, MinimumSizeIs15000By8900Twips) {
     WindowFixture f;
