@@ -531,7 +531,7 @@ void FrmMain::ArrangeLocationPage(int tabW, int tabH) {
     const int s = ArrayType() == 1 ? 1 : 0;
     pbxSorvaneLogo[s]->show();
     for (LogoWidget* logo : pbxSorvaneLogo)
-        logo->move(tabW - 2 * M - pbxSorvaneLogo[0]->width(), pbx->y() + 1);
+        logo->move(tabW - 2 * M - pbxSorvaneLogo[0]->width(), pbx->y());
     pbx->show();
     setup->Main_pbx->hide();
     setup->AreaSpl_pbx->hide();
@@ -561,7 +561,7 @@ void FrmMain::ArrangeSetupPage(int tabW, int tabH) {
     const int s = ArrayType() == 1 ? 1 : 0;
     pbxSorvaneLogo[s]->show();
     for (LogoWidget* logo : pbxSorvaneLogo)
-        logo->move(tabW - 2 * M - pbxSorvaneLogo[0]->width(), top + 1);
+        logo->move(tabW - 2 * M - pbxSorvaneLogo[0]->width(), top);
     const int areaTop = top + height + M;
     area->setGeometry(left, areaTop, width - 3 * M - opt->width(), area->height());
     const int optTop =

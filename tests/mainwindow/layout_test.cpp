@@ -239,6 +239,7 @@ TEST(MainWindowLayout, SetupPageRules) {
         EXPECT_EQ(s->chkDrawLine->y(), s->Optimize_cmd->geometry().bottom() + 1 + 2 * M);
         EXPECT_EQ(s->Optimize_cmd->x(), s->AreaSpl_pbx->geometry().right() + 1 + 2 * M);
         EXPECT_EQ(s->fraSpk->geometry().bottom() + 1, tabH - M);
+        EXPECT_EQ(w.pbxSorvaneLogo[0]->y(), expectedTop);  // in the view's top right corner
     };
     check(w.Project_fra->geometry().bottom() + 1 + M);
 
@@ -291,6 +292,7 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
     EXPECT_EQ(room->geometry().right() + 1, tabW - 2 * M);
     EXPECT_EQ(room->geometry().bottom() + 1, tabH - 2 * M);
     EXPECT_EQ(w.pbxSorvaneLogo[0]->geometry().right() + 1, tabW - 2 * M);
+    EXPECT_EQ(w.pbxSorvaneLogo[0]->y(), room->y());
 
     w.SetCurrentPage(2);
     f.Settle();
