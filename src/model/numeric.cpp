@@ -271,10 +271,13 @@ std::string NumToStr(double v, int significant, char32_t decimalSep) {
     if (significant < 1) significant = 1;
     if (significant > 17) significant = 17;
     if (v == 0.0) return "0";
+    // to_chars never looks at the C locale (printf would write "0,1" once the windows have set
+    // a German LC_NUMERIC). Its general form is printf's %g: at least two exponent digits.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", significant, v);
-    std::string s(buf);
-    // %G keeps at least two exponent digits ("1E-05", "1.5E+07"), as wanted.
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, significant);
+    std::string s(buf, res.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     return ReplacePoint(s, decimalSep);
 }
 
@@ -284,8 +287,8 @@ std::string FormatFixed(double v, int decimals, char32_t decimalSep) {
     if (decimals > 15) decimals = 15;
     double r = RoundDecimals(v, decimals);
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
-    std::string s(buf);
+    auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
+    std::string s(buf, res.ptr);
     if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos))
         s.erase(0, 1);  // no negative zero in shown values
     return ReplacePoint(s, decimalSep);

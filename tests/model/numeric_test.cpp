@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <string>
 
 using namespace orpa;
 
@@ -158,6 +165,47 @@ TEST(NumberText, SignificantDigitsAndSeparator) {
     EXPECT_EQ(FormatFixed(-0.04, 1), "0.0");
     EXPECT_EQ(FormatFixed(3.14159, 2, U','), "3,14");
     EXPECT_EQ(FormatFixed(12, 0), "12");
+}
+
+}  // namespace
+
+namespace {
+
+// The windows set the C locale from the user's environment; with a German LC_NUMERIC, printf
+// and strtod use a decimal comma. Number text in and out must not follow it.
+class GermanNumericLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v localedef >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "localedef not available";
+        dir_ = std::filesystem::temp_directory_path() /
+               ("orpa-locale-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir_ / "de_DE.UTF-8").string() +
+                                "' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "cannot build a German locale";
+        ::setenv("LOCPATH", dir_.c_str(), 1);
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "German locale refused";
+    }
+    void TearDown() override {
+        std::setlocale(LC_NUMERIC, "C");
+        ::unsetenv("LOCPATH");
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(GermanNumericLocale, NumberTextIgnoresTheCLocale) {
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5");  // the locale is really in force
+    EXPECT_EQ(NumToStr(0.1f, 7), "0.1");
+    EXPECT_EQ(NumToStr(12345678.0, 7), "1.234568E+07");
+    EXPECT_EQ(SngToStr(2.5f, U','), "2,5");
+    EXPECT_EQ(FormatFixed(1.5, 2), "1.50");
+    EXPECT_EQ(FormatFixed(3.14159, 2, U','), "3,14");
+    EXPECT_DOUBLE_EQ(StrToNum("0.5"), 0.5);
+    EXPECT_DOUBLE_EQ(StrToNum("0,25"), 0.25);
 }
 
 }  // namespace
