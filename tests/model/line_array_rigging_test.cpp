@@ -20,7 +20,7 @@ SystemData Sys(int16_t type) {
 }
 
 // An array as the main window commits it: counts agreeing with the codes at the used positions.
-struct Spec {
+struct ArraySetup {
     int16_t arrayType = 0;
     std::vector<int16_t> types;   // used positions
     std::vector<int16_t> angles;  // entry 0 first angle / pick hole, then one per joint
@@ -29,7 +29,7 @@ struct Spec {
     std::array<float, 2> cradle{0.0f, 0.0f};
 };
 
-LineArray Build(const Spec& s) {
+LineArray Build(const ArraySetup& s) {
     const SystemData sys = Sys(s.arrayType);
     LineArray la;
     int16_t g = 0, t = 0, b = 0;
@@ -144,12 +144,12 @@ std::vector<Cabinet> VenueCabinets(const LineArray& la, const SystemData& sys,
 }
 
 // Many arrays a user can build, both systems, flown and stacked, angle and pin mode.
-std::vector<Spec> ManyArrays() {
+std::vector<ArraySetup> ManyArrays() {
     std::mt19937 rng(20261218);
     auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::vector<Spec> out;
+    std::vector<ArraySetup> out;
     for (int k = 0; k < 400; ++k) {
-        Spec s;
+        ArraySetup s;
         s.arrayType = static_cast<int16_t>(k % 2);
         const bool compact = s.arrayType != 0;
         const int nSpk = uni(1, compact ? 16 : 24);
@@ -173,11 +173,11 @@ std::vector<Spec> ManyArrays() {
 }
 
 TEST(RiggingProperties, AcousticOriginsLieInsideTheirCabinets) {
-    const std::vector<Spec> arrays = ManyArrays();
+    const std::vector<ArraySetup> arrays = ManyArrays();
     for (size_t k = 0; k < arrays.size(); ++k) {
-        const Spec& spec = arrays[k];
-        LineArray la = Build(spec);
-        const SystemData sys = Sys(spec.arrayType);
+        const ArraySetup& setup = arrays[k];
+        LineArray la = Build(setup);
+        const SystemData sys = Sys(setup.arrayType);
         la.GFACalcCOM(sys);
         const CabinetOrigins o = la.GFAGetOriginPTSandAng(sys);
         const auto cabs = VenueCabinets(la, sys, o);
@@ -186,11 +186,11 @@ TEST(RiggingProperties, AcousticOriginsLieInsideTheirCabinets) {
             const PointXY p{o[i], o[i + 32]};
             EXPECT_TRUE(InsideConvex(cabs[i].outline, p)) << "array " << k << " position " << i;
             // and exactly where the cabinet's acoustic origin is
-            const int16_t c = spec.types[i];
+            const int16_t c = setup.types[i];
             const PointXY ac = c == sys.types.giTypeBass      ? g.tAcOriginB
                                : c == sys.types.giTypeSchraeg ? g.tAcOriginS
                                                               : g.tAcOriginG;
-            const PointXY want = Place(cabs[i].front, cabs[i].theta, spec.flown, ac);
+            const PointXY want = Place(cabs[i].front, cabs[i].theta, setup.flown, ac);
             EXPECT_NEAR(p.fX, want.fX, 2e-4) << i;
             EXPECT_NEAR(p.fY, want.fY, 2e-4) << i;
         }
@@ -203,33 +203,33 @@ TEST(RiggingProperties, AcousticOriginsLieInsideTheirCabinets) {
 }
 
 TEST(RiggingProperties, EachAxisTurnsDownByTheSplayOfTheJointAbove) {
-    for (const Spec& spec : ManyArrays()) {
-        LineArray la = Build(spec);
-        const SystemData sys = Sys(spec.arrayType);
+    for (const ArraySetup& setup : ManyArrays()) {
+        LineArray la = Build(setup);
+        const SystemData sys = Sys(setup.arrayType);
         la.GFACalcCOM(sys);
         const CabinetOrigins o = la.GFAGetOriginPTSandAng(sys);
         // The lower cabinet of a joint points further down by the joint's splay angle.
-        for (size_t i = 1; i < spec.types.size(); ++i) {
-            const double splay = 1.5 * spec.angles[i];
-            const double upper = spec.flown ? o[64 + i - 1] : o[64 + i];
-            const double lower = spec.flown ? o[64 + i] : o[64 + i - 1];
+        for (size_t i = 1; i < setup.types.size(); ++i) {
+            const double splay = 1.5 * setup.angles[i];
+            const double upper = setup.flown ? o[64 + i - 1] : o[64 + i];
+            const double lower = setup.flown ? o[64 + i] : o[64 + i - 1];
             EXPECT_NEAR(upper - lower, splay, 1e-3) << "joint " << i;
         }
         // The top-of-frame cabinet: first angle, plus 4.5 degrees when it is trapezoidal; the
         // axis of a flown cabinet tilted by a positive angle points below the horizontal.
         const double a0 =
-            la.GFFirstAngle(sys) + (spec.types[0] == sys.types.giTypeSchraeg ? 4.5 : 0.0);
-        EXPECT_NEAR(o[64], spec.flown ? -a0 : a0, 1e-4);
+            la.GFFirstAngle(sys) + (setup.types[0] == sys.types.giTypeSchraeg ? 4.5 : 0.0);
+        EXPECT_NEAR(o[64], setup.flown ? -a0 : a0, 1e-4);
     }
 }
 
 TEST(RiggingProperties, FlownPinModeHangsTheCentreOfMassBelowThePickPoint) {
     int checked = 0;
-    for (const Spec& spec : ManyArrays()) {
-        if (!spec.flown || !spec.pin) continue;
+    for (const ArraySetup& setup : ManyArrays()) {
+        if (!setup.flown || !setup.pin) continue;
         ++checked;
-        LineArray la = Build(spec);
-        const SystemData sys = Sys(spec.arrayType);
+        LineArray la = Build(setup);
+        const SystemData sys = Sys(setup.arrayType);
         la.GFACalcCOM(sys);
         const auto cabs = VenueCabinets(la, sys, la.GFAGetOriginPTSandAng(sys));
         double w = 0, x = 0, y = 0;
@@ -238,22 +238,22 @@ TEST(RiggingProperties, FlownPinModeHangsTheCentreOfMassBelowThePickPoint) {
             x += c.weight * c.com.fX;
             y += c.weight * c.com.fY;
         }
-        EXPECT_NEAR(x / w, spec.cradle[0], 2e-4);
-        EXPECT_LT(y / w, spec.cradle[1]);
-        EXPECT_EQ(la.GIPinPoint(sys), spec.angles[0]);
+        EXPECT_NEAR(x / w, setup.cradle[0], 2e-4);
+        EXPECT_LT(y / w, setup.cradle[1]);
+        EXPECT_EQ(la.GIPinPoint(sys), setup.angles[0]);
         EXPECT_EQ(la.GFPinPointRemainder(sys), 0.0f);
     }
     EXPECT_GT(checked, 20);
 }
 
 TEST(RiggingProperties, AngleModeTakesTheNearestHole) {
-    for (const Spec& spec : ManyArrays()) {
-        if (!spec.flown || spec.pin) continue;
-        LineArray la = Build(spec);
-        const SystemData sys = Sys(spec.arrayType);
+    for (const ArraySetup& setup : ManyArrays()) {
+        if (!setup.flown || setup.pin) continue;
+        LineArray la = Build(setup);
+        const SystemData sys = Sys(setup.arrayType);
         la.GFACalcCOM(sys);
         const int16_t pin = la.GIPinPoint(sys);
-        const double t = spec.angles[0] / 10.0;
+        const double t = setup.angles[0] / 10.0;
         for (int16_t p = 0; p < sys.cradle.iNumHoles; ++p)
             EXPECT_LE(std::fabs(t - la.GFAngleFromPin(sys, pin)),
                       std::fabs(t - la.GFAngleFromPin(sys, p)));
@@ -262,14 +262,14 @@ TEST(RiggingProperties, AngleModeTakesTheNearestHole) {
 }
 
 TEST(RiggingProperties, BoundsHoldEveryCabinet) {
-    for (const Spec& spec : ManyArrays()) {
-        LineArray la = Build(spec);
-        const SystemData sys = Sys(spec.arrayType);
+    for (const ArraySetup& setup : ManyArrays()) {
+        LineArray la = Build(setup);
+        const SystemData sys = Sys(setup.arrayType);
         la.GFACalcCOM(sys);
         const auto b = la.GFAGetBounds(sys);
         const auto cabs = VenueCabinets(la, sys, la.GFAGetOriginPTSandAng(sys));
         // The box is relative to the pick / base point, in the array's orientation.
-        const float px = spec.cradle[0], py = spec.cradle[1];
+        const float px = setup.cradle[0], py = setup.cradle[1];
         const double xHi = px + b[0], xLo = px + b[2];
         const double y1 = py - b[1], y3 = py - b[3];
         const double yHi = std::max(y1, y3), yLo = std::min(y1, y3);
