@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libhwy-dev qt6-base-dev libgl-dev fonts-dejavu-core unrtf)
+          qt6-base-dev libgl-dev fonts-dejavu-core unrtf locales)
 JOBS=$(nproc)
 FUZZ_SECONDS=${ORPA_FUZZ_SECONDS:-30}
 
