@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,6 @@
 #include "acoustics/band_tables.h"
 #include "acoustics/spl_fast.h"
 #include "model/line_array.h"
-#include "model/speaker_data_reader.h"
 #include "model/system_data.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/optimizer_search.h"
@@ -37,14 +38,7 @@ struct Fixture {
 const Fixture& TheFixture() {
     static const Fixture f = [] {
         Fixture out;
-        SystemStore store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        if (!bytes.ok || ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd) !=
-                             SpeakerDataStatus::Ok) {
-            std::fprintf(stderr, "cannot read %s/system.dat\n", ORPA_BIN_DIR);
-            std::exit(1);
-        }
-        out.sys = SelectArrayType(store, 0);
+        out.sys = bench::StandardSystem();
         // Four straight cabinets on top, twenty trapezoidal ones below.
         LineArray& la = out.array;
         la.GBSetArrayType(0);

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,7 +14,6 @@
 #include "acoustics/spl_fast.h"
 #include "acoustics/spl_map.h"
 #include "model/line_array.h"
-#include "model/speaker_data_reader.h"
 #include "model/system_data.h"
 
 namespace {
@@ -28,14 +29,7 @@ struct Scene {
 const Scene& TheScene() {
     static const Scene s = [] {
         Scene out;
-        SystemStore store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        if (!bytes.ok || ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd) !=
-                             SpeakerDataStatus::Ok) {
-            std::fprintf(stderr, "cannot read %s/system.dat\n", ORPA_BIN_DIR);
-            std::exit(1);
-        }
-        const SystemData sys = SelectArrayType(store, 0);
+        const SystemData sys = bench::StandardSystem();
         LineArray la;
         la.GBSetArrayType(0);
         la.GBSetNumGerade(12);
