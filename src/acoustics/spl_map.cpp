@@ -1,4 +1,5 @@
 #include "acoustics/spl_map.h"
+#include "model/units.h"
 
 #include <cmath>
 #include <cstring>
@@ -153,7 +154,7 @@ SPLMapGrid SetupMapGrid(const MapGridInput& in) {
     g.fResY = in.fScaleH / static_cast<float>(in.iPixelsH);
     if (!in.bPixelRes) {
         const float minRes =
-            in.bUnitsMeters ? in.fSPLResolution : static_cast<float>(in.fSPLResolution * 0.3048);
+            in.bUnitsMeters ? in.fSPLResolution : static_cast<float>(in.fSPLResolution * kMetresPerFoot);
         if (g.fResX < minRes) g.fResX = minRes;
         if (g.fResY < minRes) g.fResY = minRes;
     }

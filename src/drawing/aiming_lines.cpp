@@ -1,4 +1,5 @@
 #include "drawing/aiming_lines.h"
+#include "model/units.h"
 
 #include <cmath>
 #include <string>
@@ -15,7 +16,7 @@ std::string AimLabel(float fLength_, float fBassDist_, bool bShowDelay_, const D
     const double c = env.fSoundSpeed;
     if (bShowDelay_)
         return std::to_string(ToInt32((fBassDist_ - fLength_) * 1000.0 / c)) + "ms";
-    const double k = env.bUnitsMeters ? 1.0 : 3.2808399;
+    const double k = env.bUnitsMeters ? 1.0 : kFeetPerMetreExact;
     const char* unit = env.bUnitsMeters ? "m   " : "ft  ";
     return std::to_string(ToInt32(fLength_ * k)) + unit +
            std::to_string(ToInt32(fLength_ * 1000.0 / c)) + "ms";

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/numeric.h"
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 
 namespace orpa {
 

@@ -1,8 +1,9 @@
 #include "drawing/scale.h"
+#include "model/units.h"
 
 #include <cmath>
 
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -61,7 +62,7 @@ bool setuppbx(Canvas& pbx, PointXY tExtent_,
 }
 
 void DrawGrid(Canvas& pbx, PointXY faOrigin_, float fGridUnit_, bool bUnitsMeters) {
-    const float g = bUnitsMeters ? fGridUnit_ : fGridUnit_ * 0.3048f;
+    const float g = bUnitsMeters ? fGridUnit_ : fGridUnit_ * kMetresPerFootF;
     if (!std::isfinite(g) || !(g > 0)) return;
     if (!(g * std::abs(pbx.PixelsPerUnitX()) >= 1.0) || !(g * std::abs(pbx.PixelsPerUnitY()) >= 1.0))
         return;

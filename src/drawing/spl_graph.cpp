@@ -1,4 +1,5 @@
 #include "drawing/spl_graph.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,7 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
     const float grid = env.fGridUnitArea;
     if (fLength_ > 0 && std::isfinite(fLength_)) {
         const double p = env.bUnitsMeters ? w / fLength_ * grid
-                                          : w / (fLength_ * 3.2808399) * grid;
+                                          : w / (fLength_ * kFeetPerMetreExact) * grid;
         const char* unit = env.bUnitsMeters ? "m" : "ft";
         // A grid step below one pixel (or a non-positive grid setting) draws no distance
         // grid, ticks or labels.

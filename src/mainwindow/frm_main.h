@@ -18,7 +18,7 @@
 #include "drawing/draw_env.h"
 #include "mainwindow/main_menu.h"
 #include "model/room.h"
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 
 class QLabel;
 class QStackedWidget;

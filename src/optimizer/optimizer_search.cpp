@@ -1,4 +1,5 @@
 #include "optimizer/optimizer_search.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <chrono>
@@ -195,7 +196,7 @@ float OptimizerSearch::SlopeStep() const {
 }
 
 FitLineReadouts OptimizerSearch::FitReadouts(bool bUnitsMeters, NumberFormat fmt) const {
-    const double u = bUnitsMeters ? 1.0 : 3.2808399;
+    const double u = bUnitsMeters ? 1.0 : kFeetPerMetreExact;
     const float fFrom = faFitLine_[0] - fAreaZero_;
     const float fTo = faFitLine_[0] - fAreaZero_ + faFitLine_[1];
     const float fDelta = faFitLine_[1] * faFitLine_[2];

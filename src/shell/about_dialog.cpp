@@ -9,7 +9,7 @@
 
 #include "orpa_version.h"
 #include "shell/artwork.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "shell/language_service.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"

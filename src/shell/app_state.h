@@ -15,7 +15,7 @@
 #include "model/line_array.h"
 #include "model/room.h"
 #include "model/system_data.h"
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 
 namespace orpa {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "shell/language_service.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"

@@ -1,6 +1,6 @@
 #include "shell/language_service.h"
 
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 

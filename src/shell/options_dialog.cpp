@@ -1,4 +1,5 @@
 #include "shell/options_dialog.h"
+#include "model/units.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,8 +22,6 @@ namespace orpa {
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.28084f;
-constexpr float kMetresPerFoot = 0.3048f;
 
 QRadioButton* Radio(QWidget* parent) { return new QRadioButton(parent); }
 
@@ -265,7 +264,7 @@ void frmOptions::ApplyOptions() {
         // The resolution kept aside under pixel resolution is held in the display unit: it
         // follows a new unit as the box's kept value does, so unticking the box later gives
         // the same length, not the old number in the new unit.
-        const double k = s.bUnitsMeters ? kMetresPerFoot : kFeetPerMetre;
+        const double k = s.bUnitsMeters ? kMetresPerFootF : kFeetPerMetre;
         s.fSPLResolution = ToSingle(RoundDecimals(static_cast<double>(s.fSPLResolution) * k, 3));
     }
     s.iPixelRes = pixelRes_chk->isChecked() ? 1 : 0;
@@ -279,7 +278,7 @@ void frmOptions::ApplyOptions() {
 
 void frmOptions::Meters_opt_Click() {
     const bool feet = Meters_opt[1]->isChecked();
-    const double k = feet ? kFeetPerMetre : kMetresPerFoot;
+    const double k = feet ? kFeetPerMetre : kMetresPerFootF;
     for (QLabel* u : lblUnits) u->setText(feet ? "ft" : "m");
     if (bShownMeters != Meters_opt[0]->isChecked()) {
         if (!pixelRes_chk->isChecked())

@@ -3,7 +3,7 @@
 #include <QVariant>
 
 #include "orpa_version.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 
 namespace orpa {
 
@@ -58,7 +58,7 @@ class SettingsStore {
 // ---- Options ----------------------------------------------------------------------------
 
 // The twelve settings as stored; missing and unreadable values take their own defaults
-// (see shell/core/settings.h).
+// (see settings/settings.h).
 Settings LoadOptions(const SettingsStore& store);
 
 // Writes all twelve keys, "ShowDelay" from the main window's check box state at exit.

@@ -10,7 +10,7 @@
 #include "model/speaker_data_reader.h"
 #include "orpa_version.h"
 #include "shell/app_state.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "shell/language_dialog.h"
 #include "shell/language_service.h"
 #include "shell/settings_store.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
 

@@ -9,7 +9,7 @@
 
 #include "model/numeric.h"
 #include "orpa_version.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 

@@ -12,7 +12,7 @@
 #include "drawing/room_drawing.h"
 #include "drawing/scale.h"
 #include "project_fixture.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "mainwindow/frm_main.h"
 #include "mainwindow/user_dialogs.h"
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 #include "shell/language_service.h"
 
 namespace orpa::test {

@@ -23,7 +23,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa::test {
 namespace {

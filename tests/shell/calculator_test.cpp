@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "shell/language_service.h"
 #include "shell/validating_edit.h"
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/about_dialog.h"
-#include "shell/core/settings.h"
-#include "shell/core/strings.h"
+#include "settings/settings.h"
+#include "text/strings.h"
 #include "shell/language_dialog.h"
 #include "shell/language_service.h"
 #include "shell/system_choice_dialog.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {

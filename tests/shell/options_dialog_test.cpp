@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/app_state.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
 #include "shell/validating_edit.h"

@@ -7,7 +7,7 @@
 #include "shell/about_dialog.h"
 #include "shell/app_state.h"
 #include "shell/calculator_window.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "shell/language_dialog.h"
 #include "shell/language_service.h"
 #include "shell/options_dialog.h"

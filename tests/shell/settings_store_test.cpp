@@ -9,7 +9,7 @@
 #include <clocale>
 #include <string>
 
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 
 namespace orpa {
 namespace {

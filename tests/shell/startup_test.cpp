@@ -15,7 +15,7 @@
 #include "model/speaker_data_reader.h"
 #include "shell/app_state.h"
 #include "shell/calculator_window.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "shell/language_dialog.h"
 #include "shell/language_service.h"
 #include "shell/splash_screen.h"

@@ -6,7 +6,7 @@
 
 #include "model/line_array.h"
 #include "model/project_file.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 #include "tools/probe_fixture.h"
 
 namespace orpa::probetest {

@@ -9,7 +9,7 @@
 #include "model/room.h"
 #include "probe_args.h"
 #include "probe_project.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa::probe {
 

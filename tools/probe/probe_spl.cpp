@@ -14,7 +14,7 @@
 #include "probe_args.h"
 #include "probe_commands.h"
 #include "probe_project.h"
-#include "shell/core/settings.h"
+#include "settings/settings.h"
 
 namespace orpa::probe {
 

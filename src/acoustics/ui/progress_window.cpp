@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "orpa_version.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "acoustics/ui/map_job_runner.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/line_array.h"
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 using namespace orpa;
 

@@ -1,11 +1,11 @@
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 #include <atomic>
 #include <optional>
 
 #include "model/numeric.h"
-#include "shell/core/settings.h"
-#include "shell/core/string_table.h"
+#include "settings/settings.h"
+#include "text/string_table.h"
 
 namespace orpa {
 

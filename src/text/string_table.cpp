@@ -1,8 +1,8 @@
-#include "shell/core/string_table.h"
+#include "text/string_table.h"
 
 #include <array>
 
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 namespace orpa {
 

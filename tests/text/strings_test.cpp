@@ -1,4 +1,4 @@
-#include "shell/core/strings.h"
+#include "text/strings.h"
 
 #include <gtest/gtest.h>
 
