@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core unrtf locales)
+          qt6-base-dev libgl-dev fonts-dejavu-core unrtf locales
+          xvfb xauth xdotool desktop-file-utils)
 JOBS=$(nproc)
 FUZZ_SECONDS=${ORPA_FUZZ_SECONDS:-30}
 
@@ -33,7 +34,11 @@ build_main() {
 run_tests() {
     local status=0
     build_main
-    ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 || status=1
+    ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 -LE e2e || status=1
+
+    # The program as a user runs it, on a virtual X server of its own.
+    xvfb-run -a -s "-screen 0 1920x1080x24" \
+        ctest --test-dir build --output-on-failure --timeout 600 -L e2e || status=1
 
     # The toolkit-free libraries and their tests again, under the sanitizers.
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORPA_WITH_QT=OFF \

@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
 #include "model/speaker_data_reader.h"
 #include "orpa_version.h"
 #include "shell/app_state.h"
+#include "shell/artwork.h"
 #include "text/strings.h"
 #include "shell/language_dialog.h"
 #include "shell/language_service.h"
@@ -20,13 +22,22 @@
 #ifndef ORPA_INSTALLED_DATA_DIR
 #define ORPA_INSTALLED_DATA_DIR ""
 #endif
+#ifndef ORPA_INSTALLED_DATA_SUBDIR
+#define ORPA_INSTALLED_DATA_SUBDIR "share/orpa/bin"
+#endif
 
 namespace orpa {
 
 QString FindDataFile(const QString& name) {
-    const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bin/") + name);
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString besideProgram = programDir.filePath(QStringLiteral("bin/") + name);
     if (QFileInfo::exists(besideProgram)) return besideProgram;
+    // An installed program finds its data under its own prefix (<prefix>/bin/orpa reads
+    // <prefix>/share/orpa/bin), wherever the tree was installed or moved to; the prefix it was
+    // configured for comes last.
+    const QString underPrefix =
+        programDir.filePath(QStringLiteral("../" ORPA_INSTALLED_DATA_SUBDIR "/") + name);
+    if (QFileInfo::exists(underPrefix)) return QDir::cleanPath(underPrefix);
     const QString installedDir = QStringLiteral(ORPA_INSTALLED_DATA_DIR);
     if (!installedDir.isEmpty()) {
         const QString installed = QDir(installedDir).filePath(name);
@@ -115,6 +126,8 @@ int RunProgram(int argc, char** argv, std::function<QWidget*()> createMainWindow
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral(ORPA_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(ORPA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("orpa"));
+    QApplication::setWindowIcon(QIcon(MakerLogo(QSize(256, 256))));
     SettingsStore store;
     QPointer<QWidget> main = StartProgram(App(), store, createMainWindow);
     if (!main) return 1;

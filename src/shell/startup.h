@@ -23,8 +23,10 @@ class SettingsStore;
 inline constexpr const char* kStdDataFile = "system.dat";
 inline constexpr const char* kSmDataFile = "systemsm.dat";
 
-// Where a data file is looked for: "bin/<name>" in the folder of the executable, else in the
-// installed data folder. Returns the first that exists, or the first candidate when none does.
+// Where a data file is looked for: "bin/<name>" in the folder of the executable (the build
+// tree), else "share/orpa/bin/<name>" under the installation prefix the executable runs from,
+// else the data folder of the prefix the build was configured for. Returns the first that
+// exists, or the first candidate when none does.
 QString FindDataFile(const QString& name);
 
 struct StartupOptions {
