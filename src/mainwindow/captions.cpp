@@ -173,7 +173,7 @@ void FrmMain::SetCaptions() {
 
 void FrmMain::SetUnitLabels() {
     const QString unit = settings().bUnitsMeters ? QStringLiteral("m") : QStringLiteral("ft");
-    for (QLabel* l : lblUnits) l->setText(unit);
+    for (QLabel* l : UnitLabels()) l->setText(unit);
 }
 
 }  // namespace orpa

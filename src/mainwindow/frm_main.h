@@ -1,12 +1,31 @@
 #pragma once
-// frmMain: the program's main window. It holds the window-level state every part of the
-// window reads and writes, the four pages with all their controls, the menus, the window's
-// own events (load, resize, shortcuts, display font) and the page layout.
+// frmMain: the program's main window.
+//
+// Where things are (src/mainwindow):
+//   frm_main.{h,cpp}        the window: its state, construction, wiring of events and menu
+//                           commands, load, resize, key preview, tab order, font, language
+//   page_layout.{h,cpp}     PageLayout: design sizes of the frames (DesignLayout), the page
+//                           layout after a resize (LayoutPages) and ArrangeTab
+//   location_page.*         page 0 "Location": room frame, audience areas, room drawing
+//   setup_page.*            page 1 "Setup": array panel, bass box / SPL panels, array view,
+//                           area graph; speaker_panel.* and setup_panels.* hold its panels
+//   rigging_page.*          page 2 "Rigging": printout and rigging drawing
+//   sub_array_page.*        page 3 "Sub Array": the sub-bass delay table and its drawing
+//   project_info_frame.*    the project fields over every page
+//   project_document.*      ProjectDocument: project file, changed flag, recent files and
+//                           the file commands (FrmMain::Document())
+//   captions.*              the caption table, SetCaptions, SetUnitLabels
+//   main_menu.*             the menu bar; logos.* the logos; controls.* control factories
+//   commit_line_edit.*      text boxes that commit (Validate) on Enter and focus loss
+//   in_code_guard.h         the scope guard of the window-wide in-code flag
+//   main_window.*           CreateMainWindow: the window over the program's state
+//   pending_routines.cpp    the window routines whose bodies are still empty
+// The dialogs interface is shell/user_dialogs.h; the program's state shell/app_state.h.
 //
 // Where a step of the window's life calls a routine whose behaviour lives with the controls
 // it serves (the default project, the array check, the SPL panel, the recent files ...), the
 // routine is a member declared here; its body lives in pending_routines.cpp until that work
-// fills it, so that every caller already calls it in the right place.
+// fills it (in a file of its own), so that every caller already calls it in the right place.
 
 #include <QMainWindow>
 #include <QString>
@@ -14,11 +33,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
-#include "drawing/draw_env.h"
+#include "mainwindow/in_code_guard.h"
 #include "mainwindow/main_menu.h"
-#include "model/room.h"
-#include "settings/settings.h"
+#include "mainwindow/project_document.h"
 
 class QLabel;
 class QStackedWidget;
@@ -26,32 +46,35 @@ class QTabWidget;
 
 namespace orpa {
 
+struct AppState;
+struct BandTables;
+struct DrawEnv;
+struct Settings;
+struct SystemData;
+class LineArray;
 class LocationPage;
 class LogoWidget;
+class PageLayout;
 class ProjectInfoFrame;
 class RiggingPage;
+class Room;
 class SetupPage;
 class SubArrayPage;
 class UserDialogs;
 
 // What the window works with that lives outside it.
 struct MainWindowEnv {
-    Settings* settings = nullptr;    // the program's options (not owned, must outlive the window)
-    UserDialogs* dialogs = nullptr;  // message boxes and file/font dialogs (not owned)
-    // System code of the current line array: 0 standard, 1 compact. Empty reads 0.
-    std::function<int()> arrayType;
+    // The program's state: settings (the object the Options window edits), band tables,
+    // system store and current system, line array, room, settings store. Not owned; must
+    // outlive the window. The program passes App(), tests a state of their own.
+    AppState* app = nullptr;
+    UserDialogs* dialogs = nullptr;  // messages, file and font dialogs, viewer (not owned)
     // The system choice dialog, shown modally over the window at load when the settings ask
-    // for it; it sets settings->bNewCompact. Empty: no dialog.
+    // for it; it sets settings.bNewCompact. Empty: no dialog.
     std::function<void(QWidget* owner)> chooseSystem;
-    // The project's room (drawn on the Location page); empty or null: no drawing.
-    std::function<const Room*()> room;
-    // Settings, string lookup and number format of the drawings.
-    std::function<DrawEnv()> drawEnv;
     // The program's exit routine, run when the window unloads, with the state of the delay
     // check box (0 or 1). Empty: nothing.
     std::function<void(int16_t showDelayCheckbox, QWidget* window)> exitProgram;
-    // Makes the given system (0 standard, 1 compact) the current system data. Empty: nothing.
-    std::function<void(int16_t arrayType)> selectSystemData;
     // Layout gap in twips (three screen pixels); 0: three pixels of this screen.
     int layoutMarginTwips = 0;
 };
@@ -65,48 +88,90 @@ class FrmMain : public QMainWindow {
     explicit FrmMain(MainWindowEnv env, QWidget* parent = nullptr);
     ~FrmMain() override;
 
-    // ---- window-level state ------------------------------------------------------------
-    bool bIsInCode = false;  // code is changing controls: input handlers do nothing
-    float FitLineHold1 = 0;  // fit line, left end (graph units of AreaSpl_pbx)
-    float FitLineHold2 = 0;  // fit line, right end
-    QString sProjectFile;    // current project file, "" for a new project
-    bool bChanged = false;   // project changed since last saved, opened or created
-    bool bSettingDefaults = false;
-    QString sDialogPath;
-    bool bWasMinimized = false;
-    int16_t iLastBand = 0;
-    int16_t iLastAverage = 0;
-    bool bExitAsked = false;
-    int16_t iVisibleRows = 0;
+    // ---- the program's state -----------------------------------------------------------
+    const MainWindowEnv& env() const { return env_; }
+    AppState& app() { return *env_.app; }
+    Settings& settings();
+    const Settings& settings() const;
+    const BandTables& Bands() const;
+    const SystemData& System() const;
+    // The project's line array and room; both exist after the window's load (a state
+    // without them gets empty ones).
+    LineArray& Array();
+    Room& RoomModel();
+    UserDialogs& dialogs() { return *env_.dialogs; }
+    // Settings, string lookup and number format of the drawings.
+    DrawEnv MakeDrawEnv() const;
+    // System code of the current line array: 0 standard, 1 compact.
+    int ArrayType() const;
+
+    // ---- the project document ------------------------------------------------------------
+    ProjectDocument& Document() { return document_; }
+    const ProjectDocument& Document() const { return document_; }
+
+    // ---- window-level state --------------------------------------------------------------
+    // Code is changing controls: input handlers do nothing. One flag for the whole window;
+    // set it only through a guard: `InCodeGuard g = EnterCode();`.
+    bool IsInCode() const { return bIsInCode_; }
+    [[nodiscard]] InCodeGuard EnterCode() { return InCodeGuard(bIsInCode_); }
+    // Fit line ends (graph units of AreaSpl_pbx).
+    float FitLineHold1() const { return FitLineHold1_; }
+    float FitLineHold2() const { return FitLineHold2_; }
+    void SetFitLineHolds(float hold1, float hold2) {
+        FitLineHold1_ = hold1;
+        FitLineHold2_ = hold2;
+    }
+    bool SettingDefaults() const { return bSettingDefaults_; }
+    void SetSettingDefaults(bool on) { bSettingDefaults_ = on; }
+    bool WasMinimized() const { return bWasMinimized_; }
+    int16_t LastBand() const { return iLastBand_; }
+    void SetLastBand(int16_t band) { iLastBand_ = band; }
+    int16_t LastAverage() const { return iLastAverage_; }
+    void SetLastAverage(int16_t average) { iLastAverage_ = average; }
+    // Cabinet rows that fit the array panel's list window (ArrangeSpkPanel).
+    int16_t VisibleRows() const { return iVisibleRows_; }
     // Invalid entries of the array page: 0 straight count, 1 trapezoid count, 2 splay angles,
     // 3 mid/high count, 4 bass count.
-    std::array<bool, 5> baInvalid{};
-    float fRealRefX = 0;
-    float fRealRefY = 0;
-    int16_t iSelectedArea = 0;
-    int32_t iMRULast = 0;
+    std::array<bool, 5>& Invalid() { return baInvalid_; }
+    const std::array<bool, 5>& Invalid() const { return baInvalid_; }
+    // Drawing offsets of the reference point on the Location page (DrawRoomOnLocation).
+    float RealRefX() const { return fRealRefX_; }
+    float RealRefY() const { return fRealRefY_; }
+    void SetRealRef(float x, float y) {
+        fRealRefX_ = x;
+        fRealRefY_ = y;
+    }
+    int16_t SelectedArea() const { return iSelectedArea_; }
+    void SetSelectedArea(int16_t area) { iSelectedArea_ = area; }
 
     // ---- controls ------------------------------------------------------------------------
-    QTabWidget* Main_SSTab;
-    ProjectInfoFrame* Project_fra;
-    LocationPage* location;
-    SetupPage* setup;
-    RiggingPage* rigging;
-    SubArrayPage* subArray;
-    std::array<QWidget*, 4> fraBackgr{};
-    LogoWidget* fraVelmorLogo;
-    std::array<LogoWidget*, 2> pbxSorvaneLogo{};
-    std::array<QLabel*, 45> lblUnits{};
-    std::array<QLabel*, 7> lblAngleMeas{};
-    std::array<QWidget*, 10> LineDivider{};
-    MainMenu menu;
+    QTabWidget* tab() const { return Main_SSTab_; }
+    ProjectInfoFrame* projectInfo() const { return Project_fra_; }
+    LocationPage* location() const { return location_; }
+    SetupPage* setup() const { return setup_; }
+    RiggingPage* rigging() const { return rigging_; }
+    SubArrayPage* subArray() const { return subArray_; }
+    MainMenu& menu() { return menu_; }
+    const MainMenu& menu() const { return menu_; }
+    // The four page backgrounds fraBackgr(0 To 3).
+    std::array<QWidget*, 4> Pages() const;
+    // The page area the pages, the project fields and the logos lie in.
+    QStackedWidget* PageArea() const;
+    LogoWidget* makerLogo() const { return fraVelmorLogo_; }      // fraVelmorLogo
+    LogoWidget* familyLogo(int system) const {                    // pbxSorvaneLogo(0 To 1)
+        return pbxSorvaneLogo_[system == 1 ? 1 : 0];
+    }
+    // The 45 unit labels lblUnits(0 To 44) in their order: audience areas (0-14), room
+    // (15-20), cradle (21-22), bass box (23-24), sub array (25-44); gathered from the pages.
+    std::vector<QLabel*> UnitLabels() const;
+    // The seven degree labels lblAngleMeas(0 To 6): areas (0-2), array panel (3-5), sub
+    // array (6).
+    std::vector<QLabel*> AngleLabels() const;
+    // The ten dividing lines LineDivider(0 To 9).
+    std::vector<QWidget*> Dividers() const;
 
-    const MainWindowEnv& env() const { return env_; }
-    Settings& settings() { return *env_.settings; }
-    UserDialogs& dialogs() { return *env_.dialogs; }
     // Layout gap M: three screen pixels.
     int LayoutMargin() const { return layoutMargin_; }
-    int ArrayType() const;
     int CurrentPage() const;
     void SetCurrentPage(int page);
 
@@ -148,14 +213,15 @@ class FrmMain : public QMainWindow {
     void NormalizeRoomInputs();
     void UpdateRoom();
     void InvalidateMapGrid();
+    // File commands: forwarded to Document().
     void mnuNewS_Click();
     void mnuNewC_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();
-    void mnuPrint_Click();
     void mnuMRU_Click(int index);
     void mnuExit_Click();
+    void mnuPrint_Click();
     void mnuLoadData_Click();
     void mnuPythCalc_Click();
     void mnuToolsChangeLanguage_Click();
@@ -182,27 +248,43 @@ class FrmMain : public QMainWindow {
     void ConnectEvents();
     void Form_Load();
     void Form_Resize();
-    void LayoutPages();
-    void ScheduleLayout();
     void ApplyFormStyle();
-    void DesignLayout();
     void PlaceOnWorkArea();
     void Main_SSTab_Click(int previousTab);
     void ml_RuntimeSupport_LanguageChanged(int langId);
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void ArrangeLocationPage(int tabW, int tabH);
-    void ArrangeSetupPage(int tabW, int tabH);
-    void ArrangeRiggingPage(int tabW, int tabH);
-    void ArrangeSubArrayPage(int tabW, int tabH);
-    QStackedWidget* PageArea() const;
 
     MainWindowEnv env_;
+    ProjectDocument document_;
+
+    // Window-level state.
+    bool bIsInCode_ = false;
+    float FitLineHold1_ = 0;
+    float FitLineHold2_ = 0;
+    bool bSettingDefaults_ = false;
+    bool bWasMinimized_ = false;
+    int16_t iLastBand_ = 0;
+    int16_t iLastAverage_ = 0;
+    int16_t iVisibleRows_ = 0;
+    std::array<bool, 5> baInvalid_{};
+    float fRealRefX_ = 0;
+    float fRealRefY_ = 0;
+    int16_t iSelectedArea_ = 0;
+
+    // Controls.
+    MainMenu menu_;
+    QTabWidget* Main_SSTab_ = nullptr;
+    ProjectInfoFrame* Project_fra_ = nullptr;
+    LocationPage* location_ = nullptr;
+    SetupPage* setup_ = nullptr;
+    RiggingPage* rigging_ = nullptr;
+    SubArrayPage* subArray_ = nullptr;
+    LogoWidget* fraVelmorLogo_ = nullptr;
+    std::array<LogoWidget*, 2> pbxSorvaneLogo_{};
+
+    std::unique_ptr<PageLayout> layout_;
     int layoutMargin_ = 3;
-    int leftColumnWidth_ = 0;
-    int topStripHeight_ = 0;
-    int areaGraphHeight_ = 140;
     int currentTab_ = 0;
-    bool layoutPending_ = false;
     bool placedOnWorkArea_ = false;
     QRect workArea_;
     std::map<QAction*, std::function<void()>> commands_;

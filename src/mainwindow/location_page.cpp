@@ -152,4 +152,30 @@ void LocationPage::DesignFrames() {
     Audience_fra->resize(Audience_fra->sizeHint());
 }
 
+void LocationPage::Design(const PageGrid& grid) {
+    room_fra->setGeometry(grid.right, grid.top, room_fra->sizeHint().width(), grid.stripHeight);
+    Audience_fra->setGeometry(grid.left, grid.below, grid.columnWidth,
+                              Audience_fra->sizeHint().height());
+}
+
+void LocationPage::Arrange(int tabW, int tabH, int margin) {
+    const int M = margin;
+    const int top = room_fra->y() + room_fra->height() + M;
+    const int left = Audience_fra->x() + Audience_fra->width() + M;
+    Room_pbx->setGeometry(left, top, tabW - left - 2 * M, tabH - top - 2 * M);
+    Room_pbx->show();
+}
+
+std::vector<QLabel*> LocationPage::UnitLabels() const {
+    std::vector<QLabel*> labels(lblUnitsAreas.begin(), lblUnitsAreas.end());
+    labels.insert(labels.end(), lblUnitsRoom.begin(), lblUnitsRoom.end());
+    return labels;
+}
+
+std::vector<QFrame*> LocationPage::Dividers() const {
+    std::vector<QFrame*> lines(LineDividerAreas.begin(), LineDividerAreas.end());
+    lines.insert(lines.end(), LineDividerRoom.begin(), LineDividerRoom.end());
+    return lines;
+}
+
 }  // namespace orpa

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "drawing/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
+#include "mainwindow/page_grid.h"
 
 class QComboBox;
 class QFrame;
@@ -55,6 +57,16 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
 
     // Sizes the frames to their contents (called when the font changes).
     void DesignFrames();
+    // The room frame in the top strip, the audience areas in the column below the project
+    // fields.
+    void Design(const PageGrid& grid);
+    // The room drawing right of the areas and below the room frame, to the page's edges.
+    void Arrange(int tabW, int tabH, int margin);
+
+    // The unit labels of this page in the window's order: areas (lblUnits 0 To 14), then the
+    // room frame (15 To 20).
+    std::vector<QLabel*> UnitLabels() const;
+    std::vector<QFrame*> Dividers() const;  // LineDivider(0 To 4)
 };
 
 }  // namespace orpa

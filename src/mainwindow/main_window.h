@@ -5,7 +5,11 @@ class QWidget;
 
 namespace orpa {
 
-// A new main window (frmMain), loaded and not yet shown. The caller owns it.
-QWidget* CreateMainWindow();
+struct AppState;
+class UserDialogs;
+
+// A new main window (frmMain) over the program's state, loaded and not yet shown. The caller
+// owns it; state and dialogs must outlive it.
+QWidget* CreateMainWindow(AppState& app, UserDialogs& dialogs);
 
 }  // namespace orpa

@@ -1,7 +1,8 @@
 // Routines of the main window whose behaviour belongs to the controls they serve. Each is
 // called from its place in the window's life already; the bodies here are the state before
 // that behaviour exists (the window then opens with its lists empty). The work on each group
-// replaces its body here or moves it to the group's own file.
+// moves its routines from here to the group's own file, so that this file lists what is
+// still to be built. The file commands are ProjectDocument's (project_document.cpp).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +48,8 @@ void FrmMain::CalcSubArray() {}
 void FrmMain::ShowRigPrintout() {}
 void FrmMain::DrawRigging() {
     // The picture fills its frame (and any scrolling is undone) before it is drawn.
-    rigging->Rigging_pbx->setGeometry(0, 0, rigging->RigPbx_fra->width(),
-                                      rigging->RigPbx_fra->height());
+    rigging_->Rigging_pbx->setGeometry(0, 0, rigging_->RigPbx_fra->width(),
+                                      rigging_->RigPbx_fra->height());
 }
 
 // Venue and project fields into the room model.
@@ -61,24 +62,15 @@ void FrmMain::InvalidateMapGrid() {
     emit mapGridInvalidated();
 }
 
-// Menu commands.
-void FrmMain::mnuNewS_Click() {}
-void FrmMain::mnuNewC_Click() {}
-void FrmMain::mnuOpen_Click() {}
-void FrmMain::mnuSave_Click() {}
-void FrmMain::mnuSaveAs_Click() {}
+// Menu commands (the file commands are in ProjectDocument).
 void FrmMain::mnuPrint_Click() {}
-void FrmMain::mnuMRU_Click(int) {}
-void FrmMain::mnuExit_Click() {
-    close();
-}
 void FrmMain::mnuLoadData_Click() {}
 
 // Unload: the save question of a changed project and the recent-files list come with the
 // project commands; the exit routine runs here.
 bool FrmMain::Form_Unload() {
     if (env_.exitProgram) {
-        env_.exitProgram(setup->BassBox_fra->ShowDelay_chk->isChecked() ? 1 : 0, this);
+        env_.exitProgram(setup_->BassBox_fra->ShowDelay_chk->isChecked() ? 1 : 0, this);
     }
     return true;
 }
@@ -92,7 +84,7 @@ void FrmMain::mnuAbout_Click() {}
 // the hanging angle; flown in angle mode the first-box angle with the nearest hole and the
 // remainder; stacked the first-box angle only.
 void FrmMain::ShowPinAngleControls() {
-    SpeakerPanel* spk = setup->fraSpk;
+    SpeakerPanel* spk = setup_->fraSpk;
     const bool stacked = spk->Stacked_chk->isChecked();
     const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
     spk->PinNumber_cmb->setVisible(pinMode);

@@ -35,4 +35,8 @@ ProjectInfoFrame::ProjectInfoFrame(QWidget* parent) : QGroupBox(parent) {
     grid->setColumnStretch(1, 1);
 }
 
+void ProjectInfoFrame::Design(const PageGrid& grid) {
+    setGeometry(grid.left, grid.top, grid.columnWidth, grid.stripHeight);
+}
+
 }  // namespace orpa

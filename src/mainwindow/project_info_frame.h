@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "mainwindow/commit_line_edit.h"
+#include "mainwindow/page_grid.h"
 
 class QLabel;
 
@@ -20,6 +21,9 @@ class ProjectInfoFrame : public QGroupBox {  // Project_fra
     CommitLineEdit* ProjectName_txt;  // at most 50 characters
     CommitLineEdit* Author_txt;       // at most 50 characters
     CommitTextEdit* Comments_txt;     // at most 200 characters, several lines
+
+    // At the top left of the page area, as wide as the column and as high as the strip.
+    void Design(const PageGrid& grid);
 };
 
 }  // namespace orpa

@@ -31,4 +31,18 @@ RiggingPage::RiggingPage(QWidget* parent) : QWidget(parent) {
     RigVScroll->hide();
 }
 
+void RiggingPage::Design(const PageGrid& grid) {
+    Rigging_fra->setGeometry(grid.left, grid.below, grid.columnWidth, Rigging_fra->height());
+    rigText_txt->setGeometry(0, 0, grid.columnWidth, rigText_txt->height());
+    RigPbx_fra->move(grid.right, grid.top);
+}
+
+void RiggingPage::Arrange(int tabW, int tabH, int margin, int textGap) {
+    const int M = margin;
+    Rigging_pbx->show();
+    RigPbx_fra->resize(tabW - RigPbx_fra->x() - M, tabH - RigPbx_fra->y() - M);
+    Rigging_fra->resize(Rigging_fra->width(), tabH - Rigging_fra->y() - M);
+    rigText_txt->resize(rigText_txt->width(), Rigging_fra->height() - rigText_txt->y() - textGap);
+}
+
 }  // namespace orpa

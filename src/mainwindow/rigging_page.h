@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "drawing/picture_box.h"
+#include "mainwindow/page_grid.h"
 
 class QFrame;
 class QPlainTextEdit;
@@ -22,6 +23,12 @@ class RiggingPage : public QWidget {  // the page and its background fraBackgr(2
     PictureBox* Rigging_pbx;
     QScrollBar* RigHScroll;
     QScrollBar* RigVScroll;
+
+    // The printout below the project fields, the drawing's frame to its right from the top.
+    void Design(const PageGrid& grid);
+    // Frames to the page's right and bottom edges, the printout box textGap above its frame's
+    // bottom; the drawing shown.
+    void Arrange(int tabW, int tabH, int margin, int textGap);
 };
 
 }  // namespace orpa

@@ -59,4 +59,22 @@ SubArrayPage::SubArrayPage(QWidget* parent) : QWidget(parent) {
     picSubArray = MakePicture(fraSubArray, QStringLiteral("picSubArray"));
 }
 
+void SubArrayPage::Design(const PageGrid& grid) {
+    const QSize hint = subArray_fra->sizeHint();
+    subArray_fra->setGeometry(grid.left, grid.below, hint.width(), hint.height());
+    fraSubArray->move(grid.left, fraSubArray->y());
+}
+
+void SubArrayPage::Arrange(int tabW, int tabH, int margin) {
+    const int M = margin;
+    // M to the right of and below the frame, like the other frames of the pages.
+    fraSubArray->move(fraSubArray->x(), subArray_fra->y() + subArray_fra->height() + M);
+    fraSubArray->resize(tabW - fraSubArray->x() - M, tabH - fraSubArray->y() - M);
+    picSubArray->setGeometry(0, 0, fraSubArray->width(), fraSubArray->height());
+}
+
+std::vector<QLabel*> SubArrayPage::UnitLabels() const {
+    return std::vector<QLabel*>(lblUnitsSub.begin(), lblUnitsSub.end());
+}
+
 }  // namespace orpa

@@ -3,16 +3,17 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "drawing/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
+#include "mainwindow/page_grid.h"
+#include "model/project_file.h"  // kNumSubStacks
 
 class QFrame;
 class QLabel;
 
 namespace orpa {
-
-inline constexpr int kNumSubStacks = 10;
 
 class SubArrayPage : public QWidget {  // the page and its background fraBackgr(3)
     Q_OBJECT
@@ -33,6 +34,15 @@ class SubArrayPage : public QWidget {  // the page and its background fraBackgr(
     std::array<QLabel*, kNumSubStacks> lblMs;
     QFrame* fraSubArray;
     PictureBox* picSubArray;
+
+    // The table below the project fields, the picture frame below the table.
+    void Design(const PageGrid& grid);
+    // The picture frame M below the table and to the page's right and bottom edges, the
+    // picture filling it.
+    void Arrange(int tabW, int tabH, int margin);
+
+    // Unit labels: stack positions (lblUnits 25 To 34), virtual distances (35 To 44).
+    std::vector<QLabel*> UnitLabels() const;
 };
 
 }  // namespace orpa

@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the main-window tests: a window over a settings value of its own, with
+// Shared set-up of the main-window tests: a window over a program state of its own, with
 // scripted dialog answers, shown offscreen at a chosen size.
 
 #include <QApplication>
@@ -10,15 +10,19 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "mainwindow/frm_main.h"
-#include "mainwindow/user_dialogs.h"
 #include "settings/settings.h"
+#include "shell/app_state.h"
 #include "shell/language_service.h"
+#include "shell/user_dialogs.h"
 
 namespace orpa::test {
 
-// Dialogs that answer from a script and record what was asked.
+// Dialogs that answer from a script and record what was asked. Message answers, file
+// answers and font answers are queued; an empty queue answers OK, a cancelled file dialog
+// and the fallback font answer (nextFont) respectively.
 class ScriptedDialogs : public UserDialogs {
   public:
     using UserDialogs::Message;
@@ -29,35 +33,67 @@ class ScriptedDialogs : public UserDialogs {
         answers.pop_front();
         return a;
     }
-    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest&) override {
-        return nextFile;
+    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override {
+        openRequests.push_back(request);
+        return NextFile();
     }
-    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest&) override {
-        return nextFile;
+    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& request) override {
+        saveRequests.push_back(request);
+        return NextFile();
     }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override {
         ++fontRequests;
         return nextFont;
     }
+    bool OpenDocument(QWidget*, const QString& path) override {
+        openedDocuments.push_back(path);
+        return openDocumentResult;
+    }
 
     std::deque<MsgAnswer> answers;
     QStringList messages;
-    std::optional<QString> nextFile;
+    // File dialog answers in order; an empty entry or an empty queue is a cancel.
+    std::deque<QString> files;
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
     std::optional<QFont> nextFont;
     int fontRequests = 0;
+    QStringList openedDocuments;
+    bool openDocumentResult = true;
+
+  private:
+    std::optional<QString> NextFile() {
+        if (files.empty()) return std::nullopt;
+        const QString f = files.front();
+        files.pop_front();
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
 };
 
+// A program state of the test's own (never App()): default settings without the system
+// question at load, an empty line array of the given system and an empty room.
+inline void PrepareState(AppState& app, int arrayType = 0) {
+    app.settings.bShowNewQuery = false;
+    app.gLineArray = std::make_unique<LineArray>();
+    app.gLineArray->GBSetArrayType(static_cast<int16_t>(arrayType));
+    app.gRoom = std::make_unique<Room>();
+    app.bands = MakeBandTables(app.settings.fTemperature);
+}
+
+inline MainWindowEnv TestEnv(AppState& app, UserDialogs& dialogs) {
+    MainWindowEnv env;
+    env.app = &app;
+    env.dialogs = &dialogs;
+    return env;
+}
+
 struct WindowFixture {
-    explicit WindowFixture(int arrayType = 0, const Room* room = nullptr)
-        : arrayType_(arrayType), room_(room) {
-        settings.bShowNewQuery = false;
-        MainWindowEnv env;
-        env.settings = &settings;
-        env.dialogs = &dialogs;
-        env.arrayType = [this] { return arrayType_; };
-        env.room = [this] { return room_; };
-        env.drawEnv = [this] { return MakeDrawEnv(settings, 343.0f); };
-        window = std::make_unique<FrmMain>(std::move(env));
+    // A window over a state of its own; with a room, that room is the project's room.
+    explicit WindowFixture(int arrayType = 0, const Room* room = nullptr) {
+        PrepareState(app, arrayType);
+        if (room) *app.gRoom = *room;
+        window = std::make_unique<FrmMain>(TestEnv(app, dialogs));
     }
     ~WindowFixture() { LanguageService::instance().setLanguage(9); }
 
@@ -71,10 +107,9 @@ struct WindowFixture {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
 
-    Settings settings;
+    AppState app;
+    Settings& settings = app.settings;
     ScriptedDialogs dialogs;
-    int arrayType_;
-    const Room* room_;
     std::unique_ptr<FrmMain> window;
 };
 

@@ -97,18 +97,18 @@ TEST(CommitTextEdit, KeepsAtMostItsLengthAndCommitsOnFocusLoss) {
 TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.Project_fra->ProjectName_txt;
+    CommitLineEdit* box = w.projectInfo()->ProjectName_txt;
     FocusBox(f, box);
     std::vector<std::string> events;
     QObject::connect(box, &CommitLineEdit::validate,
                      [&] { events.push_back("commit " + box->text().toStdString()); });
-    for (QAction* a : w.menu.Commands()) {
+    for (QAction* a : w.menu().Commands()) {
         w.SetMenuCommand(
             a, [&events, a] { events.push_back("run " + a->objectName().toStdString()); });
     }
     QTest::keyClicks(box, QStringLiteral("Hall A"));
     // A menu entry chosen with the mouse ...
-    w.menu.mnuSave->trigger();
+    w.menu().mnuSave->trigger();
     // ... and a shortcut, which leaves the focus where it is.
     QTest::keyClick(box, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -121,7 +121,7 @@ TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
 TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.location->RoomWidth_txt;
+    CommitLineEdit* box = w.location()->RoomWidth_txt;
     FocusBox(f, box);
     int commits = 0;
     int pageAtCommit = -1;
@@ -130,7 +130,7 @@ TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
         if (pageAtCommit < 0) pageAtCommit = w.CurrentPage();
     });
     QTest::keyClicks(box, QStringLiteral("42"));
-    QTabBar* strip = w.Main_SSTab->tabBar();
+    QTabBar* strip = w.tab()->tabBar();
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
     f.Settle();
     EXPECT_EQ(w.CurrentPage(), 1);
@@ -142,11 +142,11 @@ TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
 TEST(MainWindowCommit, CtrlNStartsANewProjectOfEitherSystem) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.Project_fra->Author_txt;
+    CommitLineEdit* box = w.projectInfo()->Author_txt;
     FocusBox(f, box);
     std::vector<std::string> runs;
-    w.SetMenuCommand(w.menu.mnuNewS, [&] { runs.push_back("standard"); });
-    w.SetMenuCommand(w.menu.mnuNewC, [&] { runs.push_back("compact"); });
+    w.SetMenuCommand(w.menu().mnuNewS, [&] { runs.push_back("standard"); });
+    w.SetMenuCommand(w.menu().mnuNewC, [&] { runs.push_back("compact"); });
     QTest::keyClick(box, Qt::Key_N);  // N alone does nothing but type
     QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
@@ -178,12 +178,12 @@ TEST(InCodeGuard, RestoresTheFlagOnEveryPath) {
 TEST(MainWindowLoad, EndsUnchangedOnThePageLocation) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    EXPECT_FALSE(w.bIsInCode);
-    EXPECT_FALSE(w.bChanged);
-    EXPECT_FALSE(w.bExitAsked);
-    EXPECT_EQ(w.iMRULast, -1);
+    EXPECT_FALSE(w.IsInCode());
+    EXPECT_FALSE(w.Document().IsChanged());
+    EXPECT_FALSE(w.Document().ExitAsked());
+    EXPECT_EQ(w.Document().MRULast(), -1);
     EXPECT_EQ(w.CurrentPage(), 0);
-    EXPECT_FALSE(w.setup->fraSPLControls->chkAiming->isEnabled());
+    EXPECT_FALSE(w.setup()->fraSPLControls->chkAiming->isEnabled());
 }
 
 TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
@@ -197,18 +197,20 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
     EXPECT_EQ(invalidations, 1);
 
     // While code changes controls a resize does nothing; the page follows afterwards.
-    const QRect before = w.setup->Main_pbx->geometry();
+    const QRect before = w.setup()->Main_pbx->geometry();
     w.SetCurrentPage(1);
     f.Settle();
-    const QRect shown = w.setup->Main_pbx->geometry();
-    w.bIsInCode = true;
-    w.resize(1500, 900);
-    f.Settle();
-    EXPECT_EQ(invalidations, 1);
-    EXPECT_EQ(w.setup->Main_pbx->geometry(), shown);
-    w.bIsInCode = false;
-    QTest::qWait(120);
-    EXPECT_GT(w.setup->Main_pbx->width(), shown.width());
+    const QRect shown = w.setup()->Main_pbx->geometry();
+    {
+        InCodeGuard inCode = w.EnterCode();
+        w.resize(1500, 900);
+        f.Settle();
+        EXPECT_EQ(invalidations, 1);
+        EXPECT_EQ(w.setup()->Main_pbx->geometry(), shown);
+    }
+    // The owed layout runs once the code has finished (the limit only guards a hang).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.setup()->Main_pbx->width() > shown.width(); },
+                                10000));
     Q_UNUSED(before);
 }
 
@@ -220,11 +222,11 @@ TEST(MainWindowResize, RestoreKeepsTheMapGridTheNextResizeDoesNot) {
     QObject::connect(&w, &FrmMain::mapGridInvalidated, [&] { ++invalidations; });
     w.setWindowState(Qt::WindowMinimized);
     f.Settle();
-    EXPECT_TRUE(w.bWasMinimized);
+    EXPECT_TRUE(w.WasMinimized());
     w.setWindowState(Qt::WindowNoState);
     f.Settle();
     EXPECT_EQ(invalidations, 0);
-    EXPECT_FALSE(w.bWasMinimized);
+    EXPECT_FALSE(w.WasMinimized());
     w.resize(1400, 850);
     f.Settle();
     EXPECT_EQ(invalidations, 1);
@@ -234,20 +236,20 @@ TEST(MainWindowFont, CancelChangesNothingAndAChoiceIsApplied) {
     WindowFixture f;
     FrmMain& w = *f.window;
     const QFont appFont = QApplication::font();
-    const QFont before = w.Project_fra->ProjectName_txt->font();
+    const QFont before = w.projectInfo()->ProjectName_txt->font();
     f.dialogs.nextFont.reset();
-    w.menu.mnuFont->trigger();
+    w.menu().mnuFont->trigger();
     EXPECT_EQ(f.dialogs.fontRequests, 1);
-    EXPECT_EQ(w.Project_fra->ProjectName_txt->font(), before);
+    EXPECT_EQ(w.projectInfo()->ProjectName_txt->font(), before);
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
 
     QFont chosen = before;
     chosen.setPointSizeF(before.pointSizeF() + 2);
     chosen.setItalic(true);
     f.dialogs.nextFont = chosen;
-    w.menu.mnuFont->trigger();
-    EXPECT_EQ(w.Project_fra->ProjectName_txt->font().pointSizeF(), chosen.pointSizeF());
-    EXPECT_TRUE(w.Project_fra->ProjectName_txt->font().italic());
+    w.menu().mnuFont->trigger();
+    EXPECT_EQ(w.projectInfo()->ProjectName_txt->font().pointSizeF(), chosen.pointSizeF());
+    EXPECT_TRUE(w.projectInfo()->ProjectName_txt->font().italic());
     QApplication::setFont(appFont);
 }
 

@@ -93,7 +93,7 @@ void CheckContainer(QWidget* container, QStringList& faults) {
 // The current page's controls together with the window-level ones over the page area.
 QStringList LayoutFaults(FrmMain& w) {
     QStringList faults;
-    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    auto* area = qobject_cast<QStackedWidget*>(w.location()->parentWidget());
     QWidget* page = area->currentWidget();
     std::vector<QWidget*> top = VisibleControls(page);
     for (QWidget* overlay : VisibleControls(area)) {
@@ -152,7 +152,7 @@ struct PageGeometry {
 
 PageGeometry CurrentPageGeometry(FrmMain& w) {
     PageGeometry g;
-    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    auto* area = qobject_cast<QStackedWidget*>(w.location()->parentWidget());
     for (QWidget* c : area->findChildren<QWidget*>()) {
         if (!c->isVisible() || !IsControl(c)) continue;
         g.rects[c->objectName()] = c->geometry();
@@ -220,8 +220,8 @@ TEST(MainWindowLayout, SetupPageRules) {
     w.SetCurrentPage(1);
     f.Settle();
     const int M = w.LayoutMargin();
-    SetupPage* s = w.setup;
-    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    SetupPage* s = w.setup();
+    auto* area = qobject_cast<QStackedWidget*>(w.location()->parentWidget());
     const int tabW = area->width();
     const int tabH = area->height();
     const int graphHeight = s->AreaSpl_pbx->height();
@@ -239,9 +239,9 @@ TEST(MainWindowLayout, SetupPageRules) {
         EXPECT_EQ(s->chkDrawLine->y(), s->Optimize_cmd->geometry().bottom() + 1 + 2 * M);
         EXPECT_EQ(s->Optimize_cmd->x(), s->AreaSpl_pbx->geometry().right() + 1 + 2 * M);
         EXPECT_EQ(s->fraSpk->geometry().bottom() + 1, tabH - M);
-        EXPECT_EQ(w.pbxSorvaneLogo[0]->y(), expectedTop);  // in the view's top right corner
+        EXPECT_EQ(w.familyLogo(0)->y(), expectedTop);  // in the view's top right corner
     };
-    check(w.Project_fra->geometry().bottom() + 1 + M);
+    check(w.projectInfo()->geometry().bottom() + 1 + M);
 
     // The warning frame pushes the array view down; the graph keeps its height.
     s->Warning_fra->show();
@@ -269,9 +269,9 @@ TEST(MainWindowLayout, LogosFollowPageAndSystem) {
         f.window->SetCurrentPage(c.page);
         f.Settle();
         SCOPED_TRACE(testing::Message() << "system " << c.arrayType << " page " << c.page);
-        EXPECT_EQ(f.window->pbxSorvaneLogo[0]->isVisible(), c.family0);
-        EXPECT_EQ(f.window->pbxSorvaneLogo[1]->isVisible(), c.family1);
-        EXPECT_EQ(f.window->fraVelmorLogo->isVisible(), c.maker);
+        EXPECT_EQ(f.window->familyLogo(0)->isVisible(), c.family0);
+        EXPECT_EQ(f.window->familyLogo(1)->isVisible(), c.family1);
+        EXPECT_EQ(f.window->makerLogo()->isVisible(), c.maker);
     }
 }
 
@@ -280,41 +280,41 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
     f.ShowAt(1920, 1080);
     FrmMain& w = *f.window;
     const int M = w.LayoutMargin();
-    auto* area = qobject_cast<QStackedWidget*>(w.location->parentWidget());
+    auto* area = qobject_cast<QStackedWidget*>(w.location()->parentWidget());
     const int tabW = area->width();
     const int tabH = area->height();
 
     w.SetCurrentPage(0);
     f.Settle();
-    QWidget* room = w.location->Room_pbx;
-    EXPECT_EQ(room->y(), w.location->room_fra->geometry().bottom() + 1 + M);
-    EXPECT_EQ(room->x(), w.location->Audience_fra->geometry().right() + 1 + M);
+    QWidget* room = w.location()->Room_pbx;
+    EXPECT_EQ(room->y(), w.location()->room_fra->geometry().bottom() + 1 + M);
+    EXPECT_EQ(room->x(), w.location()->Audience_fra->geometry().right() + 1 + M);
     EXPECT_EQ(room->geometry().right() + 1, tabW - 2 * M);
     EXPECT_EQ(room->geometry().bottom() + 1, tabH - 2 * M);
-    EXPECT_EQ(w.pbxSorvaneLogo[0]->geometry().right() + 1, tabW - 2 * M);
-    EXPECT_EQ(w.pbxSorvaneLogo[0]->y(), room->y());
+    EXPECT_EQ(w.familyLogo(0)->geometry().right() + 1, tabW - 2 * M);
+    EXPECT_EQ(w.familyLogo(0)->y(), room->y());
 
     w.SetCurrentPage(2);
     f.Settle();
-    EXPECT_EQ(w.rigging->RigPbx_fra->geometry().right() + 1, tabW - M);
-    EXPECT_EQ(w.rigging->RigPbx_fra->geometry().bottom() + 1, tabH - M);
-    EXPECT_EQ(w.rigging->Rigging_fra->geometry().bottom() + 1, tabH - M);
-    EXPECT_TRUE(w.rigging->Rigging_pbx->isVisible());
-    EXPECT_FALSE(w.rigging->RigHScroll->isVisible());
+    EXPECT_EQ(w.rigging()->RigPbx_fra->geometry().right() + 1, tabW - M);
+    EXPECT_EQ(w.rigging()->RigPbx_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_EQ(w.rigging()->Rigging_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_TRUE(w.rigging()->Rigging_pbx->isVisible());
+    EXPECT_FALSE(w.rigging()->RigHScroll->isVisible());
 
     w.SetCurrentPage(3);
     f.Settle();
-    QWidget* frame = w.subArray->fraSubArray;
-    EXPECT_EQ(frame->y(), w.subArray->subArray_fra->geometry().bottom() + 1 + M);
+    QWidget* frame = w.subArray()->fraSubArray;
+    EXPECT_EQ(frame->y(), w.subArray()->subArray_fra->geometry().bottom() + 1 + M);
     EXPECT_EQ(frame->geometry().right() + 1, tabW - M);
     EXPECT_EQ(frame->geometry().bottom() + 1, tabH - M);
-    EXPECT_EQ(w.subArray->picSubArray->geometry(), QRect(QPoint(0, 0), frame->size()));
+    EXPECT_EQ(w.subArray()->picSubArray->geometry(), QRect(QPoint(0, 0), frame->size()));
 }
 
 TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
     WindowFixture f;
     f.ShowAt(1280, 800);
-    SpeakerPanel* spk = f.window->setup->fraSpk;
+    SpeakerPanel* spk = f.window->setup()->fraSpk;
     f.window->SelectArrayType(1);
     const int compactTop = spk->cmbNumBass->y();
     EXPECT_EQ(spk->lblTotSub->y(), compactTop + DesignToPixels(45, spk));
@@ -330,7 +330,7 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
     ASSERT_TRUE(room.GBSetRoomDims(dims));
     WindowFixture f(0, &room);
     f.ShowAt(1280, 800);
-    const QImage& image = f.window->location->Room_pbx->image();
+    const QImage& image = f.window->location()->Room_pbx->image();
     ASSERT_FALSE(image.isNull());
     int dark = 0;
     for (int y = 0; y < image.height(); y += 2)
@@ -338,7 +338,7 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
             if (qGray(image.pixel(x, y)) < 64) ++dark;
     EXPECT_GT(dark, 100);  // the room outline at least
     // The reference point's drawing offset: the room's left wall lies inside the picture.
-    EXPECT_GT(f.window->fRealRefX, 0.0f);
+    EXPECT_GT(f.window->RealRefX(), 0.0f);
     EXPECT_TRUE(f.dialogs.messages.isEmpty())
         << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

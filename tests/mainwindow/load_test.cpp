@@ -23,14 +23,13 @@ struct LoadRun {
 
 TEST(MainWindowLoad, SystemQuestionOnlyWhenTheSettingAsks) {
     for (const LoadRun& run : {LoadRun{true, 1}, LoadRun{false, 0}}) {
-        Settings settings;
-        settings.bShowNewQuery = run.showNewQuery;
+        AppState app;
+        PrepareState(app);
+        app.settings.bShowNewQuery = run.showNewQuery;
         ScriptedDialogs dialogs;
         int questions = 0;
         QWidget* owner = nullptr;
-        MainWindowEnv env;
-        env.settings = &settings;
-        env.dialogs = &dialogs;
+        MainWindowEnv env = TestEnv(app, dialogs);
         env.chooseSystem = [&](QWidget* w) {
             ++questions;
             owner = w;
@@ -40,7 +39,7 @@ TEST(MainWindowLoad, SystemQuestionOnlyWhenTheSettingAsks) {
         if (questions) {
             EXPECT_EQ(owner, &window);
         }
-        EXPECT_FALSE(window.bChanged);
+        EXPECT_FALSE(window.Document().IsChanged());
     }
 }
 
@@ -58,8 +57,8 @@ TEST(MainWindowLoad, ProjectFieldsComeFirstInTheTabOrder) {
     WindowFixture f;
     FrmMain& w = *f.window;
     f.ShowAt(1280, 800);
-    ProjectInfoFrame* p = w.Project_fra;
-    QWidget* strip = w.Main_SSTab->tabBar();
+    ProjectInfoFrame* p = w.projectInfo();
+    QWidget* strip = w.tab()->tabBar();
 
     w.SetTabOrder();  // page 0
     EXPECT_EQ(NextTabStop(strip), p->ProjectName_txt);
@@ -69,7 +68,7 @@ TEST(MainWindowLoad, ProjectFieldsComeFirstInTheTabOrder) {
     w.SetCurrentPage(1);
     f.Settle();
     w.SetTabOrder();  // directly before the mounting box
-    QWidget* stacked = w.setup->fraSpk->Stacked_chk;
+    QWidget* stacked = w.setup()->fraSpk->Stacked_chk;
     EXPECT_EQ(NextTabStop(strip), p->ProjectName_txt);
     EXPECT_EQ(NextTabStop(p->Author_txt), p->Comments_txt);
     EXPECT_EQ(NextTabStop(p->Comments_txt), stacked);
@@ -79,17 +78,15 @@ TEST(MainWindowLoad, ProjectFieldsComeFirstInTheTabOrder) {
 }
 
 TEST(MainWindowUnload, RunsTheExitRoutineWithTheDelayBoxState) {
-    Settings settings;
-    settings.bShowNewQuery = false;
+    AppState app;
+    PrepareState(app);
     ScriptedDialogs dialogs;
     std::vector<int> exits;
-    MainWindowEnv env;
-    env.settings = &settings;
-    env.dialogs = &dialogs;
+    MainWindowEnv env = TestEnv(app, dialogs);
     env.exitProgram = [&](int16_t delay, QWidget*) { exits.push_back(delay); };
     FrmMain window(std::move(env));
     window.show();
-    window.setup->BassBox_fra->ShowDelay_chk->setChecked(true);
+    window.setup()->BassBox_fra->ShowDelay_chk->setChecked(true);
     window.close();
     EXPECT_EQ(exits, std::vector<int>{1});
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The one door through which the main window asks the user something: message boxes, the
-// file dialogs and the font dialog. The program uses QtUserDialogs; GUI tests put a scripted
-// implementation in its place, so no test ever blocks on a modal dialog.
+// The one door through which the program's windows ask the user something: message boxes,
+// the file dialogs, the font dialog, and opening a document in the user's viewer. The program
+// uses QtUserDialogs; GUI tests put a scripted implementation in its place, so no test ever
+// blocks on a modal dialog or starts another program.
 //
 // Message boxes have no icon, the buttons asked for, and the title "ORPA" unless the caller
 // names another. A cancelled file or font dialog returns nothing.
@@ -21,6 +22,7 @@ struct FileDialogRequest {
     QString title;
     QString directory;  // folder or file to start in; empty for the current folder
     QString filter;     // e.g. "ORPA project (*.lad)"
+    QString defaultSuffix;  // added to a typed name without one, e.g. "lad"; empty: none
 };
 
 class UserDialogs {
@@ -34,9 +36,12 @@ class UserDialogs {
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
+    // Opens the file in the program the user's desktop associates with it (a printout, the
+    // help); false if that could not be started.
+    virtual bool OpenDocument(QWidget* parent, const QString& path) = 0;
 };
 
-// The real dialogs: QMessageBox and QFileDialog, QFontDialog.
+// The real dialogs: QMessageBox, QFileDialog, QFontDialog and the desktop's viewer.
 class QtUserDialogs : public UserDialogs {
   public:
     using UserDialogs::Message;
@@ -45,6 +50,7 @@ class QtUserDialogs : public UserDialogs {
     std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    bool OpenDocument(QWidget* parent, const QString& path) override;
 };
 
 }  // namespace orpa

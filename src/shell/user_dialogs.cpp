@@ -1,8 +1,10 @@
-#include "mainwindow/user_dialogs.h"
+#include "shell/user_dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 #include "orpa_version.h"
 
@@ -45,18 +47,29 @@ MsgAnswer QtUserDialogs::Message(QWidget* parent, const QString& text, MsgButton
     }
 }
 
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title, request.directory, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    return files.front();
+}
+
+}  // namespace
+
 std::optional<QString> QtUserDialogs::OpenFile(QWidget* parent, const FileDialogRequest& request) {
-    const QString path =
-        QFileDialog::getOpenFileName(parent, request.title, request.directory, request.filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtUserDialogs::SaveFile(QWidget* parent, const FileDialogRequest& request) {
-    const QString path =
-        QFileDialog::getSaveFileName(parent, request.title, request.directory, request.filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
 std::optional<QFont> QtUserDialogs::ChooseFont(QWidget* parent, const QFont& initial) {
@@ -64,6 +77,10 @@ std::optional<QFont> QtUserDialogs::ChooseFont(QWidget* parent, const QFont& ini
     const QFont font = QFontDialog::getFont(&ok, initial, parent);
     if (!ok) return std::nullopt;
     return font;
+}
+
+bool QtUserDialogs::OpenDocument(QWidget*, const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace orpa
