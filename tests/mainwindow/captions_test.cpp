@@ -55,6 +55,64 @@ TEST(MainWindowCaptions, TextsAsTheyStand) {
     EXPECT_EQ(w.setup()->fraSpk->lblNumSpk->text(), QStringLiteral("Gesamt Mid/High"));
 }
 
+// A sample of every kind of caption (label, frame, tooltip, page title, menu, button) read
+// off the controls and compared with the texts as written, not through the string table: a
+// wrong string id in the window's caption table shows here in one language or the other.
+TEST(MainWindowCaptions, SampleReadsAsWrittenInBothLanguages) {
+    struct Sample {
+        const char* control;
+        CaptionProperty property;
+        int tabIndex;
+        const char16_t* english;
+        const char16_t* german;
+    };
+    using P = CaptionProperty;
+    const Sample samples[] = {
+        {"Project_fra", P::kCaption, -1, u"Project Info:", u"Projektinformation:"},
+        {"aname_lbl", P::kCaption, -1, u"Author:", u"Autor:"},
+        {"Label2", P::kCaption, -1, u"Reference Point:", u"Referenzpunkt:"},
+        {"lblAAng(1)", P::kCaption, -1, u"Angle", u"Winkel"},
+        {"lblSubArray", P::kCaption, -1, u"Opening Angle:", u"Öffnungswinkel:"},
+        {"lblSubDist", P::kCaption, -1, u"Distance from center:", u"Abstand vom Zentrum:"},
+        {"lblSubDelay", P::kCaption, -1, u"Delay needed:", u"nötiges Delay:"},
+        {"Warning_lbl", P::kCaption, -1, u"Warning Label", u"Warnhinweis"},
+        {"PinAngle_opt(1)", P::kCaption, -1, u"Angle:", u"Winkel:"},
+        {"Optimize_cmd", P::kCaption, -1, u"Optimize", u"Optimieren"},
+        {"Label18", P::kCaption, -1, u"Cradle          Pick Point:", u"Cradle          Pick Point:"},
+        {"AreaSpl_pbx", P::kToolTip, -1,
+         u"Left click drag to define a fit line.  Right click to clear fit line.",
+         u"Links-Klick-Drag zum Definieren einer Fit-Linie.  Rechts-Klick zum Löschen Fit-Line."},
+        {"lblAngleMeas(3)", P::kToolTip, -1,
+         u"The Angle measurement in degrees (°) or radians (pi).",
+         u"Winkelmaß in Grad (°) oder Radiants (pi)."},
+        {"Main_SSTab", P::kTabCaption, 0, u"Location", u"Raum"},
+        {"Main_SSTab", P::kTabCaption, 3, u"Sub Array", u"Sub Array"},
+        {"mnuFile", P::kCaption, -1, u"&File", u"&Datei"},
+        {"mnuSave", P::kCaption, -1, u"&Save ", u"&Speichern"},
+        {"mnuPrint", P::kCaption, -1, u"Create &Print Version", u"Druckversion erzeugen"},
+        {"mnuExit", P::kCaption, -1, u"Exit", u"Beenden"},
+        {"mnuPythCalc", P::kCaption, -1, u"&Tobin's Little Helper", u"&Das kleine Helferlein"},
+        {"mnuHelp", P::kCaption, -1, u"&Help", u"&Hilfe"},
+        {"mnuToolsChangeLanguage", P::kCaption, -1, u"Change Language", u"Sprache ändern"},
+        {"mnuNewC", P::kCaption, -1, u"Sorvane(TM) Compact TVL 4 System",
+         u"Sorvane(TM) Compact TVL 4 System"},
+        {"lblTotSub", P::kCaption, -1, u"TVL 9 F (Sub)", u"TVL 9 F (Sub)"},
+    };
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    for (bool german : {false, true}) {
+        LanguageService::instance().setLanguage(german ? kLangGerman : kLangEnglish);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("ORPA - Velmor Audio"));
+        for (const Sample& s : samples) {
+            SCOPED_TRACE(testing::Message() << s.control << " tab " << s.tabIndex << " german "
+                                            << german);
+            const CaptionEntry entry{s.control, s.property, 0, s.tabIndex};
+            EXPECT_EQ(ReadCaption(w, entry).toStdString(),
+                      QString::fromUtf16(german ? s.german : s.english).toStdString());
+        }
+    }
+}
+
 TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
     WindowFixture f;
     FrmMain& w = *f.window;

@@ -316,10 +316,12 @@ TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
     f.ShowAt(1280, 800);
     SpeakerPanel* spk = f.window->setup()->fraSpk;
     f.window->SelectArrayType(1);
+    EXPECT_EQ(f.app.current.iArrayType, 1);  // the program's current system follows
     const int compactTop = spk->cmbNumBass->y();
     EXPECT_EQ(spk->lblTotSub->y(), compactTop + DesignToPixels(45, spk));
     EXPECT_EQ(compactTop, spk->cmbNumGer->y());  // takes the place of the straight count
     f.window->SelectArrayType(0);
+    EXPECT_EQ(f.app.current.iArrayType, 0);
     EXPECT_EQ(spk->cmbNumBass->y(), compactTop + DesignToPixels(630, spk));
     EXPECT_EQ(spk->lblTotSub->y(), spk->cmbNumBass->y());
 }
