@@ -3,28 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QWindow>
 
 #include "drawing/draw_env.h"
 #include "drawing/room_drawing.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
-#include "mainwindow/in_code_guard.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/logos.h"
 #include "mainwindow/page_layout.h"
@@ -34,11 +26,11 @@
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
-#include "shell/user_dialogs.h"
 #include "model/system_data.h"
 #include "shell/app_state.h"
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
+#include "shell/user_dialogs.h"
 
 namespace orpa {
 

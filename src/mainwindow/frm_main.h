@@ -20,7 +20,19 @@
 //   in_code_guard.h         the scope guard of the window-wide in-code flag
 //   main_window.*           CreateMainWindow: the window over the program's state
 //   pending_routines.cpp    the window routines whose bodies are still empty
-// The dialogs interface is shell/user_dialogs.h; the program's state shell/app_state.h.
+// The dialogs interface is shell/user_dialogs.h; the program's state shell/app_state.h; the
+// window's toolkit-free rules live in mainwindow/core.
+//
+// Homes of the work still to come: the routines of one group of controls go into a file of
+// their own named after the group (e.g. spl_panel.cpp, array_controls.cpp, venue_inputs.cpp,
+// rigging_printout.cpp, sub_array_calc.cpp, menu_commands.cpp), as FrmMain members or as a
+// small class the window owns; their bodies leave pending_routines.cpp. The file commands and
+// the recent files fill ProjectDocument (project_document.cpp).
+//
+// Reaching the program: Array(), RoomModel(), settings(), System(), Bands(), MakeDrawEnv(),
+// app().store / app().settingsStore, dialogs(); never App(). The controls: location(),
+// setup(), rigging(), subArray(), projectInfo(), menu(), tab(), UnitLabels(). The in-code flag:
+// IsInCode(), and `InCodeGuard g = EnterCode();` (members may guard bIsInCode_ directly).
 //
 // Where a step of the window's life calls a routine whose behaviour lives with the controls
 // it serves (the default project, the array check, the SPL panel, the recent files ...), the
