@@ -231,14 +231,27 @@ LineArray OptimizerSearch::ArrayWithAngles(const AngleList& angles) const {
 
 StartResult OptimizerSearch::Start(RaterFactory factory, SearchOptions options,
                                    std::function<void()> onStopped) {
-    if (!bLoaded_ || bRunning_.load() || bCancel_.load() || !factory) {
-        return StartResult::NotAllowed;
+    if (!bLoaded_ || bCancel_.load() || !factory) return StartResult::NotAllowed;
+    {
+        std::lock_guard<std::mutex> ctl(ctl_);
+        if (bRunning_.load()) {
+            // Running with no pause asked for: nothing to start. A pause that has been asked
+            // for but has not yet stopped the search thread is taken back: the thread goes
+            // on with the next configuration instead of stopping (it decides under ctl_,
+            // so either it sees this request or it has already published its stop).
+            if (!bInterrupt_.load() || bResume_) return StartResult::NotAllowed;
+            bResume_ = true;
+            onStopped_ = std::move(onStopped);
+            return StartResult::Started;
+        }
     }
     if (lNumConfigs_ > kMaxSearchConfigs) return StartResult::TooMany;
     if (lNumConfigs_ <= 0 || lNumTested_ >= lNumConfigs_) return StartResult::NothingToTest;
+    // The thread has published its stop; all it may still do is call the stop callback.
     if (thread_.joinable()) thread_.join();
     bStarted_ = true;
     bInterrupt_ = false;
+    bResume_ = false;
     bRunning_ = true;
     onStopped_ = std::move(onStopped);
     {
@@ -251,6 +264,8 @@ StartResult OptimizerSearch::Start(RaterFactory factory, SearchOptions options,
 }
 
 void OptimizerSearch::RequestPause() {
+    std::lock_guard<std::mutex> ctl(ctl_);
+    bResume_ = false;
     bInterrupt_ = true;
 }
 
@@ -264,8 +279,12 @@ void OptimizerSearch::Wait() {
 }
 
 void OptimizerSearch::StopAndJoin(bool bCancel) {
-    if (bCancel) bCancel_ = true;
-    bInterrupt_ = true;
+    {
+        std::lock_guard<std::mutex> ctl(ctl_);
+        if (bCancel) bCancel_ = true;
+        bResume_ = false;
+        bInterrupt_ = true;
+    }
     if (thread_.joinable()) thread_.join();
     if (bCancel) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -312,157 +331,43 @@ void OptimizerSearch::Publish(int64_t lConfig, float fRMS) {
 
 void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
     std::string sError;
+    std::vector<ConfigRater> raters;  // kept over the rounds of one run
+    std::unique_lock<std::mutex> ctl(ctl_, std::defer_lock);
     try {
-        int threads = options.threads > 0 ? options.threads
-                                          : static_cast<int>(std::thread::hardware_concurrency());
-        threads = std::max(threads, 1);
-        ConfigRater first;
         if (lNumTested_ == 0) {
             // Fresh start: the first configuration is rated alone; its time sets the size
             // of the blocks.
             ResetAnglesToMin();
-            first = factory();
+            raters.push_back(factory());
             const auto t0 = std::chrono::steady_clock::now();
-            const float r = first(iaBase_);
+            const float r = raters.front()(iaBase_);
             fSecondsPerConfig_ =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             Rank(1, r);
             lNumTested_ = 1;
             Publish(1, r);
         }
-        const int64_t lFirst = lNumTested_ + 1;
-        const int64_t lRemaining = lNumConfigs_ - lNumTested_;
-        if (lRemaining > 0 && !bInterrupt_.load()) {
-            int64_t block = options.blockSize;
-            if (block <= 0) {
-                block = fSecondsPerConfig_ > 0
-                            ? static_cast<int64_t>(kBlockSeconds / fSecondsPerConfig_)
-                            : kMaxBlock;
-                block = std::clamp<int64_t>(block, 1, kMaxBlock);
-                block = std::min<int64_t>(block, std::max<int64_t>(1, lRemaining / (threads * 4)));
+        for (;;) {
+            sError = RunRound(factory, options, raters);
+            ctl.lock();
+            // A Start while this round was stopping for a pause: go on with the next
+            // configuration, as a new round, instead of stopping.
+            if (!bResume_ || !sError.empty() || bCancel_.load() || lNumTested_ >= lNumConfigs_) {
+                break;
             }
-            const int64_t numBlocks = (lRemaining + block - 1) / block;
-            threads = static_cast<int>(std::min<int64_t>(threads, numBlocks));
-
-            std::vector<ConfigRater> raters;
-            raters.reserve(static_cast<size_t>(threads));
-            if (first) raters.push_back(std::move(first));
-            while (static_cast<int>(raters.size()) < threads) raters.push_back(factory());
-
-            std::atomic<int64_t> nextBlock{0};
-            std::mutex m;
-            std::condition_variable cv;
-            std::map<int64_t, std::vector<float>> done;
-            int active = threads;
-            std::exception_ptr failure;
-            // Blocks ranked so far; a worker does not run further ahead than `ahead` blocks,
-            // so the results waiting to be ranked stay few whatever a slow worker does.
-            int64_t applied = 0;
-            const int64_t ahead = 16 * static_cast<int64_t>(threads);
-            bool stop = false;
-
-            auto work = [&](ConfigRater& rate) {
-                try {
-                    std::vector<float> res;
-                    while (!bInterrupt_.load()) {
-                        const int64_t k = nextBlock.fetch_add(1);
-                        if (k >= numBlocks) break;
-                        {
-                            std::unique_lock<std::mutex> lock(m);
-                            while (!(k < applied + ahead || stop || bCancel_.load())) {
-                                cv.wait_for(lock, std::chrono::milliseconds(20));
-                            }
-                            if (stop || bCancel_.load()) break;
-                        }
-                        const int64_t c0 = lFirst + k * block;
-                        const int64_t c1 = std::min(c0 + block - 1, lNumConfigs_);
-                        AngleList angles = iaBase_;
-                        SetConfigAngles(iaBounds_, iaSpk_, c0, angles);
-                        res.clear();
-                        res.reserve(static_cast<size_t>(c1 - c0 + 1));
-                        bool abandoned = false;
-                        for (int64_t c = c0; c <= c1; ++c) {
-                            // A pause lets the block finish; a cancel drops it.
-                            if (bCancel_.load()) {
-                                abandoned = true;
-                                break;
-                            }
-                            res.push_back(rate(angles));
-                            OdometerStep(iaBounds_, iaSpk_, angles);
-                        }
-                        if (abandoned) break;
-                        std::lock_guard<std::mutex> lock(m);
-                        done.emplace(k, std::move(res));
-                        res = {};
-                        cv.notify_all();
-                    }
-                } catch (...) {
-                    std::lock_guard<std::mutex> lock(m);
-                    if (!failure) failure = std::current_exception();
-                    bInterrupt_ = true;
-                }
-                std::lock_guard<std::mutex> lock(m);
-                --active;
-                cv.notify_all();
-            };
-
-            std::vector<std::thread> workers;
-            // Whatever ends the ranking (also a failure of its own), the workers are told to
-            // stop and are waited for before anything they use goes away.
-            auto joinAll = [&] {
-                {
-                    std::lock_guard<std::mutex> lock(m);
-                    stop = true;
-                }
-                cv.notify_all();
-                for (std::thread& t : workers) {
-                    if (t.joinable()) t.join();
-                }
-            };
-            struct JoinGuard {
-                std::function<void()> f;
-                ~JoinGuard() { f(); }
-            } guard{[&] {
-                if (stop) return;
-                bInterrupt_ = true;  // no further blocks; what was ranked stays
-                joinAll();
-            }};
-            workers.reserve(static_cast<size_t>(threads));
-            for (int w = 0; w < threads; ++w) {
-                workers.emplace_back(work, std::ref(raters[static_cast<size_t>(w)]));
-            }
-
-            // Rank the blocks in configuration order as they come in; stop at the first
-            // block that will not come (the rest of the sequence stays untested).
-            for (int64_t k = 0; k < numBlocks; ++k) {
-                std::vector<float> res;
-                {
-                    std::unique_lock<std::mutex> lock(m);
-                    cv.wait(lock, [&] {
-                        return done.count(k) != 0 || active == 0 || failure || bCancel_.load();
-                    });
-                    auto it = done.find(k);
-                    if (it == done.end()) break;
-                    res = std::move(it->second);
-                    done.erase(it);
-                    applied = k + 1;
-                }
-                cv.notify_all();
-                if (bCancel_.load()) break;
-                const int64_t c0 = lFirst + k * block;
-                for (size_t i = 0; i < res.size(); ++i) {
-                    Rank(c0 + static_cast<int64_t>(i), res[i]);
-                }
-                lNumTested_ = c0 + static_cast<int64_t>(res.size()) - 1;
-                Publish(lNumTested_, res.back());
-            }
-            joinAll();
-            if (failure) sError = ExceptionText(failure);
+            bResume_ = false;
+            bInterrupt_ = false;
+            ctl.unlock();
         }
     } catch (...) {
         sError = ExceptionText(std::current_exception());
+        if (!ctl.owns_lock()) ctl.lock();
     }
 
+    // Still under ctl_: the stop is published together with bRunning_, so a Start that finds
+    // the search not running also finds its final state, and one that finds it running has
+    // been seen by the check above.
+    bResume_ = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (bCancel_.load()) {
@@ -473,9 +378,145 @@ void OptimizerSearch::Run(RaterFactory factory, SearchOptions options) {
             listed_.assign(configs_.begin(), configs_.begin() + iTaken_);
         }
         progress_.sError = sError;
+        bRunning_ = false;
     }
-    bRunning_ = false;
-    if (onStopped_) onStopped_();
+    const std::function<void()> onStopped = onStopped_;
+    ctl.unlock();
+    if (onStopped) onStopped();
+}
+
+std::string OptimizerSearch::RunRound(const RaterFactory& factory, const SearchOptions& options,
+                                      std::vector<ConfigRater>& raters) {
+    int threads = options.threads > 0 ? options.threads
+                                      : static_cast<int>(std::thread::hardware_concurrency());
+    threads = std::max(threads, 1);
+    const int64_t lFirst = lNumTested_ + 1;
+    const int64_t lRemaining = lNumConfigs_ - lNumTested_;
+    if (lRemaining > 0 && !bInterrupt_.load()) {
+        int64_t block = options.blockSize;
+        if (block <= 0) {
+            block = fSecondsPerConfig_ > 0
+                        ? static_cast<int64_t>(kBlockSeconds / fSecondsPerConfig_)
+                        : kMaxBlock;
+            block = std::clamp<int64_t>(block, 1, kMaxBlock);
+            block = std::min<int64_t>(block, std::max<int64_t>(1, lRemaining / (threads * 4)));
+        }
+        const int64_t numBlocks = (lRemaining + block - 1) / block;
+        threads = static_cast<int>(std::min<int64_t>(threads, numBlocks));
+
+        while (static_cast<int>(raters.size()) < threads) raters.push_back(factory());
+
+        std::atomic<int64_t> nextBlock{0};
+        std::mutex m;
+        std::condition_variable cv;
+        std::map<int64_t, std::vector<float>> done;
+        int active = threads;
+        std::exception_ptr failure;
+        // Blocks ranked so far; a worker does not run further ahead than `ahead` blocks,
+        // so the results waiting to be ranked stay few whatever a slow worker does.
+        int64_t applied = 0;
+        const int64_t ahead = 16 * static_cast<int64_t>(threads);
+        bool stop = false;
+
+        auto work = [&](ConfigRater& rate) {
+            try {
+                std::vector<float> res;
+                while (!bInterrupt_.load()) {
+                    const int64_t k = nextBlock.fetch_add(1);
+                    if (k >= numBlocks) break;
+                    {
+                        std::unique_lock<std::mutex> lock(m);
+                        while (!(k < applied + ahead || stop || bCancel_.load())) {
+                            cv.wait_for(lock, std::chrono::milliseconds(20));
+                        }
+                        if (stop || bCancel_.load()) break;
+                    }
+                    const int64_t c0 = lFirst + k * block;
+                    const int64_t c1 = std::min(c0 + block - 1, lNumConfigs_);
+                    AngleList angles = iaBase_;
+                    SetConfigAngles(iaBounds_, iaSpk_, c0, angles);
+                    res.clear();
+                    res.reserve(static_cast<size_t>(c1 - c0 + 1));
+                    bool abandoned = false;
+                    for (int64_t c = c0; c <= c1; ++c) {
+                        // A pause lets the block finish; a cancel drops it.
+                        if (bCancel_.load()) {
+                            abandoned = true;
+                            break;
+                        }
+                        res.push_back(rate(angles));
+                        OdometerStep(iaBounds_, iaSpk_, angles);
+                    }
+                    if (abandoned) break;
+                    std::lock_guard<std::mutex> lock(m);
+                    done.emplace(k, std::move(res));
+                    res = {};
+                    cv.notify_all();
+                }
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(m);
+                if (!failure) failure = std::current_exception();
+                bInterrupt_ = true;
+            }
+            std::lock_guard<std::mutex> lock(m);
+            --active;
+            cv.notify_all();
+        };
+
+        std::vector<std::thread> workers;
+        // Whatever ends the ranking (also a failure of its own), the workers are told to
+        // stop and are waited for before anything they use goes away.
+        auto joinAll = [&] {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                stop = true;
+            }
+            cv.notify_all();
+            for (std::thread& t : workers) {
+                if (t.joinable()) t.join();
+            }
+        };
+        struct JoinGuard {
+            std::function<void()> f;
+            ~JoinGuard() { f(); }
+        } guard{[&] {
+            if (stop) return;
+            bInterrupt_ = true;  // no further blocks; what was ranked stays
+            joinAll();
+        }};
+        workers.reserve(static_cast<size_t>(threads));
+        for (int w = 0; w < threads; ++w) {
+            workers.emplace_back(work, std::ref(raters[static_cast<size_t>(w)]));
+        }
+
+        // Rank the blocks in configuration order as they come in; stop at the first
+        // block that will not come (the rest of the sequence stays untested).
+        for (int64_t k = 0; k < numBlocks; ++k) {
+            std::vector<float> res;
+            {
+                std::unique_lock<std::mutex> lock(m);
+                cv.wait(lock, [&] {
+                    return done.count(k) != 0 || active == 0 || failure || bCancel_.load();
+                });
+                auto it = done.find(k);
+                if (it == done.end()) break;
+                res = std::move(it->second);
+                done.erase(it);
+                applied = k + 1;
+            }
+            cv.notify_all();
+            if (bCancel_.load()) break;
+            const int64_t c0 = lFirst + k * block;
+            for (size_t i = 0; i < res.size(); ++i) {
+                Rank(c0 + static_cast<int64_t>(i), res[i]);
+            }
+            lNumTested_ = c0 + static_cast<int64_t>(res.size()) - 1;
+            Publish(lNumTested_, res.back());
+        }
+        joinAll();
+        if (failure) return ExceptionText(failure);
+    }
+    return {};
 }
 
 // ---- Texts ---------------------------------------------------------------------------------

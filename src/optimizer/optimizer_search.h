@@ -193,10 +193,16 @@ class OptimizerSearch {
 
     // ---- Steering ------------------------------------------------------------------------
     // Begin or continue. Refused searches rate nothing. onStopped (may be empty) is called
-    // on the search's thread once the search has stopped for any reason.
+    // on the search's thread once the search has stopped for any reason; it must not call
+    // back into the search (Cancel, Accept and the destructor wait for that thread).
+    // Continuing right after RequestPause never fails because the search thread has not yet
+    // stopped: that thread then goes on with the next configuration instead of stopping
+    // (keeping its raters; factory_ and options_ are not used then), and Progress() stays
+    // Running. Once Progress() reports Paused, a Start runs a new search thread at once.
     StartResult Start(RaterFactory factory_, SearchOptions options_ = {},
                       std::function<void()> onStopped_ = {});
-    // Asks a running search to pause without waiting (safe from any thread).
+    // Asks a running search to pause without waiting (safe from any thread); also takes back
+    // a continuation that Start asked of a search still stopping.
     void RequestPause();
     // Pauses a running search and waits until every worker has stopped.
     void Pause();
@@ -220,6 +226,10 @@ class OptimizerSearch {
     void Recount();
     void StopAndJoin(bool bCancel);
     void Run(RaterFactory factory, SearchOptions options);
+    // Rates from the next untested configuration until the end, a pause or a cancel; returns
+    // the text of a failure of the rating, else empty.
+    std::string RunRound(const RaterFactory& factory, const SearchOptions& options,
+                         std::vector<ConfigRater>& raters);
     void Rank(int64_t lConfig, float fRMS);
     void Publish(int64_t lConfig, float fRMS);
     bool Editable() const;
@@ -265,6 +275,10 @@ class OptimizerSearch {
     std::vector<ConfigRec> listed_;
 
     std::thread thread_;
+    // Serialises the decisions between the owner and the search thread: whether a stopping
+    // search goes on (bResume_) or publishes its stop (bRunning_ false). Taken before mutex_.
+    std::mutex ctl_;
+    bool bResume_ = false;  // guarded by ctl_
     std::atomic<bool> bInterrupt_{false};
     std::atomic<bool> bCancel_{false};
     std::atomic<bool> bRunning_{false};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -445,6 +446,83 @@ TEST(OptimizerSearch, PauseAfterKAndContinue) {
         EXPECT_EQ(p.lNumTested, 16);
         EXPECT_EQ(rec->rated, AllConfigs(s)) << k;
         EXPECT_EQ(s.ListedConfigs(), SequentialBest(s, f, 16)) << k;
+    }
+}
+
+// Holds a rating until the test opens it, so that the search thread is certainly still
+// running while the test acts.
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool entered = false, open = false;
+    void Pass() {
+        std::unique_lock<std::mutex> lock(m);
+        entered = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return open; });
+    }
+    void WaitEntered() {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return entered; });
+    }
+    void Open() {
+        std::lock_guard<std::mutex> lock(m);
+        open = true;
+        cv.notify_all();
+    }
+};
+
+TEST(OptimizerSearch, ContinueWhileThePauseIsStillStopping) {
+    // The user pauses and at once continues (or pauses once more) while the search thread is
+    // still rating configuration 5: the continuation is taken, the search goes on from where
+    // it is, and every configuration is rated once, in order.
+    for (bool pauseAgain : {false, true}) {
+        SCOPED_TRACE(pauseAgain ? "pause, continue, pause" : "pause, continue");
+        OptimizerSearch s;
+        Prepare(s, EightTrapezoids(), {1, 2});
+        ASSERT_EQ(s.NumConfigs(), 16);
+        auto f = [](const AngleList& a) { return HashRating(a, 7, 6); };
+        auto rec = std::make_shared<Recorder>();
+        auto gate = std::make_shared<Gate>();
+        RaterFactory factory = [rec, gate, f] {
+            return ConfigRater([rec, gate, f](const AngleList& a) {
+                size_t n;
+                {
+                    std::lock_guard<std::mutex> lock(rec->m);
+                    rec->rated.push_back(a);
+                    n = rec->rated.size();
+                }
+                if (n == 5) gate->Pass();
+                return f(a);
+            });
+        };
+        std::atomic<int> stops{0};
+        auto onStopped = [&stops] { stops++; };
+        ASSERT_EQ(s.Start(factory, {1, 1}, onStopped), StartResult::Started);
+        gate->WaitEntered();
+        s.RequestPause();
+        EXPECT_EQ(s.Start(factory, {1, 1}, onStopped), StartResult::Started);
+        EXPECT_EQ(s.Progress().state, SearchState::Running);
+        EXPECT_EQ(s.Start(factory, {1, 1}, onStopped), StartResult::NotAllowed)
+            << "no second search while one runs";
+        if (pauseAgain) s.RequestPause();
+        gate->Open();
+        s.Wait();
+        SearchProgress p = s.Progress();
+        if (pauseAgain) {
+            EXPECT_EQ(p.state, SearchState::Paused);
+            EXPECT_EQ(p.lNumTested, 5);
+            EXPECT_EQ(s.ListedConfigs(), SequentialBest(s, f, 5));
+            EXPECT_EQ(stops.load(), 1);
+            ASSERT_EQ(s.Start(factory, {1, 1}, onStopped), StartResult::Started);
+            s.Wait();
+            p = s.Progress();
+        }
+        EXPECT_EQ(p.state, SearchState::Finished);
+        EXPECT_EQ(p.lNumTested, 16);
+        EXPECT_EQ(rec->rated, AllConfigs(s));
+        EXPECT_EQ(s.ListedConfigs(), SequentialBest(s, f, 16));
+        EXPECT_EQ(stops.load(), pauseAgain ? 2 : 1) << "one stop callback per real stop";
     }
 }
 
