@@ -1,0 +1,166 @@
+#include "mainwindow/core/array_inputs.h"
+
+#include <cmath>
+#include <limits>
+
+#include "mainwindow/core/input_text.h"
+
+namespace orpa {
+
+namespace {
+
+bool FitsInt16(double v) {
+    return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
+}
+
+// The angle strictly between -360 and 360 with its sign (370 -> 10, -370 -> -10, 360 -> 0).
+double WithinTurn(double a) {
+    return std::fmod(a, 360.0);
+}
+
+// Count lists of a system: highest mid/high count and highest bass count.
+struct CountLimits {
+    int maxSpk;
+    int maxBass;
+};
+CountLimits CountLimitsOf(int16_t arrayType) {
+    return arrayType == 0 ? CountLimits{24, 20} : CountLimits{16, 6};
+}
+
+bool IsCabinetCode(int16_t code, const TypeCodes& types) {
+    if (code < 0) return false;
+    return code == types.giTypeGerade || code == types.giTypeSchraeg || code == types.giTypeBass;
+}
+
+}  // namespace
+
+int16_t FirstAngleTenths(double a) {
+    double tenths = RoundHalfEven(-a * 10.0);
+    if (!FitsInt16(tenths)) tenths = RoundHalfEven(-WithinTurn(a) * 10.0);
+    return ToInt16(tenths);
+}
+
+std::string NormalizedFirstAngleText(std::string_view typed, const NumberFormat& fmt) {
+    return RoundedText(WithinTurn(ReadNumber(typed)), 1, fmt);
+}
+
+int16_t SplayIndexOfText(std::string_view text) {
+    const std::vector<std::string> table = LineArray::GSALookupAngles();
+    for (size_t k = 0; k < table.size(); ++k) {
+        if (table[k] == text) return static_cast<int16_t>(k);
+    }
+    return 0;
+}
+
+ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
+                                      const SystemData& sys, bool unitsMeters) {
+    const double f = TypedFactor(unitsMeters);
+    ArrayUpdate result;
+
+    AngleList angles{};
+    if (!in.stacked && in.pinMode) {
+        angles[0] = static_cast<int16_t>(in.pinIndex);
+    } else {
+        angles[0] = FirstAngleTenths(ReadNumber(in.box1Angle));
+    }
+    for (int i = 1; i < kNumPositions; ++i)
+        angles[static_cast<size_t>(i)] = SplayIndexOfText(in.jointText[static_cast<size_t>(i - 1)]);
+
+    const int lastUsed = in.numSpkIndex + in.numBassIndex;
+    TypeList types{};
+    for (int i = 0; i < kNumPositions; ++i) {
+        types[static_cast<size_t>(i)] =
+            i <= lastUsed ? static_cast<int16_t>(in.typeIndex[static_cast<size_t>(i)])
+                          : sys.types.giTypeNone;
+    }
+
+    const std::optional<float> cx = ReadSingle(in.cradle[0], f);
+    const std::optional<float> cy = ReadSingle(in.cradle[1], f);
+    const std::optional<float> bx = ReadSingle(in.bassBox[0], f);
+    const std::optional<float> by = ReadSingle(in.bassBox[1], f);
+    result.cradleRefused = !cx || !cy;
+    result.bassBoxRefused = !bx || !by;
+
+    bool ok = true;
+    ok &= array.GBSetAllAngle(angles);
+    ok &= array.GBSetAllType(types);
+    if (!result.bassBoxRefused) ok &= array.GBSetBassBoxCoord(std::array<float, 2>{*bx, *by});
+    if (!result.cradleRefused) ok &= array.GBSetCradleCoord(std::array<float, 2>{*cx, *cy});
+    ok &= array.GBSetBassBox(in.bassBoxOn);
+    ok &= array.GBSetAngleOrPin(in.pinMode);
+    ok &= array.GBSetNumGerade(static_cast<int16_t>(in.numGerIndex));
+    ok &= array.GBSetNumSchraeg(static_cast<int16_t>(in.numSchIndex));
+    ok &= array.GBSetNumBass(static_cast<int16_t>(in.numBassIndex));
+    ok &= array.GBSetNumSpeakers(static_cast<int16_t>(in.numSpkIndex + 1));
+    ok &= array.GBSetMounting(!in.stacked);
+    result.setterFailed = !ok;
+    array.GFACalcCOM(sys);
+    return result;
+}
+
+ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
+                                     const NumberFormat& fmt) {
+    const double f = DisplayFactor(unitsMeters);
+    ArrayInputs in;
+    in.numSpkIndex = array.GIGetNumSpeakers() - 1;
+    in.numBassIndex = array.GIGetNumBass();
+    in.numGerIndex = array.GIGetNumGerade();
+    in.numSchIndex = array.GIGetNumSchraeg();
+    in.typeIndex.fill(-1);
+    const int used = array.NumUsed();
+    const TypeList types = array.GIAGetAllType();
+    const AngleList angles = array.GIAGetAllAngle();
+    const std::vector<std::string> table = LineArray::GSALookupAngles();
+    for (int i = 0; i < used; ++i) in.typeIndex[static_cast<size_t>(i)] = types[static_cast<size_t>(i)];
+    for (int i = 1; i < used; ++i) {
+        const int16_t k = angles[static_cast<size_t>(i)];
+        if (k >= 0 && k < static_cast<int>(table.size()))
+            in.jointText[static_cast<size_t>(i - 1)] = table[static_cast<size_t>(k)];
+    }
+    in.stacked = !array.GBGetMounting();
+    in.pinMode = array.GBGetAngleOrPin();
+    if (in.pinMode) {
+        in.pinIndex = angles[0];
+    } else {
+        in.pinIndex = -1;
+        // Tenths of a degree with inverted sign, shown through text and read back.
+        in.box1Angle = DoubleText(ReadNumber(DoubleText(-angles[0] / 10.0, fmt)), fmt);
+    }
+    auto len = [&](float v) {
+        return RoundedText(ReadNumber(DoubleText(static_cast<double>(v) * f, fmt)), 3, fmt);
+    };
+    const auto cradle = array.GFAGetCradleCoord();
+    const auto bass = array.GFAGetBassBoxCoord();
+    in.cradle = {len(cradle[0]), len(cradle[1])};
+    in.bassBox = {len(bass[0]), len(bass[1])};
+    in.bassBoxOn = array.GBGetBassBox();
+    return in;
+}
+
+bool ArrayFitsSystemLists(const LineArray& array, const SystemStore& store) {
+    const int16_t arrayType = array.GIGetArrayType();
+    const SystemData sys = SelectArrayType(store, arrayType);
+    const CountLimits lim = CountLimitsOf(sys.iArrayType);
+    const int spk = array.GIGetNumSpeakers();
+    const int bass = array.GIGetNumBass();
+    if (spk < 1 || spk > lim.maxSpk || bass < 0 || bass > lim.maxBass) return false;
+    if (spk + bass > kNumPositions) return false;
+    const int ger = array.GIGetNumGerade();
+    const int sch = array.GIGetNumSchraeg();
+    if (ger < 0 || ger > spk || sch < 0 || sch > spk) return false;
+    const TypeList types = array.GIAGetAllType();
+    const AngleList angles = array.GIAGetAllAngle();
+    const int used = spk + bass;
+    for (int i = 0; i < used; ++i) {
+        if (!IsCabinetCode(types[static_cast<size_t>(i)], sys.types)) return false;
+    }
+    for (int i = 1; i < used; ++i) {
+        const int16_t k = angles[static_cast<size_t>(i)];
+        if (k < 0 || k >= kNumSplayAngles) return false;
+    }
+    if (array.GBGetAngleOrPin() && (angles[0] < 0 || angles[0] >= sys.cradle.iNumHoles))
+        return false;
+    return true;
+}
+
+}  // namespace orpa

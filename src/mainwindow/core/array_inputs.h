@@ -1,0 +1,75 @@
+#pragma once
+// The array inputs of the Setup page as plain values: what the page's lists and boxes hold,
+// written into the line array (the page is the editor of the model) and filled from it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/line_array.h"
+#include "model/numeric.h"
+#include "model/system_data.h"
+
+namespace orpa {
+
+inline constexpr int kNumJoints = kNumPositions - 1;
+
+// The page's state: list positions as selected (-1 for none) and box texts as typed.
+struct ArrayInputs {
+    int numSpkIndex = 0;   // mid/high count - 1
+    int numBassIndex = 0;  // bass count
+    int numGerIndex = 0;   // straight count
+    int numSchIndex = 0;   // trapezoid count
+    std::array<int, kNumPositions> typeIndex{};       // type list of each position (= type code)
+    std::array<std::string, kNumJoints> jointText{};  // text shown by each joint's list
+    bool stacked = false;
+    bool pinMode = true;  // pin point option selected (else the angle option)
+    int pinIndex = 0;     // pick-hole list position
+    std::string box1Angle;
+    std::array<std::string, 2> cradle;
+    std::array<std::string, 2> bassBox;
+    bool bassBoxOn = true;
+};
+
+// The first-angle field for a typed first-box angle a: the whole number nearest to -10 a
+// (halves to even). An angle whose tenths do not fit the 16-bit field is first brought into
+// (-360, 360) with its sign, as the shown box is.
+int16_t FirstAngleTenths(double a);
+
+// The first-box angle as the box shows it after a refresh: brought strictly between -360 and
+// 360 with its sign, rounded to 1 decimal.
+std::string NormalizedFirstAngleText(std::string_view typed, const NumberFormat& fmt);
+
+// Index in the splay-angle table of a joint list's text; 0 for a text found nowhere.
+int16_t SplayIndexOfText(std::string_view text);
+
+// What writing the inputs did.
+struct ArrayUpdate {
+    bool setterFailed = false;  // a model setter returned false (the one error box)
+    bool cradleRefused = false;  // a cradle value beyond the float range: kept as it was
+    bool bassBoxRefused = false;
+};
+
+// The page into the line array, setters in their fixed order (all angles, all types, bass
+// box point, cradle point, bass box on, pin mode, straight, trapezoid, bass and mid/high
+// counts, mounting); the centre of mass is computed afterwards. Positions beyond the used
+// ones get `types.giTypeNone`; every joint gets the index of its list's text.
+ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
+                                      const SystemData& sys, bool unitsMeters);
+
+// The line array as the page shows it: counts, used types and joints, mounting, mode, the
+// pick hole or first-box angle, cradle and bass box in the display unit (3 decimals).
+// Joints and types of unused positions are left at their defaults (none, empty).
+ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
+                                     const NumberFormat& fmt);
+
+// Whether the lists of the array's own system can show a (loaded) line array: mid/high and
+// bass counts within the system's count lists (standard 1-24 and 0-20, compact 1-16 and 0-6)
+// and together at most 32 positions, straight and trapezoid counts within 0..mid/high, a
+// cabinet code of the system at every used position, a splay index of the table at every
+// used joint, and in pin mode a pick hole of the system's rigging frame. A project that
+// fails this is refused at load as a damaged file.
+bool ArrayFitsSystemLists(const LineArray& array, const SystemStore& store);
+
+}  // namespace orpa

@@ -1,0 +1,74 @@
+#include "mainwindow/core/sub_array_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "mainwindow/core/input_text.h"
+#include "model/units.h"
+
+namespace orpa {
+
+namespace {
+
+// Degrees to radians as the calculator has always used it (a 32-bit float).
+constexpr float kSubDegToRad = 0.017453292f;
+
+double R2(double v) {
+    return RoundDecimals(v, 2);
+}
+
+// Metres per display unit as a 32-bit float.
+double SubLengthFactor(bool unitsMeters) {
+    return unitsMeters ? 1.0 : static_cast<double>(kMetresPerFootF);
+}
+
+}  // namespace
+
+std::string SubPositionText(std::string_view typed, const NumberFormat& fmt) {
+    return DoubleText(R2(ReadNumber(typed)), fmt);
+}
+
+float SubPositionMetres(std::string_view text, bool unitsMeters) {
+    return ToSingle(ReadNumber(text) * SubLengthFactor(unitsMeters));
+}
+
+float ClampOpeningAngle(double a) {
+    float v = ToSingle(R2(a));
+    if (!(v >= 0.0f)) v = 0.0f;
+    if (v > kMaxOpeningAngle) v = kMaxOpeningAngle;
+    return v;
+}
+
+std::string OpeningAngleText(std::string_view typed, const NumberFormat& fmt) {
+    return SingleText(ClampOpeningAngle(ReadNumber(typed)), fmt);
+}
+
+SubStackResult CalcSubStack(std::string_view positionText, std::string_view angleText,
+                            bool unitsMeters, double soundSpeed, const NumberFormat& fmt) {
+    const double x = ReadNumber(positionText);
+    const double a = ReadNumber(angleText);
+    SubStackResult r;
+    r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kSubDegToRad) / 4.0)));
+    // The delay is taken from the distance as it is shown.
+    const double v = ReadNumber(DoubleText(r.virtualDistance, fmt));
+    r.delayMs = soundSpeed > 0 ? std::fabs(R2(v * SubLengthFactor(unitsMeters) * 1000.0 / soundSpeed))
+                               : 0.0;
+    return r;
+}
+
+SubArrayExtent SubArrayPictureExtent(const std::array<float, kSubStacks>& positions) {
+    float pmax = 0.0f;
+    float pmin = 0.0f;
+    for (float p : positions) {
+        if (!std::isfinite(p)) continue;
+        pmax = std::max(pmax, p);
+        pmin = std::min(pmin, p);
+    }
+    const double r = std::max(static_cast<double>(pmax), -static_cast<double>(pmin));
+    SubArrayExtent e;
+    e.width = r <= 5.0 ? 11.5 : 2.1 * r + 1.0;
+    e.height = pmax <= 5.0f ? 7.0 : static_cast<double>(pmax) + 2.0;
+    return e;
+}
+
+}  // namespace orpa

@@ -1,0 +1,166 @@
+#include "mainwindow/core/venue_inputs.h"
+
+#include <cmath>
+#include <vector>
+
+#include "mainwindow/core/input_text.h"
+
+namespace orpa {
+
+namespace {
+
+// Degrees to radians as the area geometry has always used it (a 32-bit float).
+constexpr float kAreaDegToRad = 0.0174532924f;
+
+// The first `chars` code points of UTF-8 text (the rest of a malformed text as it is, so
+// the model refuses it).
+std::string_view CutToChars(std::string_view text, size_t chars) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;  // continuation byte
+        if (count == chars) return text.substr(0, i);
+        ++count;
+    }
+    return text;
+}
+
+bool SetAreaOf(Room& room, int i, std::span<const float> v) {
+    switch (i) {
+        case 0:
+            return room.GBSetAudienceArea1(v);
+        case 1:
+            return room.GBSetAudienceArea2(v);
+        default:
+            return room.GBSetAudienceArea3(v);
+    }
+}
+
+AudienceArea AreaOf(const Room& room, int i) {
+    switch (i) {
+        case 0:
+            return room.GFAGetAudienceArea1();
+        case 1:
+            return room.GFAGetAudienceArea2();
+        default:
+            return room.GFAGetAudienceArea3();
+    }
+}
+
+// Two typed lengths as metres; empty when one lies beyond the float range.
+std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::string& b,
+                                             double t) {
+    const std::optional<float> x = ReadSingle(a, t);
+    const std::optional<float> y = ReadSingle(b, t);
+    if (!x || !y) return std::nullopt;
+    return std::array<float, 2>{*x, *y};
+}
+
+}  // namespace
+
+std::string NumberText(std::string_view text, const NumberFormat& fmt) {
+    return DoubleText(ReadNumber(text), fmt);
+}
+
+std::string AbsNumberText(std::string_view text, const NumberFormat& fmt) {
+    return DoubleText(std::fabs(ReadNumber(text)), fmt);
+}
+
+std::string RoomSideText(std::string_view text, const NumberFormat& fmt) {
+    const std::string shown = AbsNumberText(text, fmt);
+    return ReadNumber(shown) == 0.0 ? std::string("1") : shown;
+}
+
+AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberFormat& fmt) {
+    const double x1 = ReadNumber(boxes[0]);
+    const double y1 = ReadNumber(boxes[1]);
+    const double x2 = ReadNumber(boxes[2]);
+    const double y2 = ReadNumber(boxes[3]);
+    const double a = ReadNumber(boxes[4]);
+    const double l = ReadNumber(boxes[5]);
+    AreaDerived out;
+    if (mode == static_cast<int>(AreaEdit::kEnd)) {
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        out.length = RoundedText(std::sqrt(dx * dx + dy * dy), 2, fmt);
+        out.angle = RoundedText(Atan2Deg(ToSingle(dx), ToSingle(dy)), 2, fmt);
+    } else if (mode == static_cast<int>(AreaEdit::kStart) ||
+               mode == static_cast<int>(AreaEdit::kAngleOrLength)) {
+        const double rad = a * static_cast<double>(kAreaDegToRad);
+        out.endX = RoundedText(x1 + l * std::cos(rad), 2, fmt);
+        out.endY = RoundedText(y1 + l * std::sin(rad), 2, fmt);
+    }
+    return out;
+}
+
+VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unitsMeters) {
+    const double t = TypedFactor(unitsMeters);
+    VenueRefusals refused;
+    const int lastArea = texts.numAreasIndex;
+    for (int i = 0; i < kMaxAreas; ++i) {
+        AudienceArea area{};
+        bool readable = true;
+        if (i <= lastArea) {
+            const AreaBoxes& b = texts.areas[static_cast<size_t>(i)];
+            for (int k = 0; k < kNumAreaBoxes; ++k) {
+                // The angle (box 4) is in degrees whatever the length unit.
+                const std::optional<float> v = ReadSingle(b[static_cast<size_t>(k)], k == 4 ? 1.0 : t);
+                if (!v) {
+                    readable = false;
+                    break;
+                }
+                area[static_cast<size_t>(k)] = *v;
+            }
+        }
+        refused.area[static_cast<size_t>(i)] = !(readable && SetAreaOf(room, i, area));
+    }
+    const auto dims = ReadPair(texts.roomLength, texts.roomHeight, t);
+    const auto ref = ReadPair(texts.refX, texts.refY, t);
+    const auto foh = ReadPair(texts.fohX, texts.fohY, t);
+    room.GBSetNumAreas(static_cast<int16_t>(lastArea + 1));
+    refused.roomDims = !(dims && room.GBSetRoomDims(*dims));
+    refused.pointOfRef = !(ref && room.GBSetPointOfRef(*ref));
+    refused.foh = !(foh && room.GBSetFOH(*foh));
+    return refused;
+}
+
+VenueTexts VenueTextsFromRoom(const Room& room, bool unitsMeters, const NumberFormat& fmt) {
+    const double f = DisplayFactor(unitsMeters);
+    auto len = [&](float v) { return RoundedText(static_cast<double>(v) * f, 3, fmt); };
+    VenueTexts t;
+    t.numAreasIndex = room.GIGetNumAreas() - 1;
+    const auto dims = room.GFAGetRoomDims();
+    t.roomLength = len(dims[0]);
+    t.roomHeight = len(dims[1]);
+    for (int i = 0; i < kMaxAreas; ++i) {
+        const AudienceArea a = AreaOf(room, i);
+        AreaBoxes& b = t.areas[static_cast<size_t>(i)];
+        for (int k = 0; k < 4; ++k) b[static_cast<size_t>(k)] = len(a[static_cast<size_t>(k)]);
+        b[4] = RoundedText(a[4], 3, fmt);
+        b[5] = len(a[5]);
+    }
+    const auto ref = room.GFAGetPointOfRef();
+    const auto foh = room.GFAGetFOH();
+    t.refX = len(ref[0]);
+    t.refY = len(ref[1]);
+    t.fohX = len(foh[0]);
+    t.fohY = len(foh[1]);
+    return t;
+}
+
+std::string TrimmedProjectText(const std::string& stored) {
+    const size_t first = stored.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const size_t last = stored.find_last_not_of(' ');
+    return stored.substr(first, last - first + 1);
+}
+
+bool UpdateProjectTexts(Room& room, std::string_view name, std::string_view author,
+                        std::string_view comment) {
+    const bool a = room.GBSetProjectName(CutToChars(name, Room::kProjNameChars));
+    const bool b = room.GBSetAuthorName(CutToChars(author, Room::kAuthNameChars));
+    const bool c = room.GBSetComment(CutToChars(comment, Room::kCommentChars));
+    return a && b && c;
+}
+
+}  // namespace orpa
