@@ -207,6 +207,7 @@ void FrmMain::ConnectEvents() {
 
     connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
             &FrmMain::ml_RuntimeSupport_LanguageChanged);
+    ConnectInteraction();
 }
 
 void FrmMain::SetMenuCommand(QAction* action, std::function<void()> command) {
@@ -217,6 +218,8 @@ void FrmMain::RunMenuCommand(QAction* action) {
     CommitFocusedInput();
     auto it = commands_.find(action);
     if (it != commands_.end() && it->second) it->second();
+    // A command may have changed the array or its units (Open, New, Options).
+    RefreshRiggingIfShown();
 }
 
 void FrmMain::CommitFocusedInput() {

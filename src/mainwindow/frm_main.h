@@ -48,6 +48,7 @@
 #include <memory>
 #include <vector>
 
+#include "mainwindow/core/fit_line.h"
 #include "mainwindow/in_code_guard.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/project_document.h"
@@ -73,6 +74,12 @@ class Room;
 class SetupPage;
 class SubArrayPage;
 class UserDialogs;
+struct OptimizerHandoff;
+class FrmMain;
+
+// Shows the setup optimizer window modally over the main window for the handed-over inputs
+// and returns when it is closed (optimizer_opener.h).
+using OptimizerOpener = std::function<void(FrmMain& window, const OptimizerHandoff& handoff)>;
 
 // What the window works with that lives outside it.
 struct MainWindowEnv {
@@ -89,6 +96,8 @@ struct MainWindowEnv {
     std::function<void(int16_t showDelayCheckbox, QWidget* window)> exitProgram;
     // Layout gap in twips (three screen pixels); 0: three pixels of this screen.
     int layoutMarginTwips = 0;
+    // The setup optimizer window. Empty: Optimize hands nothing over.
+    OptimizerOpener openOptimizer;
 };
 
 enum class Page { kLocation = 0, kSetup = 1, kRigging = 2, kSubArray = 3 };
@@ -155,6 +164,11 @@ class FrmMain : public QMainWindow {
     }
     int16_t SelectedArea() const { return iSelectedArea_; }
     void SetSelectedArea(int16_t area) { iSelectedArea_ = area; }
+    // The fit line AreaLine on the area graph (graph scale), shown over the graph's image.
+    const FitLine& AreaLine() const { return areaLine_; }
+    void SetAreaLine(const FitLine& line);
+    // After a redraw of the area graph: a visible fit line goes back to the held levels.
+    void ApplyFitLineHolds();
 
     // ---- controls ------------------------------------------------------------------------
     QTabWidget* tab() const { return Main_SSTab_; }
@@ -243,6 +257,33 @@ class FrmMain : public QMainWindow {
     void mnuFont_Click();
     // Unload: the last questions and the exit routine; false keeps the window open.
     bool Form_Unload();
+    void CalcAreaSPL(bool bSelectedOnly_);
+    void RefreshFromClass();
+
+    // ---- fit line, area picking, automatic aiming, optimizer, rigging page -------------------
+    void chkDrawLine_Click();
+    void AreaSpl_pbx_MouseDown(int button, double x, double y);
+    void AreaSpl_pbx_MouseMove(int buttons, double x, double y);
+    void AreaSpl_pbx_MouseUp(int button, double x, double y);
+    void Main_pbx_MouseDown(int button, double x, double y);
+    void Main_pbx_MouseMove(double x, double y);
+    // The highlight of the area under the mouse goes when the mouse leaves the room view.
+    void HideSelectionBox();
+    // Plot width of the area graph in its current scale (pixels).
+    double AreaGraphPlotWidth() const;
+    void cmdAuto_Click();
+    void Optimize_cmd_Click();
+    // Optimize is enabled only for an array of two or more positions with a valid setup; the
+    // reason is its tooltip while it is not.
+    void UpdateOptimizeButton();
+    // Called back by the optimizer window: after it made a configuration the project's line
+    // array, and when it was cancelled.
+    void ExternalCallRefresh();
+    void ExternalCallAreaSPL();
+    void RigHScroll_Change(int value);
+    void RigVScroll_Change(int value);
+    // The rigging page drawn anew when it is the current page.
+    void RefreshRiggingIfShown();
 
   signals:
     // The SPL map grid was marked invalid (a real resize of the window).
@@ -258,6 +299,7 @@ class FrmMain : public QMainWindow {
   private:
     void BuildControls();
     void ConnectEvents();
+    void ConnectInteraction();
     void Form_Load();
     void Form_Resize();
     void ApplyFormStyle();
@@ -282,6 +324,7 @@ class FrmMain : public QMainWindow {
     float fRealRefX_ = 0;
     float fRealRefY_ = 0;
     int16_t iSelectedArea_ = 0;
+    FitLine areaLine_;
 
     // Controls.
     MainMenu menu_;

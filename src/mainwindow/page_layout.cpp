@@ -134,6 +134,7 @@ void PageLayout::ArrangeTab() {
         case Page::kSetup: {
             const QRect project = w_.projectInfo()->geometry();
             const int top = w_.setup()->Arrange(tabW, tabH, M, project.y() + project.height());
+            w_.UpdateOptimizeButton();
             ArrangeLogos(tabW, top);
             maker->show();
             break;

@@ -44,13 +44,14 @@ void FrmMain::ShowSetupWarning() {
 // Sub-array page: virtual distances, delays and the drawing.
 void FrmMain::CalcSubArray() {}
 
-// Rigging page: printout text and drawing.
-void FrmMain::ShowRigPrintout() {}
-void FrmMain::DrawRigging() {
-    // The picture fills its frame (and any scrolling is undone) before it is drawn.
-    rigging_->Rigging_pbx->setGeometry(0, 0, rigging_->RigPbx_fra->width(),
-                                      rigging_->RigPbx_fra->height());
+// Area curves: the profiles on the array view and the graph of the selected area; a visible
+// fit line goes back to its held levels after the graph is drawn.
+void FrmMain::CalcAreaSPL(bool) {
+    ApplyFitLineHolds();
 }
+
+// Every control refilled from the room and the line array, and the pages redrawn.
+void FrmMain::RefreshFromClass() {}
 
 // Venue and project fields into the room model.
 void FrmMain::UpdateProjectInfo() {}

@@ -1,0 +1,83 @@
+// Rigging page: the printout text and the true-to-scale drawing of the rigging frame and the
+// cabinets, both made from the project's line array each time the page is laid out (and
+// after a menu command while the page is shown, as Open, New or the options change the
+// array or its units).
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "drawing/array_drawing.h"
+#include "drawing/draw_env.h"
+#include "drawing/scale.h"
+#include "mainwindow/core/rigging_layout.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/rigging_page.h"
+#include "model/line_array.h"
+#include "settings/settings.h"
+#include "shell/app_state.h"
+#include "shell/user_dialogs.h"
+
+namespace orpa {
+
+void FrmMain::ShowRigPrintout() {
+    LineArray& array = Array();
+    // The printout reads the centre of mass; it must be that of the array as it stands.
+    array.GFACalcCOM(System());
+    const DrawEnv env = MakeDrawEnv();
+    std::string text = array.GSGetPrintout(
+        System(), [&env](int id) { return env.Text(id); }, settings().bUnitsMeters, env.fmt);
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    rigging_->rigText_txt->setPlainText(shown);
+}
+
+void FrmMain::DrawRigging() {
+    LineArray& array = Array();
+    const SystemData& sys = System();
+    array.GFACalcCOM(sys);
+    const RiggingBounds b = array.GFAGetBounds(sys);
+    DrawEnv env = MakeDrawEnv();
+    if (!env.onError) {
+        env.onError = [this](const std::string& m) { dialogs().Message(this, QString::fromStdString(m)); };
+    }
+
+    // The picture fills its frame (which also undoes any panning) before it is drawn.
+    PictureBox* pbx = rigging_->Rigging_pbx;
+    pbx->setGeometry(0, 0, rigging_->RigPbx_fra->width(), rigging_->RigPbx_fra->height());
+    // A page not laid out yet has nothing to draw on; it is drawn when it gets its size.
+    if (pbx->width() < 1 || pbx->height() < 1) return;
+    QImageCanvas& c = pbx->canvas();
+    c.Clear();
+    c.SetScaleMode(ScaleMode::Pixels);
+    c.SetCurrent(4, 3);
+    c.Print(RiggingScaleNote(env.Text(194), settings().fGridUnitRigging, settings().bUnitsMeters,
+                             env.fmt));
+
+    InitPbxAspect(c);
+    setuppbx(c, RiggingExtent(b), env.onError);
+    c.SetScaleLeft(0);
+    c.SetScaleTop(0);
+    const PointXY origin =
+        RiggingOrigin(b, c.ScaleWidth(), c.ScaleHeight(), !array.GBGetMounting());
+    rigging_->RigHScroll->hide();
+    rigging_->RigVScroll->hide();
+    DrawGrid(c, {origin.fX, -origin.fY}, settings().fGridUnitRigging, settings().bUnitsMeters);
+    DrawLineArray(c, array, sys, {origin.fX, origin.fY}, env, true);
+    pbx->update();
+}
+
+void FrmMain::RigHScroll_Change(int value) {
+    rigging_->Rigging_pbx->move(-value, rigging_->Rigging_pbx->y());
+}
+
+void FrmMain::RigVScroll_Change(int value) {
+    rigging_->Rigging_pbx->move(rigging_->Rigging_pbx->x(), -value);
+}
+
+void FrmMain::RefreshRiggingIfShown() {
+    if (CurrentPage() != static_cast<int>(Page::kRigging)) return;
+    ShowRigPrintout();
+    DrawRigging();
+}
+
+}  // namespace orpa
