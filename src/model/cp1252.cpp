@@ -33,9 +33,9 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes the code point at s[pos]; returns its length in bytes, or 0 when the sequence there
-// is not valid UTF-8.
-size_t DecodeUtf8(std::string_view s, size_t pos, char32_t& c) {
+}  // namespace
+
+size_t DecodeUtf8At(std::string_view s, size_t pos, char32_t& c) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
     const uint8_t b0 = byte(pos);
     size_t len;
@@ -62,23 +62,26 @@ size_t DecodeUtf8(std::string_view s, size_t pos, char32_t& c) {
     return len;
 }
 
-// The cp1252 byte of a code point, or -1 when cp1252 has none.
-int EncodeChar(char32_t c) {
+char32_t Cp1252CodePoint(unsigned char b) {
+    return b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char32_t{b};
+}
+
+int Cp1252Byte(char32_t c, Cp1252Undefined undefined) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    // In kHigh the undefined bytes are the entries that equal their own byte.
     for (size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == c) return static_cast<int>(0x80 + i);
+        if (kHigh[i] != c) continue;
+        if (c == 0x80 + i && undefined == Cp1252Undefined::kNoByte) return -1;
+        return static_cast<int>(0x80 + i);
     }
     return -1;
 }
-
-}  // namespace
 
 std::string Cp1252ToUtf8(std::string_view sBytes_) {
     std::string out;
     out.reserve(sBytes_.size());
     for (char ch : sBytes_) {
-        const uint8_t b = static_cast<uint8_t>(ch);
-        AppendUtf8(out, b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char32_t{b});
+        AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(ch)));
     }
     return out;
 }
@@ -89,13 +92,13 @@ std::string Utf8ToCp1252(std::string_view sText_) {
     size_t pos = 0;
     while (pos < sText_.size()) {
         char32_t c = 0;
-        const size_t len = DecodeUtf8(sText_, pos, c);
+        const size_t len = DecodeUtf8At(sText_, pos, c);
         if (len == 0) {
             out += '?';
             ++pos;
             continue;
         }
-        const int b = EncodeChar(c);
+        const int b = Cp1252Byte(c, Cp1252Undefined::kAsByte);
         out += b < 0 ? '?' : static_cast<char>(b);
         pos += len;
     }
@@ -107,7 +110,7 @@ std::optional<size_t> Utf8Length(std::string_view sText_) {
     size_t pos = 0;
     while (pos < sText_.size()) {
         char32_t c = 0;
-        const size_t len = DecodeUtf8(sText_, pos, c);
+        const size_t len = DecodeUtf8At(sText_, pos, c);
         if (len == 0) return std::nullopt;
         pos += len;
         ++count;

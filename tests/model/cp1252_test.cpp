@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace orpa {
@@ -44,6 +45,28 @@ TEST(Cp1252, CharactersItCannotHoldBecomeQuestionMarks) {
                            "b"),
               "a?b");                           // malformed byte
     EXPECT_EQ(Utf8ToCp1252("\xE2\x82"), "??");  // truncated sequence
+}
+
+// The project files keep the five undefined bytes; the report has no byte for them.
+TEST(Cp1252, UndefinedBytesByWhatTheWriterAsks) {
+    struct Case {
+        char32_t c;
+        int asByte, noByte;
+    };
+    const Case cases[] = {
+        {0x0081, 0x81, -1}, {0x008D, 0x8D, -1}, {0x008F, 0x8F, -1}, {0x0090, 0x90, -1},
+        {0x009D, 0x9D, -1}, {0x0080, -1, -1},   {0x009F, -1, -1},   {0x20AC, 0x80, 0x80},
+        {0x0178, 0x9F, 0x9F}, {0x00A0, 0xA0, 0xA0}, {0x00FF, 0xFF, 0xFF}, {0x0100, -1, -1},
+        {U'A', 0x41, 0x41},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp1252Byte(c.c, Cp1252Undefined::kAsByte), c.asByte) << std::hex << static_cast<uint32_t>(c.c);
+        EXPECT_EQ(Cp1252Byte(c.c, Cp1252Undefined::kNoByte), c.noByte) << std::hex << static_cast<uint32_t>(c.c);
+    }
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        EXPECT_EQ(Cp1252Byte(Cp1252CodePoint(byte), Cp1252Undefined::kAsByte), b) << b;
+    }
 }
 
 TEST(Cp1252, Utf8LengthRefusesMalformedText) {

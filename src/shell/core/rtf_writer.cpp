@@ -1,11 +1,11 @@
 #include "shell/core/rtf_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
+#include "model/cp1252.h"
 #include "model/numeric.h"
 
 namespace orpa {
@@ -18,58 +18,17 @@ constexpr int kPageHeight = 16838;
 constexpr int kMargin = 1134;
 constexpr int kPictCellMargin = 567;
 
-// Unicode code points of cp1252 bytes 0x80..0x9F (0 where the byte is unassigned).
-constexpr std::array<char32_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The cp1252 byte of a code point at or above 0x80, or 0 when cp1252 has none.
-unsigned char Cp1252Byte(char32_t c) {
-    if (c >= 0xA0 && c <= 0xFF) return static_cast<unsigned char>(c);
-    for (size_t i = 0; i < kCp1252High.size(); ++i)
-        if (kCp1252High[i] == c && c != 0) return static_cast<unsigned char>(0x80 + i);
-    return 0;
-}
-
-// Decodes UTF-8; a malformed sequence gives U+FFFD for its first byte and goes on.
+// The text's characters; a malformed UTF-8 sequence gives U+FFFD for its first byte and
+// reading goes on, so a damaged text still prints.
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        int len = 0;
         char32_t cp = 0;
-        if (b0 < 0x80) {
-            len = 1;
-            cp = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            len = 2;
-            cp = b0 & 0x1F;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            len = 3;
-            cp = b0 & 0x0F;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            len = 4;
-            cp = b0 & 0x07;
-        }
-        bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((b & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        // Reject overlong forms, surrogates and values past U+10FFFF.
-        static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-        } else {
-            out.push_back(cp);
-            i += static_cast<size_t>(len);
-        }
+        const size_t len = DecodeUtf8At(s, i, cp);
+        out.push_back(len == 0 ? char32_t{0xFFFD} : cp);
+        i += len == 0 ? 1 : len;
     }
     return out;
 }
@@ -324,9 +283,11 @@ std::string RtfEscape(std::string_view utf8, std::string_view breakWord) {
             // other control characters have no place in a document
         } else if (c < 0x80) {
             out.push_back(static_cast<char>(c));
-        } else if (const unsigned char b = Cp1252Byte(c); b != 0) {
+        } else if (const int b = Cp1252Byte(c, Cp1252Undefined::kNoByte); b >= 0) {
+            // The document declares cp1252 (\ansicpg1252), whose reader has no character for
+            // the five undefined bytes: their C1 controls go as \uN below instead.
             out += "\\'";
-            AppendHexByte(out, b);
+            AppendHexByte(out, static_cast<unsigned char>(b));
         } else if (c > 0xFFFF) {
             // Outside the basic plane: a UTF-16 surrogate pair.
             const char32_t v = c - 0x10000;

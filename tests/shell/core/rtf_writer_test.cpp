@@ -99,6 +99,8 @@ TEST(RtfText, EscapesSpecialsCp1252AndUnicode) {
         {"\xEF\xBF\xBF", "\\u-1\\'3f"},                  // U+FFFF as signed 16 bits
         {"\xF0\x9F\x98\x80", "\\u-10179\\'3f\\u-8704\\'3f"},  // surrogate pair
         {"\xFF", "\\u-3\\'3f"},                          // malformed byte: U+FFFD
+        {"\xC2\x81\xC2\x9D", "\\u129\\'3f\\u157\\'3f"},  // no byte of cp1252's undefined five
+        {"\xC2\x9F", "\\u159\\'3f"},                     // other C1 controls neither
         {"a\tb", "a\\tab b"},
         {"1\r\n2\n\r3\r4\n5", "1|2|3|4|5"},              // pairs count as one break
     };
