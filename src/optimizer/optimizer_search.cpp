@@ -1,10 +1,12 @@
 #include "optimizer/optimizer_search.h"
-#include "model/units.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
+
+#include "model/units.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -529,10 +531,7 @@ std::optional<int32_t> ParseNumPoints(const std::string& sText) {
 }
 
 std::string NumPointsRangeText(int langId) {
-    if (langId == 1031) {
-        return "Die Anzahl der Punkte muss zwischen 2 und 32767 liegen.";
-    }
-    return "The number of points must lie between 2 and 32767.";
+    return MlLoadStringIn(langId, kStrNumPointsRange);
 }
 
 std::string ConfigCountText(int64_t lNumConfigs) {
@@ -541,16 +540,10 @@ std::string ConfigCountText(int64_t lNumConfigs) {
 }
 
 std::string TooManyConfigsText(int64_t lNumConfigs, int langId) {
-    const std::string count = ConfigCountText(lNumConfigs);
-    const std::string cap = std::to_string(kMaxSearchConfigs);
-    if (langId == 1031) {
-        return "Die Suche müsste " + count + " Konfigurationen berechnen; höchstens " + cap +
-               " sind möglich. Bitte weniger Winkel variieren (\"Nur Lautsp. der Fläche:\", "
-               "\"Nur Nachbarwinkel:\").";
-    }
-    return "The search would have to rate " + count + " configurations; at most " + cap +
-           " can be rated. Please vary fewer angles (\"Area Speakers only:\", "
-           "\"Neighboring angles only:\").";
+    // The message names the two options by their captions in the window.
+    return MlFillText(MlLoadStringIn(langId, kStrTooManyConfigs),
+                      {ConfigCountText(lNumConfigs), std::to_string(kMaxSearchConfigs),
+                       MlLoadStringIn(langId, 156), MlLoadStringIn(langId, 157)});
 }
 
 std::string Round2Text(double v, NumberFormat fmt) {

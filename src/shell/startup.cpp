@@ -54,7 +54,7 @@ bool LoadDataFile(AppState& app, const QString& path, DirectivityTable& level,
     const FileBytes file = ReadFileBytes(QFile::encodeName(path).toStdString());
     if (!file.ok) {
         if (error)
-            *error = QStringLiteral("The loudspeaker data file %1 cannot be opened: %2.")
+            *error = Tr(kStrDataFileUnreadable)
                          .arg(QDir::toNativeSeparators(path), QString::fromStdString(file.error));
         return false;
     }
@@ -114,7 +114,7 @@ QWidget* StartProgram(AppState& app, SettingsStore& store,
         splash.exec();
     }
     if (!loaded) {
-        ShowMessage(nullptr, error.isEmpty() ? QStringLiteral("Start-up was interrupted.") : error);
+        ShowMessage(nullptr, error.isEmpty() ? Tr(kStrStartupInterrupted) : error);
         return nullptr;
     }
     QWidget* main = createMainWindow ? createMainWindow() : nullptr;
@@ -139,7 +139,7 @@ int RunProgram(int argc, char** argv, std::function<QWidget*()> createMainWindow
 
 void ExitProgram(AppState& app, int16_t showDelayCheckbox, QWidget* closingWindow) {
     if (app.settingsStore && !SaveOptions(*app.settingsStore, app.settings, showDelayCheckbox))
-        ShowMessage(closingWindow, QStringLiteral("The settings could not be saved in %1.")
+        ShowMessage(closingWindow, Tr(kStrSettingsNotSaved)
                                        .arg(QDir::toNativeSeparators(app.settingsStore->filePath())));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != closingWindow && w->isVisible()) w->close();

@@ -285,13 +285,25 @@ constexpr std::array<StringRow, kMaxStringId> kRows = {{
     {"Show System Selection", "Zeige Systemauswahl"},  // 269
     {"Rigging Frame Weight : 12kg", "Flugrahmen-Gewicht :12kg"},  // 270
 }};
+
+// Our own texts, from kFirstOwnStringId on: messages of this program that the table above
+// never held, in both languages.
+constexpr std::array<StringRow, kLastOwnStringId - kFirstOwnStringId + 1> kOwnRows = {{
+    {"The number of points must lie between 2 and 32767.", "Die Anzahl der Punkte muss zwischen 2 und 32767 liegen."},  // 1001
+    {"The search would have to rate %1 configurations; at most %2 can be rated. Please vary fewer angles (\"%3\", \"%4\").", "Die Suche müsste %1 Konfigurationen berechnen; höchstens %2 sind möglich. Bitte weniger Winkel variieren (\"%3\", \"%4\")."},  // 1002
+    {"The loudspeaker data file %1 cannot be opened: %2.", "Die Lautsprecherdatei %1 kann nicht geöffnet werden: %2."},  // 1003
+    {"Start-up was interrupted.", "Der Programmstart wurde abgebrochen."},  // 1004
+    {"The settings could not be saved in %1.", "Die Einstellungen konnten nicht in %1 gespeichert werden."},  // 1005
+}};
 // clang-format on
 
 }  // namespace
 
 const StringRow* StringTableRow(int id) {
-    if (id < 1 || id > kMaxStringId) return nullptr;
-    return &kRows[static_cast<size_t>(id - 1)];
+    if (id >= 1 && id <= kMaxStringId) return &kRows[static_cast<size_t>(id - 1)];
+    if (id >= kFirstOwnStringId && id <= kLastOwnStringId)
+        return &kOwnRows[static_cast<size_t>(id - kFirstOwnStringId)];
+    return nullptr;
 }
 
 }  // namespace orpa

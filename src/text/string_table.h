@@ -9,7 +9,7 @@ struct StringRow {
     const char* german;
 };
 
-// Row of a string id, nullptr outside 1..kMaxStringId.
+// Row of a string id, nullptr outside 1..kMaxStringId and kFirstOwnStringId..kLastOwnStringId.
 const StringRow* StringTableRow(int id);
 
 }  // namespace orpa

@@ -2,12 +2,15 @@
 // The program's texts in its two languages and the current language of the process.
 //
 // Every caption, label, menu entry and message that depends on the language is fetched by id
-// (1 to 270) through MlLoadString. Texts are UTF-8 and used exactly as they stand: leading and
+// through MlLoadString: the program's table (1 to 270) and our own texts, which the table
+// never had (kFirstOwnStringId to kLastOwnStringId, both languages each). Texts are UTF-8 and used exactly as they stand: leading and
 // trailing blanks, the "&" before an access key and a closing full stop are part of them.
 //
 // Language ids: 9 English, 1031 German. Any other id selects English.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orpa {
@@ -15,8 +18,18 @@ namespace orpa {
 inline constexpr int kLangEnglish = 9;
 inline constexpr int kLangGerman = 1031;
 
-// Highest string id of the table (ids run from 1).
+// Highest string id of the program's table (ids run from 1).
 inline constexpr int kMaxStringId = 270;
+
+// Our own texts: messages of this program that the program's table has no entry for. A "%1",
+// "%2"... in them is filled by MlFillText.
+inline constexpr int kFirstOwnStringId = 1001;
+inline constexpr int kStrNumPointsRange = 1001;   // the optimizer's number of points refused
+inline constexpr int kStrTooManyConfigs = 1002;   // %1 count, %2 cap, %3 and %4 option captions
+inline constexpr int kStrDataFileUnreadable = 1003;  // %1 data file, %2 reason
+inline constexpr int kStrStartupInterrupted = 1004;
+inline constexpr int kStrSettingsNotSaved = 1005;    // %1 settings file
+inline constexpr int kLastOwnStringId = 1005;
 
 // The supported language ids, English first. Every routine that enumerates or checks
 // languages uses this list.
@@ -36,8 +49,12 @@ std::string MlLoadString(int id);
 
 // Text of a string id in the given language (an unsupported language reads English). An id
 // that has no text in that language falls back to its English text; an id with no English
-// text either (248, or any id outside 1..270) yields the empty text.
+// text either (248, or any id outside 1..270 and our own ids) yields the empty text.
 std::string MlLoadStringIn(int langId, int id);
+
+// The text with "%1" to "%9" replaced by the arguments in order, in one pass (an argument's
+// own "%n" stays as it is); a "%n" without an argument stays as well.
+std::string MlFillText(std::string_view text, std::initializer_list<std::string_view> args);
 
 // Whether the table holds a text of its own for (langId, id), without any fallback.
 bool MlHasOwnString(int langId, int id);

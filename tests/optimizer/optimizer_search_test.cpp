@@ -701,6 +701,32 @@ TEST(OptimizerSearch, ReadoutTexts) {
     EXPECT_EQ(ConfigEntryText(2, 0.5f, true, {}), "3: RMS: 0.5dB(A)");
 }
 
+// The refusals word for word in both languages, so a text fetched under a wrong id shows.
+TEST(OptimizerSearch, RefusalTextsInBothLanguages) {
+    struct Case {
+        int langId;
+        const char* points;
+        const char* tooMany;
+    };
+    const Case cases[] = {
+        {9, "The number of points must lie between 2 and 32767.",
+         "The search would have to rate > 9223372036854775807 configurations; at most 1000000000 "
+         "can be rated. Please vary fewer angles (\"Area Speakers only:\", \"Neighboring angles "
+         "only:\")."},
+        {1031, "Die Anzahl der Punkte muss zwischen 2 und 32767 liegen.",
+         "Die Suche m\u00FCsste > 9223372036854775807 Konfigurationen berechnen; h\u00F6chstens "
+         "1000000000 sind m\u00F6glich. Bitte weniger Winkel variieren (\"Nur Lautsp. der "
+         "Fl\u00E4che:\", \"Nur Nachbarwinkel:\")."},
+        {1033, "The number of points must lie between 2 and 32767.", nullptr},  // reads English
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumPointsRangeText(c.langId), c.points) << c.langId;
+        const std::string tooMany = TooManyConfigsText(kCountSaturated, c.langId);
+        EXPECT_EQ(tooMany, c.tooMany ? c.tooMany : TooManyConfigsText(kCountSaturated, 9))
+            << c.langId;
+    }
+}
+
 TEST(OptimizerSearch, ASlowRatingHoldsTheOthersBack) {
     // One rating takes long while the other workers run ahead of the ranking: they wait
     // when too far ahead, and the result is still that of the one-by-one run.

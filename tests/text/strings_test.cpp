@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace orpa {
 namespace {
@@ -33,6 +35,38 @@ TEST_F(StringsTest, EveryIdHasTextInBothLanguagesOrAKnownGap) {
             EXPECT_FALSE(de.empty());
         }
     }
+}
+
+TEST_F(StringsTest, OwnTextsHaveBothLanguagesAndNothingAroundThem) {
+    for (int id = kFirstOwnStringId; id <= kLastOwnStringId; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(MlHasOwnString(kLangEnglish, id));
+        EXPECT_TRUE(MlHasOwnString(kLangGerman, id));
+        EXPECT_NE(MlLoadStringIn(kLangGerman, id), MlLoadStringIn(kLangEnglish, id));
+    }
+    for (int id : {kFirstOwnStringId - 1, kLastOwnStringId + 1}) {
+        EXPECT_EQ(MlLoadStringIn(kLangEnglish, id), "") << id;
+        EXPECT_FALSE(MlHasOwnString(kLangEnglish, id)) << id;
+    }
+}
+
+TEST_F(StringsTest, FillTextReplacesNumberedPlaceholdersOnce) {
+    struct Case {
+        const char* text;
+        std::initializer_list<std::string_view> args;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"%1 of %2", {"3", "7"}, "3 of 7"},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1 and %1", {"x"}, "x and x"},
+        {"%1 keeps %2", {"%2", "y"}, "%2 keeps y"},  // an argument is not read again
+        {"%3 missing", {"a"}, "%3 missing"},
+        {"100% %", {"a"}, "100% %"},
+        {"ends with %", {}, "ends with %"},
+        {"%0 stays", {"a"}, "%0 stays"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MlFillText(c.text, c.args), c.want) << c.text;
 }
 
 TEST_F(StringsTest, MissingGermanFallsBackToEnglish) {
@@ -99,6 +133,11 @@ const Spot kSpots[] = {
     {257, "Bass Weight         : ", "Bass Gewicht             : "},
     {263, "Cable Weight       : ", "Kabelgewicht              : "},
     {270, "Rigging Frame Weight : 12kg", "Flugrahmen-Gewicht :12kg"},
+    {kStrDataFileUnreadable, "The loudspeaker data file %1 cannot be opened: %2.",
+     "Die Lautsprecherdatei %1 kann nicht geöffnet werden: %2."},
+    {kStrStartupInterrupted, "Start-up was interrupted.", "Der Programmstart wurde abgebrochen."},
+    {kStrSettingsNotSaved, "The settings could not be saved in %1.",
+     "Die Einstellungen konnten nicht in %1 gespeichert werden."},
 };
 
 TEST_F(StringsTest, SpotChecksMatchTheTableCharacterForCharacter) {
