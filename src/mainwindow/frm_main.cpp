@@ -25,6 +25,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
+#include "mainwindow/spl_map_state.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/system_data.h"
 #include "shell/app_state.h"
@@ -53,6 +54,7 @@ FrmMain::FrmMain(MainWindowEnv env, QWidget* parent)
       menu_(menuBar()),
       layout_(std::make_unique<PageLayout>(*this)) {
     setObjectName(QStringLiteral("frmMain"));
+    mapState_ = std::make_unique<SplMapState>(this);
     layoutMargin_ =
         env_.layoutMarginTwips > 0 ? std::max(1, TwipsToPixels(env_.layoutMarginTwips, this)) : 3;
     BuildControls();
@@ -61,6 +63,7 @@ FrmMain::FrmMain(MainWindowEnv env, QWidget* parent)
 }
 
 FrmMain::~FrmMain() {
+    StopBackgroundWork();
     // A box with the focus commits while the window is still whole; then no event of the
     // children, which go before the window itself, may reach the window's handlers.
     hide();
@@ -208,6 +211,7 @@ void FrmMain::ConnectEvents() {
     connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
             &FrmMain::ml_RuntimeSupport_LanguageChanged);
     ConnectInteraction();
+    ConnectSplPanel();
 }
 
 void FrmMain::SetMenuCommand(QAction* action, std::function<void()> command) {
@@ -215,6 +219,7 @@ void FrmMain::SetMenuCommand(QAction* action, std::function<void()> command) {
 }
 
 void FrmMain::RunMenuCommand(QAction* action) {
+    if (!MenuCommandAllowed(action)) return;  // held back while a map job runs
     CommitFocusedInput();
     auto it = commands_.find(action);
     if (it != commands_.end() && it->second) it->second();
@@ -452,6 +457,13 @@ void FrmMain::DrawRoomOnLocation() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
+    if (MapJobRunning()) {
+        // The job is aborted first; the window closes when it has ended.
+        event->ignore();
+        closeAfterMapJob_ = true;
+        mapState_->Abort();
+        return;
+    }
     CommitFocusedInput();
     if (!Form_Unload()) {
         event->ignore();

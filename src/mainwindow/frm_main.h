@@ -19,6 +19,12 @@
 //   commit_line_edit.*      text boxes that commit (Validate) on Enter and focus loss
 //   in_code_guard.h         the scope guard of the window-wide in-code flag
 //   main_window.*           CreateMainWindow: the window over the program's state
+//   spl_map_state.*         SplMapState: the SPL map grid, band cache, job runner and
+//                           progress window (FrmMain::MapState())
+//   spl_panel.cpp           the SPL mapping panel: InitSPLControls and its handlers
+//   map_request.cpp         CalcSPLMap, the busy state of a running map job, the plain view
+//   array_view.cpp          UpdateArrayView and Lock_chk_Click
+//   area_curves.cpp         CalcAreaSPL and FOH_SPL
 //   pending_routines.cpp    the window routines whose bodies are still empty
 // The dialogs interface is shell/user_dialogs.h; the program's state shell/app_state.h; the
 // window's toolkit-free rules live in mainwindow/core.
@@ -46,6 +52,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "mainwindow/core/fit_line.h"
@@ -72,6 +80,8 @@ class ProjectInfoFrame;
 class RiggingPage;
 class Room;
 class SetupPage;
+class SplMapState;
+struct SummedMap;
 class SubArrayPage;
 class UserDialogs;
 struct OptimizerHandoff;
@@ -239,6 +249,35 @@ class FrmMain : public QMainWindow {
     void NormalizeRoomInputs();
     void UpdateRoom();
     void InvalidateMapGrid();
+
+    // ---- SPL map on the Setup page (spl_panel.cpp, map_request.cpp, array_view.cpp,
+    // area_curves.cpp) ----------------------------------------------------------------------
+    // The map request: allBands asks for all 22 bands in the cache (Calculate All), noCalc
+    // forbids computing (redraw only). Missing bands are computed by a job on worker threads
+    // while the window stays responsive; the picture is built when the job ends, on the GUI
+    // thread, and mapRequestFinished tells whether the colour map is shown. A request while
+    // a job runs is refused.
+    void CalcSPLMap(bool allBands, bool noCalc);
+    // True while the colour map is on Main_pbx.
+    bool MapShown() const { return mapShown_; }
+    // True while a map job runs (the window is busy: inputs and project commands disabled).
+    bool MapJobRunning() const;
+    SplMapState& MapState() { return *mapState_; }
+    // Aborts the map job and waits for it, and stops the pending page layout: nothing
+    // queued reaches the models afterwards (the window unloads).
+    void StopBackgroundWork();
+    void UpdateArrayView();
+    void Lock_chk_Click();
+    // Area curves: the profiles of all areas on Main_pbx with one level scale (unless
+    // selectedOnly) and the graph of the selected area; the fit line keeps its levels.
+    void CalcAreaSPL(bool selectedOnly);
+    // Prints the FOH level at the FOH mark of Main_pbx; gives back the text printed.
+    std::string FOH_SPL();
+    // The curve of the selected area as the graph last drew it.
+    const std::vector<float>& AreaSPL() const { return gfaAreaSPL_; }
+    // Array inputs into the model and the pin/angle labels (the array inputs' routines).
+    void UpdateLineArray();
+    void UpdatePinAngleLabels();
     // File commands: forwarded to Document().
     void mnuNewS_Click();
     void mnuNewC_Click();
@@ -257,7 +296,6 @@ class FrmMain : public QMainWindow {
     void mnuFont_Click();
     // Unload: the last questions and the exit routine; false keeps the window open.
     bool Form_Unload();
-    void CalcAreaSPL(bool bSelectedOnly_);
     void RefreshFromClass();
 
     // ---- fit line, area picking, automatic aiming, optimizer, rigging page -------------------
@@ -288,6 +326,8 @@ class FrmMain : public QMainWindow {
   signals:
     // The SPL map grid was marked invalid (a real resize of the window).
     void mapGridInvalidated();
+    // A map request has drawn its picture: the colour map or the plain view.
+    void mapRequestFinished(bool mapShown);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -307,6 +347,25 @@ class FrmMain : public QMainWindow {
     void Main_SSTab_Click(int previousTab);
     void ml_RuntimeSupport_LanguageChanged(int langId);
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // SPL panel handlers and the map request's steps.
+    void ConnectSplPanel();
+    void CalcAll_cmd_Click();
+    void CalcBand_cmd_Click();
+    void chkAiming_Click();
+    void chkAWeight_Click();
+    void cmbTerzOktave_Click();
+    void cmbTerzOktave_Validate();
+    void Average_cmb_Click();
+    void Average_cmb_Validate();
+    void MapType_opt_Click(int index);
+    void ShowDelay_chk_Click();
+    void FinishMapRequest(std::shared_ptr<const SummedMap> map, bool aborted, uint64_t generation);
+    void DrawMapOverlays();
+    void DrawPlainMapView();
+    // False for the commands that change the project, the grid or the data under a running
+    // map job.
+    bool MenuCommandAllowed(QAction* action) const;
+    void SetProjectCommandsEnabled(bool enabled);
 
     MainWindowEnv env_;
     ProjectDocument document_;
@@ -338,6 +397,19 @@ class FrmMain : public QMainWindow {
     std::array<LogoWidget*, 2> pbxSorvaneLogo_{};
 
     std::unique_ptr<PageLayout> layout_;
+
+    // SPL map.
+    std::unique_ptr<SplMapState> mapState_;
+    std::shared_ptr<void> mapBusy_;  // the busy state of the running map job
+    bool mapShown_ = false;
+    bool closeAfterMapJob_ = false;
+    struct PendingMapRequest {
+        bool allBands = false;
+        bool noCalc = true;
+    };
+    std::optional<PendingMapRequest> pendingMapRequest_;
+    std::vector<float> gfaAreaSPL_;
+    std::map<QAction*, bool> commandsEnabledBeforeJob_;
     int layoutMargin_ = 3;
     int currentTab_ = 0;
     bool placedOnWorkArea_ = false;

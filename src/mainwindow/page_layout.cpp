@@ -79,6 +79,7 @@ void PageLayout::DesignLayout() {
 }
 
 void PageLayout::LayoutPages() {
+    if (stopped_) return;
     if (w_.IsInCode()) {
         // Code is changing controls: lay the pages out as soon as it has finished.
         if (!layoutPending_) {

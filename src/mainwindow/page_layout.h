@@ -24,6 +24,11 @@ class PageLayout {
     void ArrangeTab();
     // A layout is owed (a resize came while code changed controls).
     void MarkPending() { layoutPending_ = true; }
+    // No layout runs any more (the window unloads): a pending retry does nothing.
+    void Stop() {
+        stopped_ = true;
+        layoutPending_ = false;
+    }
 
     const PageGrid& Grid() const { return grid_; }
 
@@ -36,6 +41,7 @@ class PageLayout {
     PageGrid grid_;
     int areaGraphHeight_ = 140;
     bool layoutPending_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace orpa

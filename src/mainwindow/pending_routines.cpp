@@ -18,9 +18,6 @@
 
 namespace orpa {
 
-// SPL mapping panel: band, averaging and level-mode lists filled at load.
-void FrmMain::InitSPLControls() {}
-
 // Default project of the chosen system into the models and the controls.
 void FrmMain::SetDefaultProject() {}
 
@@ -39,16 +36,15 @@ void FrmMain::UpdateSpkScroll() {}
 // Setup page: the warning of an invalid set-up, or the array view.
 void FrmMain::ShowSetupWarning() {
     ArrangeTab();
+    if (CurrentPage() == static_cast<int>(Page::kSetup)) UpdateArrayView();
 }
+
+// Array inputs into the line array, and the labels of the pick hole and hanging angle.
+void FrmMain::UpdateLineArray() {}
+void FrmMain::UpdatePinAngleLabels() {}
 
 // Sub-array page: virtual distances, delays and the drawing.
 void FrmMain::CalcSubArray() {}
-
-// Area curves: the profiles on the array view and the graph of the selected area; a visible
-// fit line goes back to its held levels after the graph is drawn.
-void FrmMain::CalcAreaSPL(bool) {
-    ApplyFitLineHolds();
-}
 
 // Every control refilled from the room and the line array, and the pages redrawn.
 void FrmMain::RefreshFromClass() {}
@@ -58,11 +54,6 @@ void FrmMain::UpdateProjectInfo() {}
 void FrmMain::NormalizeRoomInputs() {}
 void FrmMain::UpdateRoom() {}
 
-// The SPL map grid is invalid after a real resize.
-void FrmMain::InvalidateMapGrid() {
-    emit mapGridInvalidated();
-}
-
 // Menu commands (the file commands are in ProjectDocument).
 void FrmMain::mnuPrint_Click() {}
 void FrmMain::mnuLoadData_Click() {}
@@ -70,6 +61,8 @@ void FrmMain::mnuLoadData_Click() {}
 // Unload: the save question of a changed project and the recent-files list come with the
 // project commands; the exit routine runs here.
 bool FrmMain::Form_Unload() {
+    // The exit routine frees the models: no job or queued layout may reach them after it.
+    StopBackgroundWork();
     if (env_.exitProgram) {
         env_.exitProgram(setup_->BassBox_fra->ShowDelay_chk->isChecked() ? 1 : 0, this);
     }

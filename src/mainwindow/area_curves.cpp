@@ -1,0 +1,137 @@
+// The level along the audience areas (profiles on the room picture with one common scale,
+// and the graph of the selected area) and the level at the front-of-house position.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "acoustics/spl_engine.h"
+#include "drawing/spl_graph.h"
+#include "mainwindow/core/spl_panel_rules.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/location_page.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+
+namespace orpa {
+
+namespace {
+
+struct PanelReading {
+    BandRange range;
+    int16_t mode = 0;
+    bool aWeight = false;
+};
+
+PanelReading ReadPanel(const SplControlsPanel* spl) {
+    PanelReading r;
+    r.range = PanelBandRange(spl->cmbTerzOktave->currentIndex(), spl->Average_cmb->currentIndex());
+    r.mode = PanelLevelMode(spl->MapType_opt[0]->isChecked(), spl->MapType_opt[1]->isChecked());
+    r.aWeight = spl->chkAWeight->isChecked();
+    return r;
+}
+
+AudienceArea AreaOf(const Room& room, int area) {
+    const std::vector<float> v = room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(area));
+    AudienceArea a{};
+    for (size_t i = 0; i < a.size() && i < v.size(); ++i) a[i] = v[i];
+    return a;
+}
+
+// The wait cursor for the time of the curves, unless a modal window is up (the optimizer);
+// the cursor the window had before comes back.
+class CurveCursor {
+  public:
+    explicit CurveCursor(QWidget* w) : w_(w) {
+        if (QApplication::activeModalWidget() != nullptr || !w_->isEnabled()) return;
+        active_ = true;
+        hadCursor_ = w_->testAttribute(Qt::WA_SetCursor);
+        old_ = w_->cursor();
+        w_->setCursor(Qt::WaitCursor);
+    }
+    ~CurveCursor() {
+        if (!active_) return;
+        if (hadCursor_) {
+            w_->setCursor(old_);
+        } else {
+            w_->unsetCursor();
+        }
+    }
+    CurveCursor(const CurveCursor&) = delete;
+    CurveCursor& operator=(const CurveCursor&) = delete;
+
+  private:
+    QWidget* w_;
+    bool active_ = false;
+    bool hadCursor_ = false;
+    QCursor old_;
+};
+
+}  // namespace
+
+std::string FrmMain::FOH_SPL() {
+    const Room& room = RoomModel();
+    const std::array<float, 2> foh = room.GFAGetFOH();
+    const PanelReading p = ReadPanel(setup_->fraSPLControls);
+    const AudienceArea point = {foh[0], foh[1], foh[0], foh[1], 0, 0};
+    const SplScene scene = MakeSplScene(Array(), System(), Bands());
+    const SPLCurve level =
+        CalcLineSPL(scene, p.range.iStart, p.range.iEnd, point, p.mode, 1, p.aWeight);
+    if (level.empty()) return {};
+    Canvas& c = setup_->Main_pbx->canvas();
+    c.SetCurrent(foh[0], -foh[1]);
+    std::string text = FohLevelText(level[0], p.aWeight, MakeDrawEnv().fmt.decimal);
+    c.Print(text);
+    setup_->Main_pbx->update();
+    return text;
+}
+
+void FrmMain::CalcAreaSPL(bool selectedOnly) {
+    CurveCursor cursor(this);
+    const PanelReading p = ReadPanel(setup_->fraSPLControls);
+    const Room& room = RoomModel();
+    const SplScene scene = MakeSplScene(Array(), System(), Bands());
+    const DrawEnv env = MakeDrawEnv();
+    PictureBox* graph = setup_->AreaSpl_pbx;
+    PictureBox* pbx = setup_->Main_pbx;
+
+    auto drawGraph = [&] {
+        const AudienceArea area = AreaOf(room, iSelectedArea_);
+        Canvas& g = graph->canvas();
+        if (g.PixelWidth() < 1 || g.PixelHeight() < 1) return;
+        const int32_t n = GraphPointCount(g.Width(), g.TwipsPerPixelX());
+        gfaAreaSPL_ = CalcLineSPL(scene, p.range.iStart, p.range.iEnd, area, p.mode, n, p.aWeight);
+        DrawSPLGraph(g, gfaAreaSPL_, area[5], iSelectedArea_, 2.0f, kBlack, env);
+        graph->update();
+    };
+
+    if (selectedOnly) {
+        drawGraph();
+    } else {
+        // The area count is the list's; before the list is filled, the room's.
+        int last = location_->numAreas_cmb->currentIndex();
+        if (last < 0) last = room.GIGetNumAreas() - 1;
+        last = std::min(last, 2);
+        std::vector<std::vector<float>> curves;
+        Canvas& c = pbx->canvas();
+        for (int i = 0; i <= last; ++i) {
+            const AudienceArea area = AreaOf(room, i + 1);
+            if (i == iSelectedArea_ - 1) drawGraph();
+            const int32_t m =
+                ProfilePointCount(area[5], c.ScaleWidth(), c.Width(), c.TwipsPerPixelX());
+            curves.push_back(
+                CalcLineSPL(scene, p.range.iStart, p.range.iEnd, area, p.mode, m, p.aWeight));
+        }
+        const LevelSpan span = CommonLevelSpan(curves);
+        for (int i = 0; i <= last; ++i) {
+            const std::vector<float>& curve = curves[static_cast<size_t>(i)];
+            DrawAreaSPLProfile(c, curve, i, room, span.fMax, span.fMin);
+        }
+        pbx->update();
+    }
+    // The graph may have a new level scale: the fit line keeps its levels.
+    ApplyFitLineHolds();
+}
+
+}  // namespace orpa

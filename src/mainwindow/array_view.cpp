@@ -1,0 +1,86 @@
+// The Setup page's plain array view after an edit of the array inputs, and the lock that
+// keeps the inputs (and so the cached raw maps) fixed after a Calculate command.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "drawing/aiming_lines.h"
+#include "drawing/array_drawing.h"
+#include "drawing/room_drawing.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+#include "mainwindow/speaker_panel.h"
+#include "mainwindow/spl_map_state.h"
+#include "model/numeric.h"
+#include "model/units.h"
+
+namespace orpa {
+
+void FrmMain::UpdateArrayView() {
+    UpdateLineArray();
+    const std::array<float, 2> bassPos = Array().GFAGetBassBoxCoord();
+    UpdatePinAngleLabels();
+    if (CurrentPage() != static_cast<int>(Page::kSetup)) return;
+    PictureBox* pbx = setup_->Main_pbx;
+    const Room& room = RoomModel();
+    const std::array<float, 2> dims = room.GFAGetRoomDims();
+    if (!(dims[0] > 0 && dims[1] > 0) || pbx->width() < 1 || pbx->height() < 1) return;
+    Canvas& c = pbx->canvas();
+    const DrawEnv env = MakeDrawEnv();
+    GDrawRoomBasic(c, room, fRealRefX_, fRealRefY_, env, true, false);
+    mapShown_ = false;
+    BassBoxPanel* bass = setup_->BassBox_fra;
+    const bool bassBox = bass->optBassYesNo[0]->isChecked();
+    DrawAimingLines(c, room, Array(), System(), bassPos,
+                    bass->ShowDelay_chk->isChecked() && bassBox, bassBox, env);
+    SplControlsPanel* spl = setup_->fraSPLControls;
+    if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) FOH_SPL();
+    // The reference mark: a green circle with an X, arms 0.05 m from the centre.
+    const Rgb green = RgbOf(0, 255, 0);
+    c.Circle(0, 0, 0.05, green);
+    c.Line(0.03535, 0.03535, -0.03535, -0.03535, green);
+    c.Line(-0.03535, 0.03535, 0.03535, -0.03535, green);
+    SpeakerPanel* spk = setup_->fraSpk;
+    const float f = settings().bUnitsMeters ? 1.0f : kMetresPerFootF;
+    const std::array<float, 2> pick = {
+        fRealRefX_ + f * static_cast<float>(StrToNum(spk->Cradle_txt[0]->text().toStdString())),
+        fRealRefY_ - f * static_cast<float>(StrToNum(spk->Cradle_txt[1]->text().toStdString()))};
+    DrawLineArray(c, Array(), System(), pick, env, false);
+    CalcAreaSPL(false);
+    pbx->update();
+}
+
+void FrmMain::Lock_chk_Click() {
+    SpeakerPanel* spk = setup_->fraSpk;
+    const bool locked = spk->Lock_chk->isChecked();
+    const bool stacked = spk->Stacked_chk->isChecked();
+    std::vector<QWidget*> inputs = {
+        spk->Cradle_txt[0],      spk->Cradle_txt[1],      spk->cmbNumGer,
+        spk->cmbNumSch,          spk->cmbNumSpk,          spk->cmbNumBass,
+        spk->box1Angle_txt,      spk->PinNumber_cmb,      spk->Stacked_chk,
+        spk->PinAngle_opt[0],    spk->PinAngle_opt[1],    spk->cmbType[0],
+        spk->cmdAuto,            setup_->BassBox_fra->BassBox_txt[0],
+        setup_->BassBox_fra->BassBox_txt[1], setup_->BassBox_fra->optBassYesNo[0],
+        setup_->BassBox_fra->optBassYesNo[1]};
+    // The type list of every further cabinet position and the angle list of every joint.
+    const int further = std::max(0, spk->cmbNumSpk->currentIndex()) +
+                        std::max(0, spk->cmbNumBass->currentIndex());
+    for (int i = 1; i <= further; ++i) {
+        if (static_cast<size_t>(i - 1) < spk->cmbAngle.size())
+            inputs.push_back(spk->cmbAngle[static_cast<size_t>(i - 1)]);
+        if (static_cast<size_t>(i) < spk->cmbType.size())
+            inputs.push_back(spk->cmbType[static_cast<size_t>(i)]);
+    }
+    for (QWidget* w : inputs) {
+        if (!w) continue;
+        // Pin mode is open to a flown array only.
+        const bool enable = !locked && !(w == spk->PinAngle_opt[0] && stacked);
+        w->setEnabled(enable);
+    }
+    if (!locked) mapState_->ClearBands();
+}
+
+}  // namespace orpa

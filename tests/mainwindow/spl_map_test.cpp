@@ -1,0 +1,355 @@
+// The SPL map of the Setup page on the real window, with the generated directivity data:
+// what the Calculate buttons compute and cache, what every other control redraws from the
+// cache, abort, the busy state of a running job, closing during a job, and the FOH level.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "acoustics/spl_engine.h"
+#include "acoustics/spl_map.h"
+#include "drawing/colour_map.h"
+#include "drawing/project_fixture.h"
+#include "mainwindow/core/spl_panel_rules.h"
+#include "mainwindow/fixture.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+#include "mainwindow/speaker_panel.h"
+#include "mainwindow/spl_map_state.h"
+#include "model/speaker_data_reader.h"
+
+namespace orpa::test {
+namespace {
+
+// A window over the default room and array of the standard system with its directivity,
+// on the Setup page.
+struct SplWindow {
+    explicit SplWindow(std::function<void(int16_t, QWidget*)> exitProgram = {}) {
+        PrepareState(app, 0);
+        app.store = MakeBuiltInStore();
+        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
+        EXPECT_TRUE(bytes.ok);
+        EXPECT_EQ(ReadSpeakerDataInto(bytes.bytes, app.store.levelStd, app.store.phaseStd),
+                  SpeakerDataStatus::Ok);
+        app.current = SelectArrayType(app.store, 0);
+        *app.gRoom = DefaultRoom();
+        *app.gLineArray = DefaultArray(app.current);
+        MainWindowEnv env = TestEnv(app, dialogs);
+        env.exitProgram = std::move(exitProgram);
+        window = std::make_unique<FrmMain>(env);
+        w().show();
+        w().resize(1400, 900);
+        Settle();
+        w().SetCurrentPage(static_cast<int>(Page::kSetup));
+        Settle();
+        // Detailed mode, no weighting, band 0 third octave (as the panel starts).
+        spl()->MapType_opt[2]->setChecked(true);
+        Settle();
+    }
+    ~SplWindow() {
+        window.reset();
+        LanguageService::instance().setLanguage(9);
+    }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    FrmMain& w() { return *window; }
+    SplControlsPanel* spl() { return w().setup()->fraSPLControls; }
+    SpeakerPanel* spk() { return w().setup()->fraSpk; }
+
+    // Runs the action and waits for the picture of the request it starts; returns whether
+    // the colour map is shown.
+    bool Request(const std::function<void()>& action) {
+        QSignalSpy spy(window.get(), &FrmMain::mapRequestFinished);
+        action();
+        if (spy.count() == 0) {
+            EXPECT_TRUE(spy.wait(120000));
+        }
+        EXPECT_GE(spy.count(), 1);
+        return spy.isEmpty() ? false : spy.last().at(0).toBool();
+    }
+
+    std::array<bool, kNumBands> Cached() {
+        return w().MapState().CachedBands(
+            MapStamp(w().MapState().Grid(), MakeSplScene(*app.gLineArray, app.current, app.bands)));
+    }
+
+    AppState app;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<FrmMain> window;
+};
+
+int CountCached(const std::array<bool, kNumBands>& f) {
+    int n = 0;
+    for (bool b : f) n += b ? 1 : 0;
+    return n;
+}
+
+// Busy state given back: code flag, tab control, cursor, project commands.
+void ExpectIdle(FrmMain& w) {
+    EXPECT_FALSE(w.MapJobRunning());
+    EXPECT_FALSE(w.IsInCode());
+    EXPECT_TRUE(w.tab()->isEnabled());
+    EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(w.menu().mnuNewS->isEnabled());
+    EXPECT_TRUE(w.menu().mnuGenOptions->isEnabled());
+}
+
+TEST(SplMap, CalculateBandLocksCachesTheBandAndPaintsTheMap) {
+    SplWindow f;
+    EXPECT_FALSE(f.spk()->Lock_chk->isChecked());
+    const int64_t rows0 = f.w().MapState().RawRows();
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    ExpectIdle(f.w());
+    // The array inputs are locked.
+    EXPECT_TRUE(f.spk()->Lock_chk->isChecked());
+    EXPECT_FALSE(f.spk()->Cradle_txt[0]->isEnabled());
+    EXPECT_FALSE(f.spk()->cmbNumSpk->isEnabled());
+    EXPECT_FALSE(f.w().setup()->BassBox_fra->BassBox_txt[1]->isEnabled());
+    // Band 0 only is cached, by one raw pass over every row.
+    const std::array<bool, kNumBands> cached = f.Cached();
+    EXPECT_TRUE(cached[0]);
+    EXPECT_EQ(CountCached(cached), 1);
+    const SPLMapGrid grid = f.w().MapState().Grid();
+    EXPECT_EQ(f.w().MapState().RawRows() - rows0, grid.ny);
+    EXPECT_TRUE(f.spl()->chkAiming->isEnabled());
+
+    // Map pixels at cells away from the room's lines carry the colour of the summed level.
+    const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
+    const std::optional<SummedMap> sum =
+        CalcSummedSPL(scene, grid, *f.w().MapState().Cache(), 0, 0, 0, false, nullptr, 1);
+    ASSERT_TRUE(sum.has_value());
+    const HueScale hs = HueScaleFor(sum->fMax);
+    const QImage& img = f.w().setup()->Main_pbx->image();
+    const Canvas& c = f.w().setup()->Main_pbx->canvas();
+    struct Probe {
+        float x, y;  // metres from the reference point, y up
+    };
+    const Probe probes[] = {{12.3f, 6.3f}, {8.7f, 3.7f}, {3.3f, 4.4f}, {13.6f, 2.6f}};
+    for (const Probe& p : probes) {
+        const int j = static_cast<int>((p.x - grid.fOx) / grid.fResX + 0.5f);
+        const int i = static_cast<int>((grid.fRoomH - p.y - grid.fOy) / grid.fResY + 0.5f);
+        ASSERT_TRUE(j >= 0 && j < grid.nx && i >= 0 && i < grid.ny);
+        int32_t hue = LevelHue(sum->At(j, i), hs, false);
+        const Rgb want = HSVtoRGB(hue);
+        const int px = static_cast<int>(c.ToDeviceX(grid.CellX(j)));
+        const int py = static_cast<int>(c.ToDeviceY(-grid.CellY(i)));
+        const QRgb got = img.pixel(px, py);
+        EXPECT_EQ(RgbOf(qRed(got), qGreen(got), qBlue(got)), want)
+            << "cell " << j << ", " << i << " at " << p.x << ", " << p.y;
+    }
+}
+
+TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
+    SplWindow f;
+    // One band cached: another band draws the plain view and computes nothing.
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    int64_t rows = f.w().MapState().RawRows();
+    EXPECT_FALSE(f.Request([&] { f.spl()->cmbTerzOktave->setCurrentIndex(3); }));
+    EXPECT_EQ(f.w().MapState().RawRows(), rows);
+    EXPECT_FALSE(f.w().MapShown());
+    EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
+    ExpectIdle(f.w());
+
+    // Calculate All fills the cache; then band, averaging, mode and weighting only re-sum.
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); }));
+    EXPECT_EQ(CountCached(f.Cached()), kNumBands);
+    rows = f.w().MapState().RawRows();
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"band", [&] { f.spl()->cmbTerzOktave->setCurrentIndex(9); }},
+        {"octave averaging", [&] { f.spl()->Average_cmb->setCurrentIndex(1); }},
+        {"A-weighting", [&] { f.spl()->chkAWeight->setChecked(true); }},
+        {"Continuous", [&] { f.spl()->MapType_opt[0]->setChecked(true); }},
+        {"Peak", [&] { f.spl()->MapType_opt[1]->setChecked(true); }},
+        {"Detailed", [&] { f.spl()->MapType_opt[2]->setChecked(true); }},
+        {"Calculate All again", [&] { f.spl()->CalcAll_cmd->click(); }},
+        {"aiming lines", [&] { f.spl()->chkAiming->setChecked(true); }},
+    };
+    for (const Step& s : steps) {
+        EXPECT_TRUE(f.Request(s.action)) << s.what;
+        EXPECT_EQ(f.w().MapState().RawRows(), rows) << s.what;
+        EXPECT_TRUE(f.spl()->chkAiming->isEnabled()) << s.what;
+    }
+    ExpectIdle(f.w());
+
+    // Unlocking empties the cache; the next redraw is the plain view.
+    f.spk()->Lock_chk->setChecked(false);
+    EXPECT_EQ(CountCached(f.Cached()), 0);
+    EXPECT_TRUE(f.spk()->cmbNumSpk->isEnabled());
+    EXPECT_FALSE(f.Request([&] { f.spl()->chkAWeight->setChecked(false); }));
+}
+
+TEST(SplMap, ModeSwitchRestoresTheListsTheUserLeft) {
+    SplWindow f;
+    f.spl()->Average_cmb->setCurrentIndex(1);
+    emit f.spl()->Average_cmb->activated(1);
+    f.spl()->cmbTerzOktave->setCurrentIndex(6);
+    emit f.spl()->cmbTerzOktave->activated(6);
+    f.spl()->MapType_opt[0]->setChecked(true);
+    EXPECT_EQ(f.spl()->Average_cmb->currentIndex(), kAverageBroadband);
+    EXPECT_EQ(f.spl()->cmbTerzOktave->count(), kNumBands + 1);
+    EXPECT_EQ(f.spl()->cmbTerzOktave->currentIndex(), kAllAveragedItem);
+    EXPECT_FALSE(f.spl()->CalcAll_cmd->isVisible());
+    EXPECT_EQ(f.spl()->CalcBand_cmd->text(), QStringLiteral("Calculate"));
+    f.spl()->MapType_opt[1]->setChecked(true);
+    EXPECT_EQ(f.spl()->cmbTerzOktave->count(), kNumBands + 1);
+    f.spl()->MapType_opt[2]->setChecked(true);
+    EXPECT_EQ(f.spl()->Average_cmb->currentIndex(), 1);
+    EXPECT_EQ(f.spl()->cmbTerzOktave->count(), kNumBands);
+    EXPECT_EQ(f.spl()->cmbTerzOktave->currentIndex(), 6);
+    EXPECT_TRUE(f.spl()->CalcAll_cmd->isVisible());
+    EXPECT_EQ(f.spl()->CalcBand_cmd->text(), QStringLiteral("Calculate Band"));
+    EXPECT_LT(f.spl()->CalcBand_cmd->y(), f.spl()->CalcAll_cmd->y());
+}
+
+TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
+    SplWindow f;
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));  // band 0 cached
+    const std::array<bool, kNumBands> before = f.Cached();
+    f.spl()->cmbTerzOktave->setCurrentIndex(5);
+    // The job aborts itself after its third raw row.
+    std::atomic<int> rows{0};
+    f.w().MapState().rowHook = [&rows](JobProgress& p) {
+        if (p.iPhase.load() == static_cast<int>(MapPhase::Raw) && ++rows == 3) p.bAbort = true;
+    };
+    EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_GE(rows.load(), 3);
+    EXPECT_EQ(f.Cached(), before);
+    EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
+    ExpectIdle(f.w());
+
+    // The rerun computes band 5 from the first row, as a pass of its own would.
+    f.w().MapState().rowHook = nullptr;
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    const SPLMapCache& cache = *f.w().MapState().Cache();
+    ASSERT_TRUE(cache.baBandDone[5]);
+    SPLMapCache fresh;
+    const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
+    ASSERT_TRUE(CalcRawSPL(scene, 5, 5, f.w().MapState().Grid(), fresh, nullptr, 1));
+    ASSERT_EQ(fresh.PlaneSize(), cache.PlaneSize());
+    EXPECT_TRUE(std::equal(fresh.Plane(5), fresh.Plane(5) + fresh.PlaneSize(), cache.Plane(5)));
+}
+
+TEST(SplMap, StaleBandsAreNeverShown) {
+    SplWindow f;
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); }));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"Options applied", [&] { f.app.InvalidateMapGrid(); }},
+        {"new temperature", [&] {
+             f.app.settings.fTemperature = 35;
+             f.app.RebuildBandTables();
+         }},
+        {"array changed under the lock", [&] {
+             AngleList a = f.app.gLineArray->GIAGetAllAngle();
+             a[3] = static_cast<int16_t>(a[3] + 1);
+             f.app.gLineArray->GBSetAllAngle(a);
+             f.app.gLineArray->GFACalcCOM(f.app.current);
+         }},
+        {"grid invalidated", [&] { f.w().InvalidateMapGrid(); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); })) << c.what;
+        const int64_t rows = f.w().MapState().RawRows();
+        c.change();
+        EXPECT_FALSE(f.Request([&] { f.spl()->chkAWeight->toggle(); })) << c.what;
+        EXPECT_EQ(f.w().MapState().RawRows(), rows) << c.what;
+    }
+}
+
+TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
+    // The exit routine frees the models, as the program's does.
+    int exits = 0;
+    bool exitRanWhileJob = false;
+    FrmMain* window = nullptr;
+    AppState* state = nullptr;
+    SplWindow f([&](int16_t, QWidget*) {
+        ++exits;
+        exitRanWhileJob = window->MapJobRunning();
+        state->gLineArray.reset();
+        state->gRoom.reset();
+    });
+    window = f.window.get();
+    state = &f.app;
+    // The job waits in its first row until the test lets it go (or it is aborted).
+    std::atomic<bool> go{false};
+    std::atomic<bool> inJob{false};
+    f.w().MapState().rowHook = [&](JobProgress& p) {
+        inJob = true;
+        while (!go.load() && !p.Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    int newRuns = 0;
+    f.w().SetMenuCommand(f.w().menu().mnuNewS, [&] { ++newRuns; });
+
+    f.spl()->CalcAll_cmd->click();
+    ASSERT_TRUE(f.w().MapJobRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(inJob.load(), 60000);
+    // Busy: the pages and the project commands are held; the window answers events.
+    EXPECT_TRUE(f.w().IsInCode());
+    EXPECT_FALSE(f.w().tab()->isEnabled());
+    EXPECT_EQ(f.w().cursor().shape(), Qt::WaitCursor);
+    for (QAction* a : {f.w().menu().mnuNewS, f.w().menu().mnuOpen, f.w().menu().mnuSave,
+                       f.w().menu().mnuSaveAs, f.w().menu().mnuGenOptions,
+                       f.w().menu().mnuToolsChangeLanguage, f.w().menu().mnuFont}) {
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    f.w().RunMenuCommand(f.w().menu().mnuNewS);
+    QTest::keyClick(f.w().setup()->Main_pbx, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(newRuns, 0);
+    EXPECT_TRUE(f.w().MapState().Progress() != nullptr);
+
+    // A close request aborts the job, waits for it, then closes.
+    f.w().close();
+    EXPECT_TRUE(f.w().isVisible() || f.w().MapJobRunning() || exits == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.w().isVisible(), 60000);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(exitRanWhileJob);
+    EXPECT_FALSE(f.w().MapJobRunning());
+    // Nothing queued reaches the freed models afterwards.
+    f.Settle();
+    EXPECT_EQ(f.app.gLineArray, nullptr);
+}
+
+TEST(SplMap, FohLevelInEveryModeAndWeighting) {
+    SplWindow f;
+    const std::array<float, 2> foh = f.app.gRoom->GFAGetFOH();
+    const AreaLine point = {foh[0], foh[1], foh[0], foh[1], 0, 0};
+    const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
+    struct Case {
+        int option;
+        int16_t mode;
+        bool aWeight;
+    };
+    const Case cases[] = {{0, 1, false}, {0, 1, true}, {1, 2, false}, {1, 2, true}, {2, 0, true}};
+    for (const Case& c : cases) {
+        f.spl()->MapType_opt[static_cast<size_t>(c.option)]->setChecked(true);
+        f.spl()->chkAWeight->setChecked(c.aWeight);
+        f.Settle();
+        const BandRange r = PanelBandRange(f.spl()->cmbTerzOktave->currentIndex(),
+                                           f.spl()->Average_cmb->currentIndex());
+        const SPLCurve level = CalcLineSPL(scene, r.iStart, r.iEnd, point, c.mode, 1, c.aWeight);
+        const std::string text = f.w().FOH_SPL();
+        EXPECT_EQ(text, FohLevelText(level[0], c.aWeight, U'.')) << c.option << c.aWeight;
+        EXPECT_EQ(text.ends_with(" dB(A)"), c.aWeight) << text;
+    }
+}
+
+}  // namespace
+}  // namespace orpa::test
