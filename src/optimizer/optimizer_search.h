@@ -160,6 +160,9 @@ class OptimizerSearch {
     FitMeasure Measure() const { return measure_; }
     int32_t NumPoints() const { return lNumPoints_; }
     bool SettingsLocked() const { return bStarted_; }
+    // Whether the search has been told to end for good (Cancel, Accept, destruction); safe
+    // from any thread, so a rating that waits for something outside can give up.
+    bool CancelRequested() const { return bCancel_.load(); }
     JointRange VariedJoints() const { return iaSpk_; }
     const std::vector<AngleRange>& Bounds() const { return iaBounds_; }
     int64_t NumConfigs() const { return lNumConfigs_; }

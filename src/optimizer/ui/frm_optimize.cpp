@@ -1,0 +1,394 @@
+#include "optimizer/ui/frm_optimize.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "drawing/picture_box.h"
+#include "optimizer/config_rating.h"
+#include "text/strings.h"
+
+namespace orpa {
+
+namespace {
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// Label and value side by side in a grid row.
+void AddRow(QGridLayout* g, int row, QLabel* label, QLabel* value) {
+    g->addWidget(label, row, 0);
+    g->addWidget(value, row, 1);
+}
+
+}  // namespace
+
+FrmOptimize::FrmOptimize(OptimizerHost host, QWidget* parent)
+    : QDialog(parent), host_(std::move(host)), timer_(new QTimer(this)) {
+    setModal(true);
+    BuildControls();
+    if (host_.languageSource) {
+        connect(host_.languageSource, SIGNAL(languageChanged(int)), this,
+                SLOT(ml_RuntimeSupport_LanguageChanged(int)));
+    }
+    connect(timer_, &QTimer::timeout, this, &FrmOptimize::PollSearch);
+    SetCaptions();
+}
+
+FrmOptimize::~FrmOptimize() {
+    StopForGood();
+}
+
+QString FrmOptimize::Text(int id) const {
+    return QString::fromStdString(host_.drawEnv.Text(id));
+}
+
+OptMsgAnswer FrmOptimize::Message(const QString& text, OptMsgButtons buttons) {
+    if (host_.message) return host_.message(this, text, buttons);
+    return buttons == OptMsgButtons::kOk ? OptMsgAnswer::kOk : OptMsgAnswer::kNo;
+}
+
+void FrmOptimize::BuildControls() {
+    // Client area of the design: 10890 x 4875 twips.
+    resize(726, 325);
+
+    Frame2 = Named(new QGroupBox(this), "Frame2");
+    chkArea = Named(new QCheckBox(Frame2), "chkArea");
+    chkNeighbor = Named(new QCheckBox(Frame2), "chkNeighbor");
+    chkNeighbor->setChecked(true);
+    Label2 = Named(new QLabel(Frame2), "Label2");
+    txtNumPts = Named(new QLineEdit(QStringLiteral("200"), Frame2), "txtNumPts");
+    fraMeasure = Named(new QGroupBox(Frame2), "fraMeasure");
+    optMeasure[0] = Named(new QRadioButton(fraMeasure), "optMeasure0");
+    optMeasure[1] = Named(new QRadioButton(fraMeasure), "optMeasure1");
+    optMeasure[1]->setChecked(true);
+    {
+        auto* m = new QVBoxLayout(fraMeasure);
+        m->addWidget(optMeasure[0]);
+        m->addWidget(optMeasure[1]);
+        auto* g = new QGridLayout(Frame2);
+        g->addWidget(chkArea, 0, 0, 1, 2);
+        g->addWidget(chkNeighbor, 1, 0, 1, 2);
+        g->addWidget(Label2, 2, 0);
+        g->addWidget(txtNumPts, 2, 1);
+        g->addWidget(fraMeasure, 3, 0, 1, 2);
+    }
+
+    fraFitLine = Named(new QGroupBox(this), "fraFitLine");
+    Label9 = Named(new QLabel(QStringLiteral("X1:"), fraFitLine), "Label9");
+    lblX1 = Named(new QLabel(fraFitLine), "lblX1");
+    Label10 = Named(new QLabel(QStringLiteral("X2:"), fraFitLine), "Label10");
+    lblX2 = Named(new QLabel(fraFitLine), "lblX2");
+    Label11 = Named(new QLabel(fraFitLine), "Label11");
+    lblDeltadB = Named(new QLabel(fraFitLine), "lblDeltadB");
+    lblUnits[0] = Named(new QLabel(QStringLiteral("m"), fraFitLine), "lblUnits0");
+    lblUnits[1] = Named(new QLabel(QStringLiteral("m"), fraFitLine), "lblUnits1");
+    {
+        auto* g = new QGridLayout(fraFitLine);
+        AddRow(g, 0, Label9, lblX1);
+        g->addWidget(lblUnits[0], 0, 2);
+        AddRow(g, 1, Label10, lblX2);
+        g->addWidget(lblUnits[1], 1, 2);
+        AddRow(g, 2, Label11, lblDeltadB);
+    }
+
+    Frame1 = Named(new QGroupBox(this), "Frame1");
+    Label6 = Named(new QLabel(Frame1), "Label6");
+    lblArea = Named(new QLabel(Frame1), "lblArea");
+    Label1 = Named(new QLabel(Frame1), "Label1");
+    lblToTest = Named(new QLabel(Frame1), "lblToTest");
+    Label3 = Named(new QLabel(Frame1), "Label3");
+    lblTested = Named(new QLabel(Frame1), "lblTested");
+    Label7 = Named(new QLabel(Frame1), "Label7");
+    lblComp = Named(new QLabel(Frame1), "lblComp");
+    Label5 = Named(new QLabel(Frame1), "Label5");
+    lblBestRMS = Named(new QLabel(Frame1), "lblBestRMS");
+    Label4 = Named(new QLabel(Frame1), "Label4");
+    lblConfigNum = Named(new QLabel(Frame1), "lblConfigNum");
+    {
+        auto* g = new QGridLayout(Frame1);
+        AddRow(g, 0, Label6, lblArea);
+        AddRow(g, 1, Label1, lblToTest);
+        AddRow(g, 2, Label3, lblTested);
+        AddRow(g, 3, Label7, lblComp);
+        AddRow(g, 4, Label5, lblBestRMS);
+        AddRow(g, 5, Label4, lblConfigNum);
+    }
+
+    cmdOptimize = Named(new QPushButton(this), "cmdOptimize");
+    Label12 = Named(new QLabel(this), "Label12");
+    cmbConfigs = Named(new QComboBox(this), "cmbConfigs");
+    cmdCommit = Named(new QPushButton(this), "cmdCommit");
+    cmdCancel = Named(new QPushButton(this), "cmdCancel");
+    chkShowSetup = Named(new QCheckBox(this), "chkShowSetup");
+    chkShowSetup->setChecked(true);
+    dbgpbx = Named(new PictureBox(this), "dbgpbx");
+    dbgpbx->setMinimumSize(300, 240);
+    Label8 = Named(new QLabel(this), "Label8");
+    lblCurrentRMS = Named(new QLabel(this), "lblCurrentRMS");
+    for (QPushButton* b : {cmdOptimize, cmdCommit, cmdCancel}) b->setAutoDefault(false);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Frame2);
+    left->addWidget(fraFitLine);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(Frame1);
+    middle->addWidget(cmdOptimize);
+    middle->addWidget(Label12);
+    middle->addWidget(cmbConfigs);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCommit);
+    buttons->addWidget(cmdCancel);
+    middle->addLayout(buttons);
+    middle->addWidget(chkShowSetup);
+    middle->addStretch();
+    auto* right = new QVBoxLayout;
+    auto* rms = new QHBoxLayout;
+    rms->addStretch();
+    rms->addWidget(Label8);
+    rms->addWidget(lblCurrentRMS);
+    right->addLayout(rms);
+    right->addWidget(dbgpbx, 1);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addLayout(middle);
+    top->addLayout(right, 1);
+
+    connect(chkArea, &QCheckBox::clicked, this, [this] { chkArea_Click(); });
+    connect(chkNeighbor, &QCheckBox::clicked, this, [this] { chkNeighbor_Click(); });
+    for (QRadioButton* o : optMeasure) {
+        connect(o, &QRadioButton::clicked, this, [this] { optMeasure_Click(); });
+    }
+    connect(txtNumPts, &QLineEdit::editingFinished, this, [this] { txtNumPts_Validate(); });
+    connect(cmdOptimize, &QPushButton::clicked, this, &FrmOptimize::cmdOptimize_Click);
+    connect(cmbConfigs, &QComboBox::currentIndexChanged, this, &FrmOptimize::cmbConfigs_Click);
+    connect(cmdCommit, &QPushButton::clicked, this, &FrmOptimize::cmdCommit_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &FrmOptimize::cmdCancel_Click);
+}
+
+void FrmOptimize::SetCaptions() {
+    setWindowTitle(Text(147));
+    Frame2->setTitle(Text(155));
+    chkArea->setText(Text(156));
+    chkNeighbor->setText(Text(157));
+    Label2->setText(Text(162));
+    fraMeasure->setTitle(Text(159));
+    optMeasure[0]->setText(Text(161));
+    optMeasure[1]->setText(Text(160));
+    fraFitLine->setTitle(Text(149));
+    Label11->setText(Text(150));
+    Label6->setText(Text(163));
+    Label1->setText(Text(165));
+    Label3->setText(Text(166));
+    Label7->setText(Text(168));
+    Label5->setText(Text(167));
+    Label4->setText(Text(164));
+    // As the window has always done: the Begin button reads "Begin Calculation" after a
+    // language change until its next press.
+    cmdOptimize->setText(Text(154));
+    Label12->setText(Text(169));
+    cmdCommit->setText(Text(153));
+    cmdCancel->setText(Text(132));
+    chkShowSetup->setText(Text(148));
+    Label8->setText(Text(170));
+}
+
+void FrmOptimize::ml_RuntimeSupport_LanguageChanged(int /*langId*/) {
+    // The language service has already made the language current for the string lookup.
+    SetCaptions();
+}
+
+void FrmOptimize::SetBW(int16_t iStart, int16_t iEnd, int16_t iBaseSPL, bool bAWeight,
+                        int16_t iArea) {
+    search_.SetBW(iStart, iEnd, iBaseSPL, bAWeight, iArea);
+    Form_Load();
+}
+
+void FrmOptimize::Form_Load() {
+    SetCaptions();
+    if (host_.mainPicture) {
+        // 45 twips right of and 600 twips below the array picture's top-left corner.
+        move(host_.mainPicture->mapToGlobal(QPoint(0, 0)) + QPoint(3, 40));
+    }
+    lblArea->setText(QString::number(search_.AreaNumber()));
+    // The search starts from the window's design settings: the aimed joints when there are
+    // any, neighbouring angles, "Smooth Area", 200 points.
+    search_.Load();
+    chkArea->setEnabled(search_.AreaOnlyAvailable());
+    chkArea->setChecked(search_.AreaOnly());
+    chkNeighbor->setChecked(search_.NeighbourOnly());
+    optMeasure[static_cast<size_t>(search_.Measure())]->setChecked(true);
+    txtNumPts->setText(QString::number(search_.NumPoints()));
+    lConfigNum_ = 1;
+    ShowNumToTest();
+    UpdateProgress(search_.Progress());
+    lblBestRMS->setText(QStringLiteral("_"));
+    lblCurrentRMS->clear();
+    ShowFitLineReadouts();
+    SetSearchSettingsEnabled(true);
+    cmdOptimize->setEnabled(true);
+    cmdCommit->setEnabled(false);
+    cmdCancel->setEnabled(true);
+    cmbConfigs->clear();
+    entries_.clear();
+    listed_.clear();
+    for (SPLCurve& c : curves_) c.clear();
+    bRunning_ = false;
+    bUnloaded_ = false;
+    shownState_ = SearchState::Ready;
+    closing_->store(false);
+    timer_->start(50);
+}
+
+void FrmOptimize::SetSearchSettingsEnabled(bool enabled) {
+    chkNeighbor->setEnabled(enabled);
+    txtNumPts->setEnabled(enabled);
+    fraMeasure->setEnabled(enabled);
+    chkArea->setEnabled(enabled && search_.AreaOnlyAvailable());
+}
+
+void FrmOptimize::chkArea_Click() {
+    search_.SetAreaOnly(chkArea->isChecked());
+    chkArea->setChecked(search_.AreaOnly());
+    ShowNumToTest();
+}
+
+void FrmOptimize::chkNeighbor_Click() {
+    search_.SetNeighbourOnly(chkNeighbor->isChecked());
+    chkNeighbor->setChecked(search_.NeighbourOnly());
+    ShowNumToTest();
+}
+
+void FrmOptimize::optMeasure_Click() {
+    search_.SetMeasure(optMeasure[0]->isChecked() ? FitMeasure::FitToLine : FitMeasure::SmoothArea);
+}
+
+void FrmOptimize::txtNumPts_Validate() {
+    if (search_.SettingsLocked()) return;
+    const std::optional<int32_t> n = ParseNumPoints(txtNumPts->text().toStdString());
+    if (!n) {
+        // Refused: the message, and the number stays as it was.
+        txtNumPts->setText(QString::number(search_.NumPoints()));
+        Message(QString::fromStdString(NumPointsRangeText(GetLangId())));
+        return;
+    }
+    search_.SetNumPoints(*n);
+    txtNumPts->setText(QString::number(search_.NumPoints()));
+    ShowFitLineReadouts();
+}
+
+void FrmOptimize::ShowNumToTest() {
+    lblToTest->setText(QString::fromStdString(ConfigCountText(search_.NumConfigs())));
+}
+
+void FrmOptimize::ShowFitLineReadouts() {
+    const FitLineReadouts r =
+        search_.FitReadouts(host_.settings.bUnitsMeters, host_.drawEnv.fmt);
+    lblX1->setText(QString::fromStdString(r.sX1));
+    lblX2->setText(QString::fromStdString(r.sX2));
+    lblDeltadB->setText(QString::fromStdString(r.sDeltaDb));
+    for (QLabel* u : lblUnits) u->setText(QString::fromStdString(r.sUnit));
+}
+
+void FrmOptimize::UpdateProgress(const SearchProgress& p) {
+    const ProgressTexts t = MakeProgressTexts(p, host_.drawEnv.fmt);
+    lblTested->setText(QString::fromStdString(t.sTested));
+    lblComp->setText(QString::fromStdString(t.sComplete));
+    if (!p.best.empty()) lblBestRMS->setText(QString::fromStdString(t.sBestRMS));
+    if (p.lNumTested > 0) lblCurrentRMS->setText(QString::fromStdString(t.sCurrentRMS));
+    lblConfigNum->setText(QString::number(lConfigNum_));
+}
+
+void FrmOptimize::PollSearch() {
+    if (bUnloaded_) return;
+    const SearchProgress p = search_.Progress();
+    if (shownState_ == SearchState::Ready && p.lNumTested == 0) return;
+    UpdateProgress(p);
+    if (shownState_ == SearchState::Running &&
+        (p.state == SearchState::Paused || p.state == SearchState::Finished)) {
+        shownState_ = p.state;
+        SearchStopped(p);
+    }
+}
+
+void FrmOptimize::cmdOptimize_Click() {
+    // A stop that came in since the last read is handled before the button acts.
+    PollSearch();
+    if (bUnloaded_) return;
+    if (bRunning_) {
+        bRunning_ = false;
+        search_.RequestPause();
+        cmdOptimize->setText(Text(BeginButtonTextId(false, search_.Progress().lNumTested)));
+        cmdCancel->setEnabled(true);
+        return;
+    }
+    // The stop callback runs on the search's thread: it only posts to this window, and not
+    // at all once the window is on its way out (which waits for that thread first).
+    std::shared_ptr<std::atomic<bool>> closing = closing_;
+    auto onStopped = [this, closing] {
+        if (closing->load()) return;
+        QMetaObject::invokeMethod(this, &FrmOptimize::PollSearch, Qt::QueuedConnection);
+    };
+    const bool fresh = search_.Progress().lNumTested == 0;
+    RaterFactory rater = host_.makeRater ? host_.makeRater(search_, host_.bands)
+                                         : MakeRmsRaterFactory(search_, host_.bands);
+    switch (search_.Start(std::move(rater), host_.searchOptions, onStopped)) {
+        case StartResult::Started:
+            break;
+        case StartResult::TooMany:
+            // Refused before anything runs; the settings stay open for a smaller search.
+            Message(QString::fromStdString(TooManyConfigsText(search_.NumConfigs(), GetLangId())));
+            return;
+        case StartResult::NothingToTest:
+            cmdOptimize->setEnabled(search_.Progress().state != SearchState::Finished &&
+                                    search_.NumConfigs() > 0);
+            return;
+        case StartResult::NotAllowed:
+            return;
+    }
+    if (fresh) lConfigNum_ = 1;
+    bRunning_ = true;
+    shownState_ = SearchState::Running;
+    cmdOptimize->setText(Text(223));
+    SetSearchSettingsEnabled(false);
+    cmdCancel->setEnabled(false);
+    setWindowTitle(Text(228));
+}
+
+void FrmOptimize::SearchStopped(const SearchProgress& p) {
+    bRunning_ = false;
+    if (!p.sError.empty()) Message(QString::fromStdString(p.sError));
+    if (bUnloaded_) return;
+    if (p.state == SearchState::Finished) {
+        cmdOptimize->setEnabled(false);
+        setWindowTitle(Text(231));
+        CalcBestConfigsSPL();
+        chkShowSetup->setChecked(true);
+        cmbConfigs->setCurrentIndex(0);  // the selection handler runs
+    } else {
+        cmdOptimize->setText(Text(BeginButtonTextId(false, p.lNumTested)));
+        setWindowTitle(Text(230));
+        CalcBestConfigsSPL();
+        cmbConfigs_Click();
+    }
+    cmdCancel->setEnabled(true);
+}
+
+void FrmOptimize::StopForGood() {
+    closing_->store(true);
+    timer_->stop();
+    search_.Cancel();
+}
+
+}  // namespace orpa

@@ -1,0 +1,161 @@
+#pragma once
+// frmOptimize: the modal Setup Optimization window. It holds the search's settings (which
+// joints to vary, how far, how many points, which measure), starts, pauses and continues the
+// search, shows its progress, lists the three best configurations beside the starting one,
+// draws their curves on the main window's area graph and the selected array in its own
+// picture, and on Accept hands the chosen angles to the project (see optimizer_host.h for how
+// the main window opens it).
+//
+// Threads. The search runs on threads of its own (OptimizerSearch); the window reads its
+// progress snapshot on a timer (20 Hz) and when the search reports that it stopped, and never
+// waits for it except on the ways out (Accept, Cancel, the close box, destruction), which
+// stop the search first and wait for its workers. The search's stop callback only posts to
+// the GUI thread, and posts nothing once the window is on its way out.
+//
+// Files: frm_optimize.cpp (controls, captions, load, settings handlers, steering and
+// progress), frm_optimize_results.cpp (list, curves, array picture, Accept and Cancel).
+
+#include <QDialog>
+#include <array>
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "acoustics/spl_engine.h"
+#include "optimizer/optimizer_search.h"
+#include "optimizer/optimizer_window_rules.h"
+#include "optimizer/ui/optimizer_host.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace orpa {
+
+class PictureBox;
+
+class FrmOptimize : public QDialog {
+    Q_OBJECT
+  public:
+    FrmOptimize(OptimizerHost host, QWidget* parent = nullptr);
+    // Stops the search and waits for it before anything of the window goes away.
+    ~FrmOptimize() override;
+
+    // ---- Inputs of the hand-off (each copies its argument) ----------------------------
+    OptimizerSearch& search() { return search_; }
+    const OptimizerSearch& search() const { return search_; }
+    void SetOptLineArr(const LineArray& oLineArray_) { search_.SetOptLineArr(oLineArray_); }
+    void SetSystem(const SystemData& sys_) { search_.SetSystem(sys_); }
+    void setSpeakers_all(JointRange iaIsectSpk_) { search_.setSpeakers_all(iaIsectSpk_); }
+    void setSpeakers(JointRange iaIsectSpk_) { search_.setSpeakers(iaIsectSpk_); }
+    void setAreaZero(float faAreaZero_) { search_.setAreaZero(faAreaZero_); }
+    void setArea(const AudienceArea& faArea_) { search_.setArea(faArea_); }
+    void setFitLine(const FitLineRec& faFitLine_) { search_.setFitLine(faFitLine_); }
+    // Stores the band range, level mode, weighting and area number, then loads the window.
+    void SetBW(int16_t iStart_, int16_t iEnd_, int16_t iBaseSPL_, bool bAWeight_, int16_t iArea_);
+    void setWholeArea(const AudienceArea& faArea_) { search_.setWholeArea(faArea_); }
+    // The window's load over the inputs handed to search().
+    void Form_Load();
+
+    // ---- Controls (named as the window's design names them) ----------------------------
+    QGroupBox* Frame2;
+    QCheckBox* chkArea;
+    QCheckBox* chkNeighbor;
+    QLabel* Label2;
+    QLineEdit* txtNumPts;
+    QGroupBox* fraMeasure;
+    std::array<QRadioButton*, 2> optMeasure;  // 0 "Fit to line", 1 "Smooth Area"
+    QGroupBox* fraFitLine;
+    QLabel* Label9;
+    QLabel* lblX1;
+    QLabel* Label10;
+    QLabel* lblX2;
+    QLabel* Label11;
+    QLabel* lblDeltadB;
+    std::array<QLabel*, 2> lblUnits;
+    QGroupBox* Frame1;
+    QLabel* Label6;
+    QLabel* lblArea;
+    QLabel* Label1;
+    QLabel* lblToTest;
+    QLabel* Label3;
+    QLabel* lblTested;
+    QLabel* Label7;
+    QLabel* lblComp;
+    QLabel* Label5;
+    QLabel* lblBestRMS;
+    QLabel* Label4;
+    QLabel* lblConfigNum;
+    QPushButton* cmdOptimize;
+    QLabel* Label12;
+    QComboBox* cmbConfigs;
+    QPushButton* cmdCommit;
+    QPushButton* cmdCancel;
+    QCheckBox* chkShowSetup;
+    PictureBox* dbgpbx;
+    QLabel* Label8;
+    QLabel* lblCurrentRMS;
+
+    // The configuration (0 to 2 best, 3 starting) of each list entry.
+    const std::vector<ConfigListEntry>& ListEntries() const { return entries_; }
+    // The level curve plotted for configuration m (0 to 3); empty before the first stop.
+    const SPLCurve& PlottedCurve(int m) const { return curves_[static_cast<size_t>(m)]; }
+    // True while the list is refilled (clicks in the list do nothing then).
+    bool Busy() const { return bBusy_; }
+
+  public slots:
+    void SetCaptions();
+    void ml_RuntimeSupport_LanguageChanged(int langId);
+    // Reads the search's progress into the read-outs and handles a stop (the timer, the
+    // search's stop callback and the button call it).
+    void PollSearch();
+    void cmdOptimize_Click();
+    void cmbConfigs_Click();
+    void cmdCommit_Click();
+    void cmdCancel_Click();
+
+  protected:
+    // The close box and Esc: the search stops, the window unloads without redrawing the
+    // main window's curves.
+    void reject() override;
+
+  private:
+    void BuildControls();
+    void chkArea_Click();
+    void chkNeighbor_Click();
+    void optMeasure_Click();
+    void txtNumPts_Validate();
+    void ShowNumToTest();
+    void UpdateProgress(const SearchProgress& p);
+    void ShowFitLineReadouts();
+    void SetSearchSettingsEnabled(bool enabled);
+    void SearchStopped(const SearchProgress& p);
+    void CalcBestConfigsSPL();
+    void DrawOptSetup(const LineArray& array);
+    void DrawCurves(int s);
+    // Stops the search for good and waits for it; from here on nothing is posted.
+    void StopForGood();
+    OptMsgAnswer Message(const QString& text, OptMsgButtons buttons = OptMsgButtons::kOk);
+    QString Text(int id) const;
+
+    OptimizerHost host_;
+    OptimizerSearch search_;
+    QTimer* timer_;
+    bool bRunning_ = false;  // the button acts as Pause
+    bool bBusy_ = false;
+    bool bUnloaded_ = false;
+    int32_t lConfigNum_ = 1;
+    SearchState shownState_ = SearchState::Ready;
+    std::vector<ConfigListEntry> entries_;
+    std::vector<ConfigRec> listed_;
+    std::array<SPLCurve, 4> curves_;
+    // Set before the search is stopped for good: its stop callback posts nothing then.
+    std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+}  // namespace orpa

@@ -1,0 +1,81 @@
+#pragma once
+// What the Setup Optimization window needs from the main window that opens it. The window's
+// library depends on no window above it: the main window fills this struct (its hand-off)
+// and adapts its own dialogs interface to `message`.
+//
+// How the main window opens the window (its Optimize button):
+//
+//     FrmOptimize win(host, mainWindow);               // host: this struct
+//     HandToSearch(win.search(), copy, sys, inputs);   // or the Part-named setters below:
+//     // win.SetOptLineArr(copy); win.setSpeakers_all(all); win.setSpeakers(aimed);
+//     // win.setAreaZero(x1); win.setArea(area); win.setFitLine(rec);
+//     // win.SetBW(first, last, mode, aWeight, area);  -- loads the window
+//     // win.setWholeArea(area);
+//     win.Form_Load();                                 // when the inputs went to search()
+//     win.exec();                                      // modal
+//
+// Accept hands the chosen configuration to externalCallRefresh; Cancel calls
+// externalCallAreaSPL; the close box calls neither.
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "acoustics/band_tables.h"
+#include "drawing/draw_env.h"
+#include "model/line_array.h"
+#include "optimizer/optimizer_search.h"
+#include "settings/settings.h"
+
+class QObject;
+class QWidget;
+
+namespace orpa {
+
+class PictureBox;
+
+enum class OptMsgButtons { kOk, kYesNo };
+enum class OptMsgAnswer { kOk, kYes, kNo };
+
+struct OptimizerHost {
+    // A message box over `parent` with the program's title; returns the button pressed.
+    // Empty: the message is dropped (answered OK, or No for a question).
+    std::function<OptMsgAnswer(QWidget* parent, const QString& text, OptMsgButtons buttons)>
+        message;
+    // Accept of one of the three best: the main window makes `accepted` (the working copy with
+    // the chosen angles and their centre of mass) the project's line array, marks the project
+    // changed, drops whatever it cached for the old array (SPL bands) and refills its controls
+    // and views from the models (ExternalCallRefresh). Called after the search has stopped.
+    std::function<void(LineArray accepted)> externalCallRefresh;
+    // Cancel: the main window redraws its area curves, which removes the optimizer's curves
+    // from its graph (ExternalCallAreaSPL).
+    std::function<void()> externalCallAreaSPL;
+
+    // The main window's area graph (AreaSpl_pbx): the window draws the curves of the listed
+    // configurations on it and puts the fit line's ends back to these heights (the main
+    // window's FitLineHold1 and FitLineHold2, graph units) when the fit line is shown.
+    PictureBox* areaGraph = nullptr;
+    float fitLineHold1 = 0;
+    float fitLineHold2 = 0;
+    // The main window's array picture (Main_pbx): the window opens 3 pixels right of its left
+    // edge and 40 pixels below its top. Null: placed by the platform.
+    QWidget* mainPicture = nullptr;
+
+    // An object with the signal languageChanged(int) (the language service): the captions
+    // follow it. Null: captions in the language current at load.
+    QObject* languageSource = nullptr;
+
+    // Workers and block size of the search (default: every core, blocks by rating time).
+    SearchOptions searchOptions;
+    // The rating of the configurations; empty: the RMS rating (MakeRmsRaterFactory). Tests
+    // wrap the real rating to hold the search at a chosen configuration.
+    std::function<RaterFactory(const OptimizerSearch&, const BandTables&)> makeRater;
+
+    // Settings (units, rigging grid), drawing environment (number format, string lookup) and
+    // the band tables of the program; copied when the window is built.
+    Settings settings;
+    DrawEnv drawEnv;
+    BandTables bands;
+};
+
+}  // namespace orpa

@@ -1,0 +1,535 @@
+#include "optimizer/ui/frm_optimize.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "drawing/picture_box.h"
+#include "model/speaker_data_reader.h"
+#include "optimizer/config_rating.h"
+#include "optimizer/test_arrays.h"
+#include "text/strings.h"
+
+namespace orpa {
+namespace {
+
+using orpa::testing::BuildArray;
+
+constexpr int kLongWaitMs = 60000;  // safety net only: every wait is on a state
+
+QString Text(int id) {
+    return QString::fromStdString(MlLoadString(id));
+}
+
+const SystemData& StandardSystem() {
+    static const SystemData sys = [] {
+        SystemStore store = MakeBuiltInStore();
+        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
+        EXPECT_TRUE(bytes.ok);
+        EXPECT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd),
+                  SpeakerDataStatus::Ok);
+        return SelectArrayType(store, 0);
+    }();
+    return sys;
+}
+
+// Two straight cabinets over eight trapezoidal ones; joints 2 to 6 are aimed at the area.
+LineArray SmallArray() {
+    return BuildArray(0, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1}, {20, 0, 1, 3, 4, 5, 6, 3, 4, 5});
+}
+
+// Holds the rating of the configuration rated as number holdAt (counted over all workers)
+// until the test opens the gate or the search is told to end.
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    int holdAt = 0;
+    int rated = 0;
+    bool entered = false, open = false;
+
+    void Rated(const OptimizerSearch& s) {
+        std::unique_lock<std::mutex> lock(m);
+        if (++rated != holdAt) return;
+        entered = true;
+        cv.notify_all();
+        while (!open && !s.CancelRequested()) cv.wait_for(lock, std::chrono::milliseconds(1));
+    }
+    void Arm(int at) {
+        std::lock_guard<std::mutex> lock(m);
+        holdAt = at;
+        entered = open = false;
+    }
+    void ArmAfter(int more) {
+        std::lock_guard<std::mutex> lock(m);
+        holdAt = rated + more;
+        entered = open = false;
+    }
+    void WaitEntered() {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return entered; });
+    }
+    void Open() {
+        std::lock_guard<std::mutex> lock(m);
+        open = true;
+        cv.notify_all();
+    }
+};
+
+// The main window's side: its area graph, the project's line array as the accepted
+// configuration replaces it, the calls back and the messages shown.
+struct Main {
+    PictureBox graph;
+    std::unique_ptr<LineArray> project = std::make_unique<LineArray>(SmallArray());
+    int refreshCalls = 0;
+    int areaSplCalls = 0;
+    bool mapsCached = true;
+    QStringList messages;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+
+    Main() {
+        graph.resize(400, 200);
+        graph.show();
+    }
+
+    OptimizerHost Host() {
+        OptimizerHost h;
+        h.message = [this](QWidget*, const QString& text, OptMsgButtons) {
+            messages << text;
+            return OptMsgAnswer::kOk;
+        };
+        h.externalCallRefresh = [this](LineArray accepted) {
+            ++refreshCalls;
+            *project = std::move(accepted);
+            mapsCached = false;  // the bands cached for the old array are gone
+        };
+        h.externalCallAreaSPL = [this] { ++areaSplCalls; };
+        h.areaGraph = &graph;
+        h.fitLineHold1 = -95;
+        h.fitLineHold2 = -90;
+        h.bands = MakeBandTables(20.0f);
+        h.searchOptions = {4, 4};
+        auto gate = this->gate;
+        h.makeRater = [gate](const OptimizerSearch& s, const BandTables& b) -> RaterFactory {
+            RaterFactory real = MakeRmsRaterFactory(s, b);
+            const OptimizerSearch* ps = &s;
+            return [real, gate, ps]() -> ConfigRater {
+                ConfigRater r = real();
+                return [r, gate, ps](const AngleList& a) {
+                    gate->Rated(*ps);
+                    return r(a);
+                };
+            };
+        };
+        return h;
+    }
+};
+
+// The hand-off: the Part-named setters in their order (SetBW loads the window).
+void HandOff(FrmOptimize& w, const LineArray& project, JointRange aimed) {
+    const AudienceArea area{2, -8, 30, -9, static_cast<float>(-2.045), 28.0179f};
+    w.SetOptLineArr(project.Duplicate());
+    w.SetSystem(StandardSystem());
+    w.setSpeakers_all({0, static_cast<int16_t>(project.NumUsed() - 2)});
+    w.setSpeakers(aimed);
+    w.setAreaZero(area[0]);
+    w.setArea(area);
+    w.setFitLine({area[0], area[5], -0.1f, 0.0f});
+    w.SetBW(0, 21, 1, false, 1);
+    w.setWholeArea(area);
+}
+
+// The three best of configurations 1 to upTo, rated one after the other as the search
+// defines it (strictly smaller errors move in).
+std::vector<ConfigRec> BestOfFirst(const OptimizerSearch& s, const BandTables& bands,
+                                   int64_t upTo) {
+    const RatingInputs in = MakeRatingInputs(s);
+    RatingWorker worker(s.OptLineArr(), in.sys, bands);
+    std::vector<ConfigRec> best;
+    for (int64_t c = 1; c <= upTo; ++c) {
+        AngleList a = s.StartAngles();
+        SetConfigAngles(s.Bounds(), s.VariedJoints(), c, a);
+        const float r = EvalConfigRMS(in, worker, a);
+        size_t m = 0;
+        while (m < best.size() && !(r < best[m].fRMS)) ++m;
+        if (m < 3) {
+            best.insert(best.begin() + static_cast<long>(m), ConfigRec{a, r});
+            if (best.size() > 3) best.pop_back();
+        }
+    }
+    return best;
+}
+
+QStringList ListTexts(const QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+
+QStringList Texts(const std::vector<ConfigListEntry>& entries) {
+    QStringList out;
+    for (const ConfigListEntry& e : entries) out << QString::fromStdString(e.sText);
+    return out;
+}
+
+int Threads() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("Threads:")) return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
+bool HasColour(const QImage& img, QRgb colour) {
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+        }
+    }
+    return false;
+}
+
+// Begins, holds the search at configuration holdAt, pauses there and waits until the window
+// shows the pause. The search must be larger than what the other workers can rate ahead of
+// the held one.
+void BeginAndPause(FrmOptimize& w, Main& main, int holdAt) {
+    main.gate->Arm(holdAt);
+    w.cmdOptimize->click();
+    main.gate->WaitEntered();
+    w.cmdOptimize->click();
+    main.gate->Open();
+    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(230), kLongWaitMs);
+}
+
+TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
+    SetLangId(kLangEnglish);
+    Main main;
+    FrmOptimize w(main.Host());
+    HandOff(w, *main.project, {2, 6});
+    w.show();
+    EXPECT_EQ(w.windowTitle(), Text(147));
+    EXPECT_TRUE(w.chkArea->isEnabled());
+    EXPECT_TRUE(w.chkArea->isChecked());
+    EXPECT_TRUE(w.chkNeighbor->isChecked());
+    EXPECT_TRUE(w.optMeasure[1]->isChecked());
+    EXPECT_EQ(w.lblArea->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.lblToTest->text(), QStringLiteral("72"));
+    EXPECT_EQ(w.lblBestRMS->text(), QStringLiteral("_"));
+    EXPECT_EQ(w.lblX1->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.lblX2->text(), QStringLiteral("28.02"));
+    EXPECT_EQ(w.lblDeltadB->text(), QStringLiteral("-2.8"));
+    EXPECT_FALSE(w.cmdCommit->isEnabled());
+    // Every joint aimed at the area over its whole range: 4^5.
+    w.chkNeighbor->click();
+    EXPECT_EQ(w.lblToTest->text(), QStringLiteral("1024"));
+
+    main.gate->Arm(40);
+    w.cmdOptimize->click();
+    EXPECT_EQ(w.windowTitle(), Text(228));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
+    EXPECT_FALSE(w.cmdCancel->isEnabled());
+    EXPECT_FALSE(w.chkNeighbor->isEnabled());
+    EXPECT_FALSE(w.chkArea->isEnabled());
+    EXPECT_FALSE(w.txtNumPts->isEnabled());
+    EXPECT_FALSE(w.fraMeasure->isEnabled());
+    main.gate->WaitEntered();
+    w.cmdOptimize->click();  // Pause
+    EXPECT_EQ(w.cmdOptimize->text(), Text(224));
+    EXPECT_TRUE(w.cmdCancel->isEnabled());
+    main.gate->Open();
+    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(230), kLongWaitMs);
+
+    const SearchProgress paused = w.search().Progress();
+    ASSERT_EQ(paused.state, SearchState::Paused);
+    EXPECT_GE(paused.lNumTested, 40);
+    EXPECT_LT(paused.lNumTested, 1024);
+    EXPECT_EQ(w.lblTested->text(), QString::number(paused.lNumTested));
+    std::vector<ConfigRec> best = BestOfFirst(w.search(), main.Host().bands, paused.lNumTested);
+    EXPECT_EQ(w.search().ListedConfigs(), best);
+    EXPECT_EQ(ListTexts(w.cmbConfigs),
+              Texts(ConfigListEntries(best, false, {}, Text(227).toStdString())));
+    EXPECT_EQ(w.cmbConfigs->itemText(3), QStringLiteral("4: Original Setup"));
+    EXPECT_EQ(w.cmbConfigs->currentIndex(), -1);
+    EXPECT_FALSE(w.cmdCommit->isEnabled());
+    EXPECT_TRUE(w.cmdOptimize->isEnabled());
+    EXPECT_FALSE(w.chkNeighbor->isEnabled()) << "the settings stay fixed after the first Begin";
+
+    w.cmdOptimize->click();  // Continue
+    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
+    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(231), kLongWaitMs);
+    const SearchProgress done = w.search().Progress();
+    EXPECT_EQ(done.state, SearchState::Finished);
+    EXPECT_EQ(done.lNumTested, 1024);
+    EXPECT_EQ(w.lblTested->text(), QStringLiteral("1024"));
+    EXPECT_EQ(w.lblComp->text(), QStringLiteral("100%"));
+    best = BestOfFirst(w.search(), main.Host().bands, 1024);
+    EXPECT_EQ(w.search().ListedConfigs(), best);
+    EXPECT_EQ(ListTexts(w.cmbConfigs),
+              Texts(ConfigListEntries(best, false, {}, Text(227).toStdString())));
+    EXPECT_EQ(w.lblBestRMS->text(),
+              QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
+    EXPECT_FALSE(w.cmdOptimize->isEnabled());
+    EXPECT_TRUE(w.cmdCancel->isEnabled());
+
+    // Entry 1 is selected: its curve in red at double width over the others on the main
+    // window's graph, the fit line back at its levels, its array in the window's picture.
+    EXPECT_EQ(w.cmbConfigs->currentIndex(), 0);
+    EXPECT_TRUE(w.cmdCommit->isEnabled());
+    EXPECT_TRUE(HasColour(main.graph.image(), qRgb(255, 0, 0)));
+    EXPECT_TRUE(HasColour(main.graph.image(), qRgb(0, 0, 0)));
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(static_cast<int>(w.PlottedCurve(m).size()), PlotPoints(400) + 2) << m;
+    }
+    const QImage first = w.dbgpbx->image().copy();
+    EXPECT_TRUE(HasColour(first, qRgb(0, 0, 0)));
+    w.cmbConfigs->setCurrentIndex(3);  // the starting configuration
+    const QImage original = w.dbgpbx->image().copy();
+    EXPECT_NE(original, first);
+    w.cmbConfigs->setCurrentIndex(0);
+    EXPECT_EQ(w.dbgpbx->image(), first) << "the same entry draws the same array";
+    // With Show Setup cleared the picture keeps its last drawing.
+    w.chkShowSetup->setChecked(false);
+    w.cmbConfigs->setCurrentIndex(3);
+    EXPECT_EQ(w.dbgpbx->image(), first);
+}
+
+TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
+    // Pause and Continue while the search thread is still rating: the search goes on and
+    // ends normally, every configuration rated.
+    SetLangId(kLangEnglish);
+    Main main;
+    FrmOptimize w(main.Host());
+    HandOff(w, *main.project, {2, 6});
+    w.show();
+    w.chkNeighbor->click();
+    main.gate->Arm(40);
+    w.cmdOptimize->click();
+    main.gate->WaitEntered();
+    w.cmdOptimize->click();  // Pause
+    w.cmdOptimize->click();  // Continue
+    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
+    EXPECT_EQ(w.windowTitle(), Text(228));
+    EXPECT_EQ(w.search().Progress().state, SearchState::Running);
+    main.gate->Open();
+    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(231), kLongWaitMs);
+    EXPECT_EQ(w.search().Progress().lNumTested, 1024);
+    EXPECT_EQ(main.gate->rated, 1024) << "each configuration rated once";
+}
+
+TEST(FrmOptimize, AcceptWhileRunningCommitsExactlyTheSelectedAngles) {
+    SetLangId(kLangEnglish);
+    Main main;
+    const LineArray before = *main.project;
+    FrmOptimize w(main.Host());
+    HandOff(w, *main.project, {2, 6});
+    w.show();
+    w.chkNeighbor->click();
+    BeginAndPause(w, main, 30);
+    const std::vector<ConfigRec> listed = w.search().ListedConfigs();
+    ASSERT_EQ(listed.size(), 3u);
+    w.cmbConfigs->setCurrentIndex(1);
+    ASSERT_TRUE(w.cmdCommit->isEnabled());
+
+    // Continue, and accept while the search is held in the middle of a block.
+    main.gate->ArmAfter(50);
+    w.cmdOptimize->click();
+    main.gate->WaitEntered();
+    ASSERT_EQ(w.search().Progress().state, SearchState::Running);
+    w.cmdCommit->click();
+
+    EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(main.refreshCalls, 1);
+    EXPECT_FALSE(main.mapsCached);
+    // The project's array now holds exactly the second entry's angles, everything else as
+    // before, with the centre of mass of those angles.
+    EXPECT_EQ(main.project->GIAGetAllAngle(), listed[1].iaAngles);
+    EXPECT_EQ(main.project->GIAGetAllType(), before.GIAGetAllType());
+    LineArray expected = before;
+    expected.GBSetAllAngle(listed[1].iaAngles);
+    expected.GFACalcCOM(StandardSystem());
+    EXPECT_EQ(main.project->GFAGetCOM(), expected.GFAGetCOM());
+    EXPECT_EQ(main.areaSplCalls, 0);
+}
+
+TEST(FrmOptimize, CancelAndTheOriginalSetupLeaveTheProjectUnchanged) {
+    SetLangId(kLangEnglish);
+    struct Case {
+        const char* name;
+        bool acceptOriginal;  // else Cancel
+        int areaSplCalls;
+        QDialog::DialogCode result;
+    };
+    for (const Case& c : {Case{"Cancel", false, 1, QDialog::Rejected},
+                          Case{"4: Original Setup", true, 0, QDialog::Accepted}}) {
+        SCOPED_TRACE(c.name);
+        Main main;
+        const AngleList before = main.project->GIAGetAllAngle();
+        FrmOptimize w(main.Host());
+        HandOff(w, *main.project, {2, 6});
+        w.show();
+        w.chkNeighbor->click();
+        BeginAndPause(w, main, 10);
+        if (c.acceptOriginal) {
+            w.cmbConfigs->setCurrentIndex(w.cmbConfigs->count() - 1);
+            w.cmdCommit->click();
+        } else {
+            w.cmdCancel->click();
+        }
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), c.result);
+        EXPECT_EQ(main.refreshCalls, 0);
+        EXPECT_EQ(main.project->GIAGetAllAngle(), before);
+        EXPECT_TRUE(main.mapsCached);
+        EXPECT_EQ(main.areaSplCalls, c.areaSplCalls);
+        EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);
+    }
+}
+
+TEST(FrmOptimize, ClosingDuringARunStopsAndJoinsTheWorkers) {
+    SetLangId(kLangEnglish);
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "window destroyed" : "close box");
+        Main main;
+        auto w = std::make_unique<FrmOptimize>(main.Host());
+        HandOff(*w, *main.project, {2, 6});
+        w->show();
+        QCoreApplication::processEvents();
+        const int threadsBefore = Threads();
+        main.gate->Arm(20);
+        w->cmdOptimize->click();
+        main.gate->WaitEntered();
+        EXPECT_GT(Threads(), threadsBefore);
+        if (destroy) {
+            w.reset();
+        } else {
+            w->close();
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(w->search().Progress().state, SearchState::Cancelled);
+        }
+        EXPECT_EQ(Threads(), threadsBefore) << "no search thread left";
+        QCoreApplication::processEvents();  // nothing was posted to a closed window
+        EXPECT_EQ(main.areaSplCalls, 0) << "the close box leaves the main window's graph";
+        EXPECT_EQ(main.refreshCalls, 0);
+    }
+}
+
+TEST(FrmOptimize, RefusedInputsLeaveTheWindowReady) {
+    SetLangId(kLangEnglish);
+    Main main;
+    // 24 trapezoidal cabinets, joints 5 to 22 aimed: 4^18 configurations over the whole
+    // ranges, 3^18 with neighbouring angles.
+    const std::vector<int16_t> types(24, 1), angles(24, 4);
+    *main.project = BuildArray(0, types, angles);
+    FrmOptimize w(main.Host());
+    HandOff(w, *main.project, {5, 22});
+    w.show();
+
+    // Number of points: the integer part of a number within 2..32767; anything else is
+    // refused with a message and the number stays.
+    struct PointsCase {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    };
+    for (const PointsCase& c : {PointsCase{"150.7", "150", false}, PointsCase{"1", "150", true},
+                                PointsCase{"abc", "150", true}, PointsCase{"-300", "300", false},
+                                PointsCase{"40000", "300", true}}) {
+        main.messages.clear();
+        w.txtNumPts->setText(QString::fromLatin1(c.typed));
+        emit w.txtNumPts->editingFinished();
+        EXPECT_EQ(w.txtNumPts->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(main.messages.size(), c.refused ? 1 : 0) << c.typed;
+    }
+
+    w.chkNeighbor->click();
+    ASSERT_EQ(w.lblToTest->text(), QStringLiteral("68719476736"));
+    main.messages.clear();
+    w.cmdOptimize->click();
+    ASSERT_EQ(main.messages.size(), 1);
+    EXPECT_TRUE(main.messages[0].contains(QStringLiteral("68719476736")));
+    EXPECT_EQ(w.search().Progress().state, SearchState::Ready);
+    EXPECT_EQ(w.windowTitle(), Text(147));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(154));
+    EXPECT_TRUE(w.cmdOptimize->isEnabled());
+    EXPECT_TRUE(w.chkNeighbor->isEnabled());
+    EXPECT_TRUE(w.cmdCancel->isEnabled());
+
+    // After a change that makes the search small enough, Begin starts it.
+    w.chkNeighbor->click();
+    EXPECT_EQ(w.lblToTest->text(), QStringLiteral("387420489"));
+    main.gate->Arm(1);
+    w.cmdOptimize->click();
+    main.gate->WaitEntered();
+    EXPECT_EQ(w.windowTitle(), Text(228));
+    EXPECT_EQ(w.search().Progress().state, SearchState::Running);
+    w.close();
+    EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);
+}
+
+// Stands in for the language service.
+class LanguageSource : public QObject {
+    Q_OBJECT
+  signals:
+    void languageChanged(int langId);
+};
+
+TEST(FrmOptimize, CaptionsInBothLanguages) {
+    Main main;
+    LanguageSource language;
+    OptimizerHost host = main.Host();
+    host.languageSource = &language;
+    SetLangId(kLangGerman);
+    FrmOptimize w(host);
+    HandOff(w, *main.project, {2, 6});
+    struct Caption {
+        std::function<QString()> shown;
+        int id;
+    };
+    const std::vector<Caption> captions{
+        {[&] { return w.windowTitle(); }, 147},     {[&] { return w.Frame2->title(); }, 155},
+        {[&] { return w.chkArea->text(); }, 156},   {[&] { return w.chkNeighbor->text(); }, 157},
+        {[&] { return w.Label2->text(); }, 162},    {[&] { return w.fraMeasure->title(); }, 159},
+        {[&] { return w.optMeasure[0]->text(); }, 161},
+        {[&] { return w.optMeasure[1]->text(); }, 160},
+        {[&] { return w.fraFitLine->title(); }, 149}, {[&] { return w.Label11->text(); }, 150},
+        {[&] { return w.Label6->text(); }, 163},    {[&] { return w.Label1->text(); }, 165},
+        {[&] { return w.Label3->text(); }, 166},    {[&] { return w.Label7->text(); }, 168},
+        {[&] { return w.Label5->text(); }, 167},    {[&] { return w.Label4->text(); }, 164},
+        {[&] { return w.cmdOptimize->text(); }, 154}, {[&] { return w.Label12->text(); }, 169},
+        {[&] { return w.cmdCommit->text(); }, 153}, {[&] { return w.cmdCancel->text(); }, 132},
+        {[&] { return w.chkShowSetup->text(); }, 148}, {[&] { return w.Label8->text(); }, 170},
+    };
+    for (int lang : {kLangGerman, kLangEnglish}) {
+        if (lang != kLangGerman) {
+            SetLangId(lang);
+            emit language.languageChanged(lang);
+        }
+        for (const Caption& c : captions) {
+            EXPECT_EQ(c.shown(), QString::fromStdString(MlLoadStringIn(lang, c.id)))
+                << lang << " " << c.id;
+        }
+        EXPECT_EQ(w.Label9->text(), QStringLiteral("X1:"));
+        EXPECT_EQ(w.Label10->text(), QStringLiteral("X2:"));
+    }
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup Optimization"));
+    EXPECT_EQ(w.cmdOptimize->text(), QStringLiteral("Begin Calculation"));
+    SetLangId(kLangEnglish);
+}
+
+}  // namespace
+}  // namespace orpa
+
+#include "frm_optimize_test.moc"
