@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_data.h"
+#include "search_fixture.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,70 +26,9 @@ namespace {
 
 using namespace orpa;
 
-constexpr int64_t kConfigs = 59049;
-
-struct Fixture {
-    SystemData sys;
-    LineArray array;
-    BandTables bands;
-    AudienceArea area{};
-};
-
-const Fixture& TheFixture() {
-    static const Fixture f = [] {
-        Fixture out;
-        out.sys = bench::StandardSystem();
-        // Four straight cabinets on top, twenty trapezoidal ones below.
-        LineArray& la = out.array;
-        la.GBSetArrayType(0);
-        la.GBSetNumGerade(4);
-        la.GBSetNumSchraeg(20);
-        la.GBSetNumBass(0);
-        la.GBSetNumSpeakers(24);
-        TypeList types;
-        types.fill(out.sys.types.giTypeNone);
-        for (int j = 0; j < 24; ++j) {
-            types[static_cast<size_t>(j)] =
-                j < 4 ? out.sys.types.giTypeGerade : out.sys.types.giTypeSchraeg;
-        }
-        la.GBSetAllType(types);
-        la.GBSetMounting(true);
-        la.GBSetAngleOrPin(false);
-        const float pick[2] = {3.0f, 13.5f};
-        la.GBSetCradleCoord(pick);
-        AngleList angles{};
-        angles[0] = 0;
-        angles[4] = 1;  // straight to trapezoidal
-        for (size_t k = 5; k <= 23; ++k) angles[k] = static_cast<int16_t>(k < 14 ? 4 : 5);
-        la.GBSetAllAngle(angles);
-        out.bands = MakeBandTables(21.0f);
-        const float x1 = 5, y1 = 0, x2 = 35, y2 = 1.5f;
-        out.area = {x1,
-                    y1,
-                    x2,
-                    y2,
-                    static_cast<float>(std::atan2(y2 - y1, x2 - x1) * 180 / M_PI),
-                    static_cast<float>(std::hypot(x2 - x1, y2 - y1))};
-        return out;
-    }();
-    return f;
-}
-
-void Prepare(OptimizerSearch& s) {
-    const Fixture& f = TheFixture();
-    s.SetOptLineArr(f.array.Duplicate());
-    s.SetSystem(f.sys);
-    s.setSpeakers_all({0, 22});
-    s.setSpeakers({12, 21});
-    s.setAreaZero(f.area[0]);
-    s.setArea(f.area);
-    s.setFitLine({f.area[0], f.area[5], -0.1f, 0.0f});
-    s.SetBW(0, 21, 1, false, 1);
-    s.setWholeArea(f.area);
-    s.Load();
-    s.SetNeighbourOnly(true);
-    s.SetNumPoints(200);
-}
+using bench::kConfigs;
+using bench::Prepare;
+using bench::TheFixture;
 
 void BM_Search(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
