@@ -350,10 +350,7 @@ void FrmOptimize::cmdOptimize_Click() {
             // Refused before anything runs; the settings stay open for a smaller search.
             Message(QString::fromStdString(TooManyConfigsText(search_.NumConfigs(), GetLangId())));
             return;
-        case StartResult::NothingToTest:
-            cmdOptimize->setEnabled(search_.Progress().state != SearchState::Finished &&
-                                    search_.NumConfigs() > 0);
-            return;
+        case StartResult::NothingToTest:  // a joint without an allowed index: nothing runs
         case StartResult::NotAllowed:
             return;
     }
