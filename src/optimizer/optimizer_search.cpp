@@ -428,7 +428,10 @@ std::string OptimizerSearch::RunRound(const RaterFactory& factory, const SearchO
                     if (k >= numBlocks) break;
                     {
                         std::unique_lock<std::mutex> lock(m);
+                        bool waiting = false;
                         while (!(k < applied + ahead || stop || bCancel_.load())) {
+                            if (!waiting && options.onWaitingAhead) options.onWaitingAhead();
+                            waiting = true;
                             cv.wait_for(lock, std::chrono::milliseconds(20));
                         }
                         if (stop || bCancel_.load()) break;

@@ -105,6 +105,10 @@ enum class StartResult {
 struct SearchOptions {
     int threads = 0;    // workers; 0 uses every core
     int blockSize = 0;  // configurations per block; 0 picks it from the time of one rating
+    // Called on a worker each time it starts to wait because it has run too far ahead of the
+    // ranking, so a test can tell when the workers are held back. Must not call into the
+    // search; may be empty.
+    std::function<void()> onWaitingAhead = {};
 };
 
 // The fit-line read-outs of the window, rounded to 2 decimals (halves to even), as values and

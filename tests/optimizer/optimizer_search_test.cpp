@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -603,15 +602,32 @@ TEST(OptimizerSearch, RefusedForItsSizeRatesNothing) {
     EXPECT_EQ(t.NumConfigs(), 6561);
 }
 
+// Counts the ratings and lets a test wait until a number of them has been made.
+struct RatingCount {
+    std::atomic<int> n{0};
+    void Add() {
+        n.fetch_add(1);
+        n.notify_all();
+    }
+    void WaitFor(int count) {
+        for (int v = n.load(); v < count; v = n.load()) n.wait(v);
+    }
+};
+
 TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
-    const LineArray project = EightTrapezoids();
+    // 24 trapezoidal cabinets, 17 joints over three indices each: the search is far from its
+    // end whenever the test accepts or cancels it.
+    const LineArray project = BuildArray(0, std::vector<int16_t>(24, 1), std::vector<int16_t>(24, 4));
     OptimizerSearch s;
-    Prepare(s, project, {2, 6});
+    Prepare(s, project, {2, 18});
+    ASSERT_TRUE(s.SetNeighbourOnly(true));
+    ASSERT_EQ(s.NumConfigs(), 129140163);
     auto f = [](const AngleList& a) { return HashRating(a, 3, 50); };
-    std::atomic<int> calls{0};
+    auto calls = std::make_shared<RatingCount>();
     OptimizerSearch* ps = &s;
-    auto pausing = [f, &calls, ps](const AngleList& a) {
-        if (++calls == 100) ps->RequestPause();
+    auto pausing = [f, calls, ps](const AngleList& a) {
+        calls->Add();
+        if (calls->n.load() == 100) ps->RequestPause();
         return f(a);
     };
     ASSERT_EQ(s.Start([pausing] { return ConfigRater(pausing); }, {4, 8}), StartResult::Started);
@@ -620,17 +636,17 @@ TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     const auto listed = s.ListedConfigs();
     ASSERT_EQ(listed.size(), 3u);
 
-    // Continue, then accept the first listed entry while the search runs: the workers stop,
-    // and the configuration the list showed is the one handed back. (At 2 ms a rating the
-    // rest of the search takes far longer than the test needs to accept.)
-    auto slow = [f, &calls](const AngleList& a) {
-        calls++;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Continue, and once the workers are rating, accept the first listed entry: the workers
+    // stop, and the configuration the list showed is the one handed back.
+    auto counting = [f, calls](const AngleList& a) {
+        calls->Add();
         return f(a);
     };
-    ASSERT_EQ(s.Start([slow] { return ConfigRater(slow); }, {4, 1}), StartResult::Started);
+    const int paused = calls->n.load();
+    ASSERT_EQ(s.Start([counting] { return ConfigRater(counting); }, {4, 1}), StartResult::Started);
+    calls->WaitFor(paused + 64);
     const std::optional<LineArray> chosen = s.Accept(0);
-    const int after = calls.load();
+    const int after = calls->n.load();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->GIAGetAllAngle(), listed[0].iaAngles);
     // The handed-back array carries the centre of mass of its own angles (the copy handed
@@ -642,7 +658,8 @@ TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     EXPECT_EQ(chosen->GFAGetCOM(), expected.GFAGetCOM());
     EXPECT_EQ(s.ArrayWithAngles(listed[0].iaAngles).GFAGetCOM(), expected.GFAGetCOM());
     EXPECT_EQ(s.Progress().state, SearchState::Cancelled);
-    EXPECT_EQ(calls.load(), after) << "no worker rates after Accept returned";
+    EXPECT_LT(s.Progress().lNumTested, s.NumConfigs());
+    EXPECT_EQ(calls->n.load(), after) << "no worker rates after Accept returned";
     EXPECT_EQ(s.Start([f] { return ConfigRater(f); }), StartResult::NotAllowed);
     // The starting entry and unlisted entries hand back nothing.
     EXPECT_FALSE(s.Accept(3).has_value());
@@ -651,14 +668,18 @@ TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     EXPECT_EQ(s.OptLineArr().GIAGetAllAngle(), project.GIAGetAllAngle());
 
     OptimizerSearch c;
-    Prepare(c, project, {2, 6});
-    ASSERT_EQ(c.Start([slow] { return ConfigRater(slow); }, {4, 1}), StartResult::Started);
+    Prepare(c, project, {2, 18});
+    ASSERT_TRUE(c.SetNeighbourOnly(true));
+    const int before = calls->n.load();
+    ASSERT_EQ(c.Start([counting] { return ConfigRater(counting); }, {4, 1}), StartResult::Started);
+    calls->WaitFor(before + 64);
     EXPECT_FALSE(c.SetNumPoints(100));
     EXPECT_FALSE(c.setArea({0, 0, 1, 0, 0, 1}));
     c.Cancel();
-    const int cancelled = calls.load();
+    const int cancelled = calls->n.load();
     EXPECT_EQ(c.Progress().state, SearchState::Cancelled);
-    EXPECT_EQ(calls.load(), cancelled);
+    EXPECT_LT(c.Progress().lNumTested, c.NumConfigs());
+    EXPECT_EQ(calls->n.load(), cancelled);
 }
 
 TEST(OptimizerSearch, FailingRatingPausesWithItsMessage) {
@@ -728,37 +749,54 @@ TEST(OptimizerSearch, RefusalTextsInBothLanguages) {
 }
 
 TEST(OptimizerSearch, ASlowRatingHoldsTheOthersBack) {
-    // One rating takes long while the other workers run ahead of the ranking: they wait
-    // when too far ahead, and the result is still that of the one-by-one run.
+    // One rating is held until the other workers wait for the ranking: they ran only a
+    // bounded lead ahead of it, and the result is still that of the one-by-one run.
+    constexpr int kThreads = 4;
+    constexpr size_t kTooFarAhead = 200;
     OptimizerSearch s;
     Prepare(s, EightTrapezoids(), {2, 6});
     auto f = [](const AngleList& a) { return HashRating(a, 21, 13); };
     AngleList slowOne = s.StartAngles();
     SetConfigAngles(s.Bounds(), s.VariedJoints(), 3, slowOne);
     auto rec = std::make_shared<Recorder>();
-    std::atomic<int> maxAhead{0};
+    // Workers that started to wait for the ranking; raised to kThreads as well when the others
+    // run too far ahead while the slow rating is held, so that a fault fails instead of hanging.
+    std::atomic<int> waiting{0};
+    std::atomic<bool> held{true};
+    auto wake = [&waiting](int add) {
+        waiting.fetch_add(add);
+        waiting.notify_all();
+    };
+    size_t aheadWhenHeld = 0;
+    int64_t testedWhenHeld = 0;
     OptimizerSearch* ps = &s;
-    auto rate = [f, slowOne, rec, ps, &maxAhead](const AngleList& a) {
+    auto rate = [&](const AngleList& a) {
         if (a == slowOne) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            // Nothing beyond configuration 2 has been ranked, and the others stopped
-            // within a bounded lead.
+            for (int v = waiting.load(); v < kThreads - 1; v = waiting.load()) waiting.wait(v);
             {
                 std::lock_guard<std::mutex> lock(rec->m);
-                maxAhead = static_cast<int>(rec->rated.size());
+                aheadWhenHeld = rec->rated.size();
             }
-            EXPECT_LE(ps->Progress().lNumTested, 2);
+            testedWhenHeld = ps->Progress().lNumTested;
+            held = false;
         }
+        bool tooFar = false;
         {
             std::lock_guard<std::mutex> lock(rec->m);
             rec->rated.push_back(a);
+            tooFar = held && rec->rated.size() == kTooFarAhead;
         }
+        if (tooFar) wake(kThreads);
         return f(a);
     };
-    ASSERT_EQ(s.Start([rate] { return ConfigRater(rate); }, {4, 1}), StartResult::Started);
+    SearchOptions options{kThreads, 1, [&wake] { wake(1); }};
+    ASSERT_EQ(s.Start([rate] { return ConfigRater(rate); }, options), StartResult::Started);
     s.Wait();
     EXPECT_EQ(s.Progress().state, SearchState::Finished);
-    EXPECT_LT(maxAhead.load(), 200);
+    // Nothing beyond configuration 2 had been ranked, and the others stopped within a
+    // bounded lead.
+    EXPECT_LE(testedWhenHeld, 2);
+    EXPECT_LT(aheadWhenHeld, kTooFarAhead);
     EXPECT_EQ(Sorted(rec->rated), Sorted(AllConfigs(s)));
     EXPECT_EQ(s.ListedConfigs(), SequentialBest(s, f, s.NumConfigs()));
 }
