@@ -270,6 +270,14 @@ TEST(RenderMapping, Screenshot) {
         mn = std::min(mn, l);
     }
     RenderMapping(c, MapLevels{v, nx, ny, 0, 0}, mx, mn, 0.1f, 0.1f, -1.5, -1.5, TestEnv());
+    // Cells near the source and far from it, away from the read-outs and the legend, show
+    // their own level's colour at their centre (the room's top-left corner is user (0, 0)).
+    for (auto [ix, iy] : {std::pair{12, 22}, std::pair{150, 60}, std::pair{290, 100}}) {
+        const float level = v[static_cast<size_t>(iy * nx + ix)];
+        EXPECT_EQ(Hex(ProbeUser(c, ix * 0.1 + 0.05, iy * 0.1 + 0.05)), Hex(MapColour(level, mx)))
+            << ix << "," << iy;
+    }
+    EXPECT_NE(ProbeUser(c, 1.25, 2.25), ProbeUser(c, 29.05, 10.05));
     test::SaveScreenshot(c.Image(), "colour_map");
 }
 

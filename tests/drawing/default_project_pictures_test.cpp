@@ -1,6 +1,7 @@
-// Every picture of the default project, drawn the way the windows build them, written as
-// screenshots to the test output folder (room, setup view plain and with the colour map,
-// area graph, rigging picture).
+// Every picture of the default project, drawn the way the windows build them: each is checked
+// at points whose colour the project fixes, and written as a screenshot to the test output
+// folder for a person to look at (room, setup view plain and with the colour map, area graph,
+// rigging picture).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,10 @@
 
 namespace orpa {
 namespace {
+
+using test::NearUser;
+
+constexpr Rgb kRed = RgbHex(0xFF0000);
 
 struct DefaultProject : ::testing::Test {
     Room room = test::DefaultRoom();
@@ -49,8 +54,10 @@ struct DefaultProject : ::testing::Test {
     }
 
     // Profiles of all areas over the room picture with one common scale, and the graph of
-    // area 1 (broadband, continuous, A-weighted), as the area curves are drawn.
-    void AreaCurves(Canvas& main, Canvas* graph) {
+    // area 1 (broadband, continuous, A-weighted), as the area curves are drawn. Returns the
+    // graph's curve.
+    SPLCurve AreaCurves(Canvas& main, Canvas* graph) {
+        SPLCurve graphed;
         std::vector<SPLCurve> curves;
         float mx = 0, mn = 0;
         for (int i = 0; i < room.GIGetNumAreas(); ++i) {
@@ -65,8 +72,8 @@ struct DefaultProject : ::testing::Test {
             if (i == 0 || cmn < mn) mn = cmn;
             if (i == 0 && graph) {
                 const int n = (graph->PixelWidth() - 70) / 2 + 1;
-                const SPLCurve g = CalcLineSPL(scene, 0, 21, area, 1, n, true);
-                DrawSPLGraph(*graph, g, area[5], 1, 2.0f, kBlack, env);
+                graphed = CalcLineSPL(scene, 0, 21, area, 1, n, true);
+                DrawSPLGraph(*graph, graphed, area[5], 1, 2.0f, kBlack, env);
             }
         }
         for (int i = 0; i < room.GIGetNumAreas(); ++i) {
@@ -75,6 +82,7 @@ struct DefaultProject : ::testing::Test {
             std::copy(a.begin(), a.end(), area.begin());
             DrawAreaSPLProfile(main, curves[static_cast<size_t>(i)], area, mx, mn);
         }
+        return graphed;
     }
 };
 
@@ -82,6 +90,14 @@ TEST_F(DefaultProject, RoomPicture) {
     QImageCanvas c(640, 260);
     float rx = 0, ry = 0;
     ASSERT_TRUE(GDrawRoomBasic(c, room, rx, ry, env));
+    // Walls at x 0 and 30 m, the floor, audience area 1 at 1.7 m and the red FOH staff
+    // above (20, 2.2); the reference point is the bottom-left corner.
+    EXPECT_TRUE(NearUser(c, 0, -4, kBlack));
+    EXPECT_TRUE(NearUser(c, 30, -4, kBlack));
+    EXPECT_TRUE(NearUser(c, 15, 0, kBlack));
+    EXPECT_TRUE(NearUser(c, 12.5, -1.7, kBlack));
+    EXPECT_TRUE(NearUser(c, 20, -2.2 - 0.15, kRed));
+    EXPECT_EQ(test::ProbeUser(c, 12.5, -6.5), kWhite);
     test::SaveScreenshot(c.Image(), "default_room");
 }
 
@@ -91,7 +107,15 @@ TEST_F(DefaultProject, SetupPlainViewAndAreaGraph) {
     GDrawRoomBasic(c, room, rx, ry, env);
     DrawAimingLines(c, room, array, sys, array.GFAGetBassBoxCoord(), false, true, env);
     DrawLineArray(c, array, sys, PickPoint(rx, ry), env, false);
-    AreaCurves(c, &graph);
+    const SPLCurve curve = AreaCurves(c, &graph);
+    // The chosen pick hole, red, at the pick point (1, 7.5) of the room.
+    EXPECT_TRUE(NearUser(c, 1, -7.5, kRed, 2));
+    // The graph leaves its scale: x in pixels along the distance axis (2 a point), level v
+    // at y = -v; the curve passes through its first, middle and last point.
+    ASSERT_GT(curve.size(), 3u);
+    const size_t points = curve.size() - 2;  // the last two hold the maximum and the minimum
+    for (size_t i : {size_t{0}, points / 2, points - 1})
+        EXPECT_TRUE(NearUser(graph, 2.0 * static_cast<double>(i), -curve[i], kBlack)) << i;
     test::SaveScreenshot(c.Image(), "default_setup_plain");
     test::SaveScreenshot(graph.Image(), "default_area_graph");
 }
@@ -153,6 +177,8 @@ TEST_F(DefaultProject, RiggingPicture) {
     const double y0 = (b[1] - b[3]) * 0.04 - b[3];
     DrawGrid(c, {static_cast<float>(x0), static_cast<float>(-y0)}, 0.5f, true);
     DrawLineArray(c, array, sys, {static_cast<float>(x0), static_cast<float>(y0)}, env, true);
+    // The chosen pick hole, red, where the array is hung.
+    EXPECT_TRUE(NearUser(c, x0, y0, kRed, 2));
     test::SaveScreenshot(c.Image(), "default_rigging");
 }
 

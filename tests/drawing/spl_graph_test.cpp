@@ -256,6 +256,14 @@ TEST(DrawSPLGraph, Screenshot) {
     curve.push_back(mx);
     curve.push_back(mn);
     DrawSPLGraph(c, curve, 24.5f, 1, 2.0f, kBlack, GraphEnv(true, 5));
+    // In the scale the graph leaves (x pixels along the axis, level v at y = -v) the curve
+    // passes through its points, its highest and its lowest included.
+    for (int i : {0, 60, 120, 204})
+        EXPECT_TRUE(test::NearUser(c, 2.0 * i, -curve[static_cast<size_t>(i)], kBlack)) << i;
+    const auto top = std::max_element(curve.begin(), curve.begin() + 205) - curve.begin();
+    const auto bottom = std::min_element(curve.begin(), curve.begin() + 205) - curve.begin();
+    EXPECT_TRUE(test::NearUser(c, 2.0 * static_cast<double>(top), -mx, kBlack));
+    EXPECT_TRUE(test::NearUser(c, 2.0 * static_cast<double>(bottom), -mn, kBlack));
     test::SaveScreenshot(c.Image(), "area_graph");
 }
 
