@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "mainwindow/core/optimizer_handoff.h"
+#include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/optimizer_opener.h"
 #include "mainwindow/setup_page.h"
@@ -19,11 +20,9 @@
 namespace orpa {
 namespace {
 
-// Level mode of the SPL panel: Continuous 1, Peak 2, Detailed 0.
+// Level mode of the SPL panel, as the map request reads it.
 int16_t LevelMode(const SplControlsPanel* p) {
-    if (p->MapType_opt[0]->isChecked()) return 1;
-    if (p->MapType_opt[1]->isChecked()) return 2;
-    return 0;
+    return PanelLevelMode(p->MapType_opt[0]->isChecked(), p->MapType_opt[1]->isChecked());
 }
 
 }  // namespace

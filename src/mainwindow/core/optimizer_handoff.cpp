@@ -5,6 +5,7 @@
 
 #include "acoustics/aiming_rays.h"
 #include "acoustics/band_tables.h"
+#include "mainwindow/core/spl_panel_rules.h"
 
 namespace orpa {
 namespace {
@@ -80,13 +81,10 @@ HandoffPlan PlanOptimizerHandoff(const HandoffRequest& r) {
 
     const AudienceArea area = AreaOf(r.room, r.iSelectedArea);
     SearchInputs& in = p.inputs;
-    if (r.iAverage < 0 || r.iAverage > 3) {
-        in.iStart = in.iEnd = 0;
-    } else {
-        const BandRange br = GetBandRange(r.iBand, r.iAverage);
-        in.iStart = br.iStart;
-        in.iEnd = br.iEnd;
-    }
+    // The band range exactly as the map request reads it.
+    const BandRange br = PanelBandRange(r.iBand, r.iAverage);
+    in.iStart = br.iStart;
+    in.iEnd = br.iEnd;
     in.allJoints = {0, static_cast<int16_t>(r.array.NumUsed() - 2)};
     if (r.system) {
         in.aimedJoints = GetAreaSpeakerRange(r.room, r.array, *r.system, r.iSelectedArea);
