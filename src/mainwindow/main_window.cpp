@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "mainwindow/frm_main.h"
+#include "mainwindow/optimizer_opener.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "shell/app_state.h"
@@ -20,6 +21,7 @@ QWidget* CreateMainWindow(AppState& app, UserDialogs& dialogs) {
         ExitProgram(app, showDelay, window);
     };
     env.layoutMarginTwips = app.giLayoutMargin;
+    env.openOptimizer = MakeOptimizerWindowOpener();
     auto* window = new FrmMain(std::move(env));
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The stored state of the delay box, set after the load (its click handler runs when

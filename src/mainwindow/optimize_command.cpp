@@ -66,7 +66,11 @@ void FrmMain::Optimize_cmd_Click() {
         const OptimizerHandoff handoff{Array().Duplicate(), System(), plan.inputs};
         env_.openOptimizer(*this, handoff);
     }
+    // The optimizer window may have moved the line to the held levels.
     FitLine after = areaLine_;
+    if (const std::optional<OverlayLine>& shown = setup_->AreaSpl_pbx->fitLine()) {
+        after = {true, shown->x1, shown->y1, shown->x2, shown->y2};
+    }
     after.visible = plan.lineAfter.visible;
     SetAreaLine(after);
 }

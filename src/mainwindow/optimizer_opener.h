@@ -10,6 +10,7 @@
 // the held levels (FrmMain::SetAreaLine, FitLineHold1/2).
 
 #include "mainwindow/core/optimizer_handoff.h"
+#include "mainwindow/frm_main.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
 
@@ -20,5 +21,10 @@ struct OptimizerHandoff {
     SystemData system;      // the current loudspeaker system
     SearchInputs inputs;    // in the order of the search's setters
 };
+
+// The program's opener: the Setup Optimization window over the main window. Its Accept makes
+// the chosen configuration the project's line array (the project changed, the cached SPL
+// bands dropped) and refreshes the window; its Cancel redraws the area curves.
+OptimizerOpener MakeOptimizerWindowOpener();
 
 }  // namespace orpa

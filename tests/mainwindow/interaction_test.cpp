@@ -22,7 +22,9 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/numeric.h"
+#include "optimizer/ui/frm_optimize.h"
 #include "text/strings.h"
+#include <QTimer>
 
 namespace orpa::test {
 namespace {
@@ -438,6 +440,76 @@ TEST(RiggingPage, ArrayChangedByAMenuCommandIsRedrawnWhileThePageIsShown) {
     });
     s.w().RunMenuCommand(s.w().menu().mnuOpen);
     EXPECT_NE(s.w().rigging()->rigText_txt->toPlainText(), before);
+}
+
+// Runs the script on the optimizer window once it is open (from inside its modal loop).
+void WhenOptimizerOpens(std::function<void(FrmOptimize&)> script) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, script] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* win = qobject_cast<FrmOptimize*>(top);
+            if (!win || !win->isVisible()) continue;
+            timer->stop();
+            timer->deleteLater();
+            script(*win);
+            return;
+        }
+    });
+    timer->start(5);
+}
+
+TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
+    SetupFixture s(MakeOptimizerWindowOpener());
+    const double plot = s.w().AreaGraphPlotWidth();
+    s.w().SetAreaLine({true, plot / 2, -90, plot, -91});
+    s.w().SetFitLineHolds(-90, -91);
+    s.graph()->canvas().Clear();
+    AudienceArea area{}, whole{};
+    int16_t number = 0;
+    bool wasShown = false;
+    WhenOptimizerOpens([&](FrmOptimize& win) {
+        area = win.search().Area();
+        whole = win.search().WholeArea();
+        number = win.search().AreaNumber();
+        wasShown = s.graph()->fitLine().has_value();
+        win.cmdCancel->click();
+    });
+    s.w().setup()->Optimize_cmd->click();
+    EXPECT_NEAR(area[0], 15, 1e-4);
+    EXPECT_NEAR(area[2], 25, 1e-4);
+    EXPECT_NEAR(whole[0], 5, 1e-4);
+    EXPECT_EQ(number, 1);
+    EXPECT_TRUE(wasShown);
+    // The graph is drawn again (its axes are black) and the fit line is still shown.
+    EXPECT_FALSE(InkRows(s.graph()->image()).empty());
+    EXPECT_TRUE(s.w().AreaLine().visible);
+    EXPECT_FALSE(s.w().Document().IsChanged());
+}
+
+TEST(OptimizerWindow, AcceptMakesTheChosenConfigurationTheProjectsArray) {
+    SetupFixture s(MakeOptimizerWindowOpener());
+    const AngleList before = s.f.app.gLineArray->GIAGetAllAngle();
+    AngleList chosen{};
+    WhenOptimizerOpens([&](FrmOptimize& win) {
+        win.cmdOptimize->click();
+        // Wait on the search's own state (the limit is only a safety net).
+        const bool finished = QTest::qWaitFor(
+            [&] { return win.search().Progress().state == SearchState::Finished; }, 60000);
+        win.PollSearch();
+        EXPECT_TRUE(finished);
+        EXPECT_GT(win.cmbConfigs->count(), 0);
+        if (!finished || win.cmbConfigs->count() == 0) {
+            win.cmdCancel->click();  // a failure must not leave the modal window open
+            return;
+        }
+        win.cmbConfigs->setCurrentIndex(0);
+        chosen = win.search().ListedConfigs().at(0).iaAngles;
+        win.cmdCommit->click();
+    });
+    s.w().setup()->Optimize_cmd->click();
+    EXPECT_EQ(s.f.app.gLineArray->GIAGetAllAngle(), chosen);
+    EXPECT_NE(chosen, before);
+    EXPECT_TRUE(s.w().Document().IsChanged());
 }
 
 }  // namespace
