@@ -47,14 +47,25 @@ void FrmMain::DrawRigging() {
     // A page not laid out yet has nothing to draw on; it is drawn when it gets its size.
     if (pbx->width() < 1 || pbx->height() < 1) return;
     QImageCanvas& c = pbx->canvas();
+    // The canvas takes the new size now, also while the page is hidden (the widget's resize
+    // event would come only when it is shown).
+    if (c.PixelWidth() != pbx->width() || c.PixelHeight() != pbx->height()) {
+        c.Resize(pbx->width(), pbx->height());
+    }
     c.Clear();
     c.SetScaleMode(ScaleMode::Pixels);
     c.SetCurrent(4, 3);
     c.Print(RiggingScaleNote(env.Text(194), settings().fGridUnitRigging, settings().bUnitsMeters,
                              env.fmt));
 
+    // An array without any cabinet (nothing written into the model yet) has no extent to fit.
+    const PointXY extent = RiggingExtent(b);
+    if (!(extent.fX > 0) || !(extent.fY > 0)) {
+        pbx->update();
+        return;
+    }
     InitPbxAspect(c);
-    setuppbx(c, RiggingExtent(b), env.onError);
+    setuppbx(c, extent, env.onError);
     c.SetScaleLeft(0);
     c.SetScaleTop(0);
     const PointXY origin =

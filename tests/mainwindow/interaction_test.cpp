@@ -429,6 +429,17 @@ TEST(RiggingPage, PrintoutAndDrawingForFlownAndStackedInMetresAndFeet) {
     }
 }
 
+TEST(RiggingPage, AnArrayWithoutCabinetsDrawsNothingAndAsksNothing) {
+    WindowFixture f;
+    f.app.store = MakeBuiltInStore();
+    f.app.current = SelectArrayType(f.app.store, 0);
+    f.ShowAt(1280, 800);
+    f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
+    f.Settle();
+    EXPECT_TRUE(f.dialogs.messages.isEmpty());
+    EXPECT_FALSE(f.window->rigging()->rigText_txt->toPlainText().isEmpty());
+}
+
 TEST(RiggingPage, ArrayChangedByAMenuCommandIsRedrawnWhileThePageIsShown) {
     SetupFixture s;
     s.w().SetCurrentPage(static_cast<int>(Page::kRigging));
