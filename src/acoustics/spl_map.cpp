@@ -8,6 +8,12 @@
 #include <thread>
 
 #include "acoustics/spl_fast.h"
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 #include "acoustics/spl_reference.h"
 #include "model/numeric.h"
 
@@ -17,8 +23,26 @@ namespace {
 
 int ThreadCount(int requested) {
     if (requested > 0) return requested;
+#if defined(__linux__)
+    // The cores this process may run on (a pinned process has fewer than the machine).
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+#endif
     const unsigned hc = std::thread::hardware_concurrency();
     return hc == 0 ? 1 : static_cast<int>(hc);
+}
+
+// A worker of a background job lowers its own scheduling priority, so the thread that
+// shows the job (the GUI) keeps getting the processor while every core computes.
+void EnterBackground(const JobProgress* progress) {
+    if (!progress || !progress->bBackground) return;
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
 }
 
 // Shares rows 0..rows-1 out to `threads` workers through one atomic counter. Each worker
@@ -28,6 +52,7 @@ template <class MakeState, class Row>
 bool ParallelRows(int32_t rows, int threads, JobProgress* progress, MakeState makeState, Row row) {
     std::atomic<int32_t> next{0};
     auto work = [&]() {
+        EnterBackground(progress);
         auto state = makeState();
         for (;;) {
             if (progress && progress->Aborted()) return;

@@ -90,6 +90,9 @@ struct JobProgress {
     std::atomic<int64_t> lTotal{0};
     // Called by the worker after each row it completes (from any worker thread); optional.
     std::function<void()> onRowDone;
+    // The workers yield the processor to the thread that shows the progress: they run at a
+    // lower scheduling priority (where the platform allows it). Set before the job starts.
+    bool bBackground = false;
 
     void Start(MapPhase phase, int64_t total) {
         lDone.store(0);
@@ -103,7 +106,7 @@ struct JobProgress {
 
 // Computes the raw maps of the bands of the range whose flags are false. A cache made for
 // another grid or scene is reset first. Returns false when the pass was aborted (no flag
-// changes) or the grid is invalid. threads 0 uses every core.
+// changes) or the grid is invalid. threads 0 uses every core the process may run on.
 bool CalcRawSPL(const SplScene& scene, int16_t iStart_, int16_t iEnd_, const SPLMapGrid& grid,
                 SPLMapCache& cache, JobProgress* progress, int threads = 0);
 bool CalcRawSPLReference(const SplScene& scene, int16_t iStart_, int16_t iEnd_,

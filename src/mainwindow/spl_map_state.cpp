@@ -52,6 +52,7 @@ bool SplMapState::Running() const {
 bool SplMapState::Start(MapRequest request, Done done) {
     if (shutDown_ || !runner_ || runner_->isRunning()) return false;
     auto progress = std::make_shared<JobProgress>();
+    progress->bBackground = true;  // the window stays responsive while every core computes
     std::function<void(JobProgress&)> hook = rowHook;
     JobProgress* p = progress.get();
     progress->onRowDone = [this, p, hook] {

@@ -1,0 +1,209 @@
+// Calculate All on the Setup page of the real main window (offscreen), from the click to the
+// map on the picture: the standard system with 24 flown cabinets in the default venue
+// (30 m x 8 m, three audience areas), a full-HD window, one map cell per pixel, all 22 bands.
+// Goal: under 0.15 s on 8 cores, and no event-loop turn of the GUI thread longer than 50 ms
+// during it.
+//
+// Counters (milliseconds): raw_ms from the click to the first summed row, sum_ms the summing
+// pass, finish_ms from the end of the summing pass to the finished picture (rendering, array,
+// room, curves, on the GUI thread), render_ms the colour rendering alone (measured apart on
+// the same picture), max_gap_ms the longest time between two turns of the event loop.
+// Run pinned: taskset -c 0-7 build/bench/map_request_bench
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "../bench_data.h"
+#include "acoustics/spl_map.h"
+#include "drawing/colour_map.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+#include "mainwindow/speaker_panel.h"
+#include "mainwindow/spl_map_state.h"
+#include "shell/app_state.h"
+#include "shell/user_dialogs.h"
+
+namespace {
+
+using namespace orpa;
+using Clock = std::chrono::steady_clock;
+
+class SilentDialogs : public UserDialogs {
+  public:
+    using UserDialogs::Message;
+    MsgAnswer Message(QWidget*, const QString&, MsgButtons, const QString&) override {
+        return MsgAnswer::kOk;
+    }
+    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest&) override { return {}; }
+    std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return {}; }
+    bool OpenDocument(QWidget*, const QString&) override { return false; }
+};
+
+Room DefaultVenue() {
+    Room r;
+    r.GBSetNumAreas(3);
+    const float a1[] = {5, 1.7f, 20, 1.7f, 0, 15};
+    const float a2[] = {20, 1.7f, 25, 2.14f, 5.03f, 5.02f};
+    const float a3[] = {18, 3.5f, 27.4f, 6.93f, 20, 10};
+    r.GBSetAudienceArea1(a1);
+    r.GBSetAudienceArea2(a2);
+    r.GBSetAudienceArea3(a3);
+    const float dims[] = {30, 8}, foh[] = {20, 2.2f}, ref[] = {0, 0};
+    r.GBSetRoomDims(dims);
+    r.GBSetFOH(foh);
+    r.GBSetPointOfRef(ref);
+    return r;
+}
+
+// 12 straight and 12 trapezoid cabinets flown at (1 m, 7.5 m), opening toward the bottom.
+LineArray Array24(const SystemData& sys) {
+    LineArray la;
+    la.GBSetArrayType(0);
+    la.GBSetNumGerade(12);
+    la.GBSetNumSchraeg(12);
+    la.GBSetNumBass(0);
+    la.GBSetNumSpeakers(24);
+    TypeList types;
+    types.fill(sys.types.giTypeNone);
+    for (int j = 0; j < 24; ++j) types[j] = j < 12 ? sys.types.giTypeGerade : sys.types.giTypeSchraeg;
+    la.GBSetAllType(types);
+    la.GBSetMounting(true);
+    la.GBSetAngleOrPin(false);
+    const float pick[2] = {1.0f, 7.5f};
+    la.GBSetCradleCoord(pick);
+    AngleList angles{};
+    la.GBSetAllAngle(angles);
+    const std::vector<AngleRange> bounds = la.IAGetAngleBounds(sys);
+    for (size_t k = 0; k < bounds.size() && k + 1 < angles.size(); ++k) {
+        const int want = static_cast<int>(k) / 4 + 1;
+        const int lo = bounds[k][0], hi = bounds[k][1];
+        angles[k + 1] = static_cast<int16_t>(want < lo ? lo : (want > hi ? hi : want));
+    }
+    la.GBSetAllAngle(angles);
+    la.GFACalcCOM(sys);
+    return la;
+}
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void BM_CalculateAllFullHd(benchmark::State& state) {
+    AppState app;
+    app.settings.bShowNewQuery = false;
+    app.settings.iPixelRes = 1;
+    app.bands = MakeBandTables(app.settings.fTemperature);
+    app.current = bench::StandardSystem();
+    app.gRoom = std::make_unique<Room>(DefaultVenue());
+    app.gLineArray = std::make_unique<LineArray>(Array24(app.current));
+    SilentDialogs dialogs;
+    MainWindowEnv env;
+    env.app = &app;
+    env.dialogs = &dialogs;
+    FrmMain w(env);
+    w.show();
+    w.resize(1920, 1080);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    w.SetCurrentPage(static_cast<int>(Page::kSetup));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    SplControlsPanel* spl = w.setup()->fraSPLControls;
+    SpeakerPanel* spk = w.setup()->fraSpk;
+
+    // Phase times from the workers' rows.
+    std::atomic<int64_t> firstSum{0}, lastSum{0};
+    w.MapState().rowHook = [&](JobProgress& p) {
+        if (p.iPhase.load() != static_cast<int>(MapPhase::Summed)) return;
+        const int64_t now = Clock::now().time_since_epoch().count();
+        int64_t zero = 0;
+        firstSum.compare_exchange_strong(zero, now);
+        lastSum.store(now);
+    };
+
+    double raw = 0, sum = 0, finish = 0, gap = 0, render = 0, click = 0;
+    int64_t cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        spk->Lock_chk->setChecked(false);  // empties the cache: every band is computed
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        firstSum = 0;
+        lastSum = 0;
+        QEventLoop loop;
+        QObject::connect(&w, &FrmMain::mapRequestFinished, &loop, &QEventLoop::quit);
+        // The longest time between two turns of the event loop.
+        QElapsedTimer sinceTurn;
+        qint64 maxGapNs = 0;
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());
+            sinceTurn.restart();
+        });
+        state.ResumeTiming();
+
+        const Clock::time_point t0 = Clock::now();
+        sinceTurn.start();
+        ticker.start();
+        spl->CalcAll_cmd->click();
+        // The click itself ran on the GUI thread up to the job's start: that is a gap too.
+        click = std::max(click, static_cast<double>(sinceTurn.nsecsElapsed()) / 1e6);
+        maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());
+        sinceTurn.restart();
+        if (w.MapJobRunning()) loop.exec();
+        const Clock::time_point t1 = Clock::now();
+        maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());
+        ticker.stop();
+
+        state.PauseTiming();
+        const Clock::time_point s0{Clock::duration(firstSum.load())};
+        const Clock::time_point s1{Clock::duration(lastSum.load())};
+        raw += Ms(s0 - t0);
+        sum += Ms(s1 - s0);
+        finish += Ms(t1 - s1);
+        gap = std::max(gap, static_cast<double>(maxGapNs) / 1e6);
+        if (!w.MapShown()) state.SkipWithError("no map shown");
+        // The colour rendering alone, on the same picture with the same map.
+        const SplScene scene = MakeSplScene(*app.gLineArray, app.current, app.bands);
+        const std::optional<SummedMap> m = CalcSummedSPL(scene, w.MapState().Grid(),
+                                                         *w.MapState().Cache(), 0, 0, 0, false,
+                                                         nullptr);
+        if (m) {
+            const Clock::time_point r0 = Clock::now();
+            RenderMapping(w.setup()->Main_pbx->canvas(), *m, w.MakeDrawEnv());
+            render += Ms(Clock::now() - r0);
+        }
+        cells = w.MapState().Grid().Cells();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = raw / n;
+    state.counters["sum_ms"] = sum / n;
+    state.counters["finish_ms"] = finish / n;
+    state.counters["render_ms"] = render / n;
+    state.counters["max_gap_ms"] = gap;
+    state.counters["click_ms"] = click;
+    state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_CalculateAllFullHd)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
