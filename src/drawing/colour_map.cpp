@@ -1,5 +1,6 @@
 #include "drawing/colour_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -78,10 +79,13 @@ void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, 
     block.hueScale = hs.scale;
     pbx.FillCells(block);
 
-    // Maximum and minimum in the top-left corner.
+    // Maximum and minimum in the top-left corner, one line under the other: 1.8 % of the
+    // picture's height apart, or the font's line height where that is more.
     const double tx = pbx.ScaleLeft() + 0.01 * pbx.ScaleWidth();
+    const double step =
+        std::max(0.018 * pbx.ScaleHeight(), pbx.TextHeightPx() / pbx.PixelsPerUnitY());
     auto line = [&](int k, const std::string& s) {
-        pbx.SetCurrent(tx, pbx.ScaleTop() + (k + 1.2) * 0.018 * pbx.ScaleHeight());
+        pbx.SetCurrent(tx, pbx.ScaleTop() + 1.2 * 0.018 * pbx.ScaleHeight() + k * step);
         pbx.Print(s);
     };
     line(0, env.Text(239));

@@ -116,24 +116,43 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
             pbx.LineBy(-5, y, 5, 0, kTickGrey);
         }
     }
+    // The distance labels' row below the axis, and its first label "0 m": a level label that
+    // would overlap it sits one text line higher, just above the row.
+    const float grid = env.fGridUnitArea;
+    const double lineH = pbx.TextHeightPx() / pbx.PixelsPerUnitY();
+    const double unitX = 1.0 / pbx.PixelsPerUnitX();
+    const double rowTop = 2 * f;
+    const double zeroLeft = -4 - 7;
+    const double zeroRight = zeroLeft + pbx.TextWidthPx(NumberItem(0, env.fmt) +
+                                                        (env.bUnitsMeters ? "m" : "ft")) * unitX;
+    const bool hasLength = fLength_ > 0 && std::isfinite(fLength_);
+    const double gridStep = !hasLength             ? 0.0
+                            : env.bUnitsMeters     ? w / fLength_ * grid
+                                                   : w / (fLength_ * kFeetPerMetreExact) * grid;
+    const bool distanceRow = hasLength && std::isfinite(gridStep) && gridStep >= 1.0;
     if (range / 10 <= maxLines) {
         const double s = firstMultiple(10);
         const int mn10 = static_cast<int>(range / 10);
         for (int m = 0; m <= mn10; ++m) {
             const double y = bottom - (s + 10.0 * m);
             pbx.LineBy(-10, y, 10, 0, kTickGrey);
-            pbx.SetCurrent(-45, y - 5 * f);
-            pbx.Print(NumberItem(bottom + 10.0 * m, env.fmt) + "dB");
+            const std::string label = NumberItem(bottom + 10.0 * m, env.fmt) + "dB";
+            double ly = y - 5 * f;
+            const double right = -45 + pbx.TextWidthPx(label) * unitX;
+            if (distanceRow && ly < rowTop + lineH && ly + lineH > rowTop && right > zeroLeft &&
+                -45 < zeroRight) {
+                ly = rowTop - lineH;
+            }
+            pbx.SetCurrent(-45, ly);
+            pbx.Print(label);
         }
     }
 
     pbx.SetCurrent(pbx.ScaleWidth() / 2 + pbx.ScaleLeft() - 50, pbx.ScaleTop());
     pbx.Print(env.Text(238) + std::to_string(iArea_));
 
-    const float grid = env.fGridUnitArea;
-    if (fLength_ > 0 && std::isfinite(fLength_)) {
-        const double p = env.bUnitsMeters ? w / fLength_ * grid
-                                          : w / (fLength_ * kFeetPerMetreExact) * grid;
+    if (hasLength) {
+        const double p = gridStep;
         const char* unit = env.bUnitsMeters ? "m" : "ft";
         // A grid step below one pixel (or a non-positive grid setting) draws no distance
         // grid, ticks or labels.

@@ -161,13 +161,37 @@ TEST(RenderMapping, MaxMinTextsInTheTopLeftCorner) {
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
               (std::vector<std::string>{"Max:", "96.4dB", "Min:", "71.2dB"}));
     const std::vector<CanvasOp> ops = c.Texts();
+    // 1.8 % of 400 pixels is less than a text line: the lines are a text line apart.
+    const double lineUnits = RecordingCanvas::kTextHeightPx * 20.0 / 400.0;
     for (int k = 0; k < 4; ++k) {
         const CanvasOp& t = ops[static_cast<size_t>(k)];
         EXPECT_NEAR(t.x1, -2 + 0.01 * 30, 1e-9);
-        EXPECT_NEAR(t.y1, -3 + (k + 1.2) * 0.018 * 20, 1e-9);
+        EXPECT_NEAR(t.y1, -3 + 1.2 * 0.018 * 20 + k * lineUnits, 1e-9);
     }
     EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
     EXPECT_DOUBLE_EQ(c.ScaleTop(), 0);
+}
+
+TEST(RenderMapping, MaxMinLinesNeverOverlapAndKeepTheirPlacesWhereTheyFit) {
+    struct Case {
+        int pixelsHigh;
+        double wantStepPx;  // device pixels between two lines
+    };
+    // 1.8 % of the height, unless that is less than the 13-pixel text line.
+    const Case cases[] = {{300, 13.0}, {700, 13.0}, {1000, 18.0}, {2000, 36.0}};
+    for (const Case& k : cases) {
+        RecordingCanvas c(600, k.pixelsHigh);
+        c.SetScaleWidth(30);
+        c.SetScaleHeight(20);
+        std::vector<float> v(4, 80.0f);
+        RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, 0, 0, TestEnv());
+        const std::vector<CanvasOp> ops = c.Texts();
+        ASSERT_GE(ops.size(), 4u);
+        EXPECT_NEAR(ops[0].dy1, 1.2 * 0.018 * k.pixelsHigh, 1e-6) << k.pixelsHigh;
+        for (size_t i = 1; i < 4; ++i) {
+            EXPECT_NEAR(ops[i].dy1 - ops[i - 1].dy1, k.wantStepPx, 1e-6) << k.pixelsHigh;
+        }
+    }
 }
 
 TEST(RenderMapping, DecimalSeparatorOfTheUser) {

@@ -105,6 +105,49 @@ TEST(DrawSPLGraph, TitleAndLabelPositions) {
     EXPECT_DOUBLE_EQ(first.x2, 2.0);
 }
 
+// Text boxes of two labels in device pixels overlap.
+bool Overlap(const CanvasOp& a, const CanvasOp& b) {
+    const double h = RecordingCanvas::kTextHeightPx, cw = RecordingCanvas::kCharWidthPx;
+    return a.dx1 < b.dx1 + cw * static_cast<double>(b.text.size()) &&
+           b.dx1 < a.dx1 + cw * static_cast<double>(a.text.size()) && a.dy1 < b.dy1 + h &&
+           b.dy1 < a.dy1 + h;
+}
+
+TEST(DrawSPLGraph, LowestLevelLabelClearsTheZeroDistanceLabel) {
+    struct Case {
+        float lo, hi;
+        const char* lowest;
+        bool lengthPositive;
+    };
+    const Case cases[] = {
+        {63.2f, 88.7f, " 60 dB", true}, {70.0f, 80.0f, " 70 dB", true},
+        {-23.0f, -4.0f, "-30 dB", true},
+        // No distance row: the label keeps its place at its line.
+        {63.2f, 88.7f, " 60 dB", false},
+    };
+    for (const Case& k : cases) {
+        RecordingCanvas c(370, 200);
+        DrawSPLGraph(c, Curve(20, k.lo, k.hi), k.lengthPositive ? 24.5f : 0.0f, 1, 2.0f, kCurve,
+                     GraphEnv());
+        const CanvasOp* lowest = c.FindText(k.lowest);
+        ASSERT_NE(lowest, nullptr) << k.lowest;
+        const CanvasOp* zero = c.FindText(" 0 m");
+        if (!k.lengthPositive) {
+            EXPECT_EQ(zero, nullptr);
+            EXPECT_DOUBLE_EQ(lowest->y1, 0);
+            continue;
+        }
+        ASSERT_NE(zero, nullptr);
+        EXPECT_FALSE(Overlap(*lowest, *zero)) << k.lowest;
+        // One text line above the distance row, which stays where it was.
+        EXPECT_NEAR(zero->dy1 - lowest->dy1, RecordingCanvas::kTextHeightPx, 1e-6);
+        // The labels above keep their places at their lines.
+        const CanvasOp* next = c.FindText(NumberItem(std::floor(k.lo / 10) * 10 + 10, {}) + "dB");
+        ASSERT_NE(next, nullptr);
+        EXPECT_DOUBLE_EQ(next->y1, -10);
+    }
+}
+
 struct DistanceCase {
     bool metres;
     float length, grid;
