@@ -21,6 +21,7 @@
 #include "drawing/project_fixture.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/fixture.h"
+#include "mainwindow/spl_fixture.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
@@ -29,65 +30,6 @@
 
 namespace orpa::test {
 namespace {
-
-// A window over the default room and array of the standard system with its directivity,
-// on the Setup page.
-struct SplWindow {
-    explicit SplWindow(std::function<void(int16_t, QWidget*)> exitProgram = {}) {
-        PrepareState(app, 0);
-        app.store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        EXPECT_TRUE(bytes.ok);
-        EXPECT_EQ(ReadSpeakerDataInto(bytes.bytes, app.store.levelStd, app.store.phaseStd),
-                  SpeakerDataStatus::Ok);
-        app.current = SelectArrayType(app.store, 0);
-        *app.gRoom = DefaultRoom();
-        *app.gLineArray = DefaultArray(app.current);
-        MainWindowEnv env = TestEnv(app, dialogs);
-        env.exitProgram = std::move(exitProgram);
-        window = std::make_unique<FrmMain>(env);
-        w().show();
-        w().resize(1400, 900);
-        Settle();
-        w().SetCurrentPage(static_cast<int>(Page::kSetup));
-        Settle();
-        // Detailed mode, no weighting, band 0 third octave (as the panel starts).
-        spl()->MapType_opt[2]->setChecked(true);
-        Settle();
-    }
-    ~SplWindow() {
-        window.reset();
-        LanguageService::instance().setLanguage(9);
-    }
-    void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
-
-    FrmMain& w() { return *window; }
-    SplControlsPanel* spl() { return w().setup()->fraSPLControls; }
-    SpeakerPanel* spk() { return w().setup()->fraSpk; }
-
-    // Runs the action and waits for the picture of the request it starts; returns whether
-    // the colour map is shown.
-    bool Request(const std::function<void()>& action) {
-        QSignalSpy spy(window.get(), &FrmMain::mapRequestFinished);
-        action();
-        if (spy.count() == 0) {
-            EXPECT_TRUE(spy.wait(120000));
-        }
-        EXPECT_GE(spy.count(), 1);
-        return spy.isEmpty() ? false : spy.last().at(0).toBool();
-    }
-
-    std::array<bool, kNumBands> Cached() {
-        return w().MapState().CachedBands(
-            MapStamp(w().MapState().Grid(), MakeSplScene(*app.gLineArray, app.current, app.bands)));
-    }
-
-    AppState app;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<FrmMain> window;
-};
 
 int CountCached(const std::array<bool, kNumBands>& f) {
     int n = 0;
