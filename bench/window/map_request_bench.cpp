@@ -7,7 +7,9 @@
 // Counters (milliseconds): raw_ms from the click to the first summed row, sum_ms the summing
 // pass, finish_ms from the end of the summing pass to the finished picture (rendering, array,
 // room, curves, on the GUI thread), render_ms the colour rendering alone (measured apart on
-// the same picture), max_gap_ms the longest time between two turns of the event loop.
+// the same picture), max_gap_ms the longest time between two turns of the event loop,
+// click_ms the click's own run on the GUI thread up to the job's start, cpu_ms the processor
+// time of all threads (on a loaded machine the wall time is longer than cpu_ms / 8).
 // Run pinned: taskset -c 0-7 build/bench/map_request_bench
 
 #include <QApplication>
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -96,6 +100,14 @@ LineArray Array24(const SystemData& sys) {
     return la;
 }
 
+// Processor time of the whole process (all threads), ms.
+double CpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -131,7 +143,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         lastSum.store(now);
     };
 
-    double raw = 0, sum = 0, finish = 0, gap = 0, render = 0, click = 0;
+    double raw = 0, sum = 0, finish = 0, gap = 0, render = 0, click = 0, cpu = 0;
     int64_t cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -152,6 +164,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         });
         state.ResumeTiming();
 
+        const double cpu0 = CpuMs();
         const Clock::time_point t0 = Clock::now();
         sinceTurn.start();
         ticker.start();
@@ -162,6 +175,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         sinceTurn.restart();
         if (w.MapJobRunning()) loop.exec();
         const Clock::time_point t1 = Clock::now();
+        cpu += CpuMs() - cpu0;
         maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());
         ticker.stop();
 
@@ -193,6 +207,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     state.counters["render_ms"] = render / n;
     state.counters["max_gap_ms"] = gap;
     state.counters["click_ms"] = click;
+    state.counters["cpu_ms"] = cpu / n;
     state.counters["cells"] = static_cast<double>(cells);
 }
 BENCHMARK(BM_CalculateAllFullHd)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

@@ -17,6 +17,7 @@
 
 #include "acoustics/spl_engine.h"
 #include "acoustics/spl_map.h"
+#include "acoustics/ui/progress_window.h"
 #include "drawing/colour_map.h"
 #include "drawing/project_fixture.h"
 #include "mainwindow/core/spl_panel_rules.h"
@@ -184,6 +185,31 @@ TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
     ASSERT_TRUE(CalcRawSPL(scene, 5, 5, f.w().MapState().Grid(), fresh, nullptr, 1));
     ASSERT_EQ(fresh.PlaneSize(), cache.PlaneSize());
     EXPECT_TRUE(std::equal(fresh.Plane(5), fresh.Plane(5) + fresh.PlaneSize(), cache.Plane(5)));
+}
+
+TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
+    SplWindow f;
+    // The job waits in its first raw row until it is aborted.
+    std::atomic<bool> inJob{false};
+    f.w().MapState().rowHook = [&](JobProgress& p) {
+        inJob = true;
+        while (!p.Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    QSignalSpy spy(f.window.get(), &FrmMain::mapRequestFinished);
+    f.spl()->CalcAll_cmd->click();
+    ASSERT_TRUE(f.w().MapJobRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(inJob.load(), 60000);
+    ProgressWindow* progress = f.w().MapState().Progress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    auto* abort = progress->findChild<QPushButton*>(QStringLiteral("Abort_cmb"));
+    ASSERT_NE(abort, nullptr);
+    abort->click();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
+    EXPECT_FALSE(spy.last().at(0).toBool());
+    EXPECT_EQ(CountCached(f.Cached()), 0);
+    EXPECT_EQ(f.w().MapState().Progress(), nullptr);
+    ExpectIdle(f.w());
 }
 
 TEST(SplMap, StaleBandsAreNeverShown) {
