@@ -187,6 +187,21 @@ TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
     EXPECT_TRUE(std::equal(fresh.Plane(5), fresh.Plane(5) + fresh.PlaneSize(), cache.Plane(5)));
 }
 
+TEST(SplMap, AbortInTheSummingPassKeepsTheRawMapsForTheNextRedraw) {
+    SplWindow f;
+    f.w().MapState().rowHook = [](JobProgress& p) {
+        if (p.iPhase.load() == static_cast<int>(MapPhase::Summed)) p.bAbort = true;
+    };
+    EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_TRUE(f.Cached()[0]);
+    EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
+    ExpectIdle(f.w());
+    f.w().MapState().rowHook = nullptr;
+    const int64_t rows = f.w().MapState().RawRows();
+    EXPECT_TRUE(f.Request([&] { f.spl()->chkAWeight->toggle(); }));
+    EXPECT_EQ(f.w().MapState().RawRows(), rows);
+}
+
 TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
     SplWindow f;
     // The job waits in its first raw row until it is aborted.
@@ -232,6 +247,10 @@ TEST(SplMap, StaleBandsAreNeverShown) {
              f.app.gLineArray->GFACalcCOM(f.app.current);
          }},
         {"grid invalidated", [&] { f.w().InvalidateMapGrid(); }},
+        {"window resized", [&] {
+             f.w().resize(1300, 850);
+             f.Settle();
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); })) << c.what;
