@@ -41,8 +41,14 @@ struct SplWindow {
         Settle();
         w().SetCurrentPage(static_cast<int>(Page::kSetup));
         Settle();
-        // Detailed mode, no weighting, band 0 third octave (as the panel starts).
+        // Detailed mode, no weighting, band 0 third octave, inputs unlocked (whatever the
+        // window's default project chose).
         spl()->MapType_opt[2]->setChecked(true);
+        spl()->Average_cmb->setCurrentIndex(0);
+        spl()->cmbTerzOktave->setCurrentIndex(0);
+        spl()->chkAWeight->setChecked(false);
+        spl()->chkAiming->setChecked(false);
+        spk()->Lock_chk->setChecked(false);
         Settle();
     }
     ~SplWindow() {
