@@ -5,12 +5,14 @@
 // ("Smooth Area"). Shared by the bare search and the search run through its window.
 
 #include <cmath>
+#include <vector>
 
 #include "acoustics/band_tables.h"
 #include "bench_data.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
 #include "optimizer/optimizer_search.h"
+#include "support/line_arrays.h"
 
 namespace orpa::bench {
 
@@ -27,29 +29,12 @@ inline const Fixture& TheFixture() {
     static const Fixture f = [] {
         Fixture out;
         out.sys = bench::StandardSystem();
-        // Four straight cabinets on top, twenty trapezoidal ones below.
-        LineArray& la = out.array;
-        la.GBSetArrayType(0);
-        la.GBSetNumGerade(4);
-        la.GBSetNumSchraeg(20);
-        la.GBSetNumBass(0);
-        la.GBSetNumSpeakers(24);
-        TypeList types;
-        types.fill(out.sys.types.giTypeNone);
-        for (int j = 0; j < 24; ++j) {
-            types[static_cast<size_t>(j)] =
-                j < 4 ? out.sys.types.giTypeGerade : out.sys.types.giTypeSchraeg;
-        }
-        la.GBSetAllType(types);
-        la.GBSetMounting(true);
-        la.GBSetAngleOrPin(false);
-        const float pick[2] = {3.0f, 13.5f};
-        la.GBSetCradleCoord(pick);
-        AngleList angles{};
-        angles[0] = 0;
+        // Four straight cabinets on top, twenty trapezoidal ones below; the first level.
+        std::vector<int16_t> angles(24, 0);
         angles[4] = 1;  // straight to trapezoidal
         for (size_t k = 5; k <= 23; ++k) angles[k] = static_cast<int16_t>(k < 14 ? 4 : 5);
-        la.GBSetAllAngle(angles);
+        out.array = test::BuildArray({0, test::StraightOverTrapezoids(out.sys, 4, 20), angles,
+                                      true, false, {3.0f, 13.5f}});
         out.bands = MakeBandTables(21.0f);
         const float x1 = 5, y1 = 0, x2 = 35, y2 = 1.5f;
         out.area = {x1,

@@ -15,6 +15,7 @@
 #include "acoustics/spl_map.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
+#include "support/line_arrays.h"
 
 namespace {
 
@@ -30,31 +31,11 @@ const Scene& TheScene() {
     static const Scene s = [] {
         Scene out;
         const SystemData sys = bench::StandardSystem();
-        LineArray la;
-        la.GBSetArrayType(0);
-        la.GBSetNumGerade(12);
-        la.GBSetNumSchraeg(12);
-        la.GBSetNumBass(0);
-        la.GBSetNumSpeakers(24);
-        TypeList types;
-        types.fill(sys.types.giTypeNone);
-        for (int j = 0; j < 24; ++j)
-            types[j] = j < 12 ? sys.types.giTypeGerade : sys.types.giTypeSchraeg;
-        la.GBSetAllType(types);
-        la.GBSetMounting(true);
-        la.GBSetAngleOrPin(false);
-        const float pick[2] = {3.0f, 13.5f};
-        la.GBSetCradleCoord(pick);
-        AngleList angles{};
-        la.GBSetAllAngle(angles);
-        const std::vector<AngleRange> bounds = la.IAGetAngleBounds(sys);
-        angles[0] = 0;  // first cabinet level
-        for (size_t k = 0; k < bounds.size() && k + 1 < angles.size(); ++k) {
-            const int want = static_cast<int>(k) / 4 + 1;  // opening toward the bottom
-            const int lo = bounds[k][0], hi = bounds[k][1];
-            angles[k + 1] = static_cast<int16_t>(want < lo ? lo : (want > hi ? hi : want));
-        }
-        la.GBSetAllAngle(angles);
+        // Twelve straight cabinets above twelve trapezoidal ones, the first level, the
+        // joints opening toward the bottom.
+        LineArray la = test::BuildArray(
+            {0, test::StraightOverTrapezoids(sys, 12, 12), {}, true, false, {3.0f, 13.5f}});
+        test::OpenTowardTheBottom(la, sys);
         out.scene = MakeSplScene(la, sys, MakeBandTables(21.0f));
         MapGridInput in;
         in.fRoomW = 40;

@@ -10,6 +10,7 @@
 #include "acoustics/spl_engine.h"
 #include "model/line_array.h"
 #include "model/speaker_data_reader.h"
+#include "support/line_arrays.h"
 
 namespace orpa::testing {
 
@@ -73,30 +74,9 @@ inline bool StandardSystem(SystemData& sys) {
 // A flown array of n mid/high cabinets of the standard system, hung at (x, y), splay angles
 // the lowest allowed at the top and opening toward the bottom.
 inline LineArray FlownArray(const SystemData& sys, int n, float x, float y) {
-    LineArray la;
-    la.GBSetArrayType(0);
-    la.GBSetNumGerade(static_cast<int16_t>(n / 2));
-    la.GBSetNumSchraeg(static_cast<int16_t>(n - n / 2));
-    la.GBSetNumBass(0);
-    la.GBSetNumSpeakers(static_cast<int16_t>(n));
-    TypeList types;
-    types.fill(sys.types.giTypeNone);
-    for (int j = 0; j < n; ++j)
-        types[j] = j < n / 2 ? sys.types.giTypeGerade : sys.types.giTypeSchraeg;
-    la.GBSetAllType(types);
-    la.GBSetMounting(true);
-    la.GBSetAngleOrPin(false);
-    const float pick[2] = {x, y};
-    la.GBSetCradleCoord(pick);
-    AngleList angles{};
-    la.GBSetAllAngle(angles);
-    const std::vector<AngleRange> bounds = la.IAGetAngleBounds(sys);
-    for (size_t k = 0; k < bounds.size() && k + 1 < angles.size(); ++k) {
-        const int want = static_cast<int>(k) / 4 + 1;
-        angles[k + 1] =
-            static_cast<int16_t>(std::clamp(want, int{bounds[k][0]}, int{bounds[k][1]}));
-    }
-    la.GBSetAllAngle(angles);
+    LineArray la =
+        test::BuildArray({0, test::StraightOverTrapezoids(sys, n / 2, n - n / 2), {}, true, false, {x, y}});
+    test::OpenTowardTheBottom(la, sys);
     return la;
 }
 

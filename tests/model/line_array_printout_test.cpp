@@ -1,78 +1,34 @@
+// The rigging printout, with the program's own string table in both languages and with a
+// lookup of the test's own.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "model/line_array.h"
+#include "support/line_arrays.h"
+#include "text/strings.h"
 
 using namespace orpa;
 
 namespace {
 
-// The English texts of the printout's string ids, as the program's table holds them.
 std::string English(int id) {
-    static const std::map<int, std::string> t = {
-        {177, "Note: You are using the cluster in an uptilt arrangement!"},
-        {178,
-         "This will require a strap or chainhoist between the upper and lower Rigging Frame "
-         "if you want to pick the cluster on the lower Rigging Frame with a second motor!"},
-        {179, "Pick Point position : x:"},
-        {181, "Pin Point : "},
-        {182, "Cradle Angle             : "},
-        {183, "Straight Weight          : "},
-        {184, "Trapezoidal Weight : "},
-        {185, "Cable Weight              : "},
-        {186, "Rigging Frame Weight : 33kg"},
-        {187, "Total Weight          : "},
-        {188, "Height : "},
-        {189, " Box "},
-        {190, "            Angle : "},
-        {249,
-         "!! -Warning- !!  This arrangement exceeds design specifications.  Max allowable "
-         "weight is: "},
-        {257, "Bass Weight         : "},
-        {261, "Compact Weight : "},
-        {262, "Bass Weight               : "},
-        {263, "Cable Weight       : "},
-        {264, "Cradle Angle              : "},
-        {270, "Rigging Frame Weight : 12kg"},
-    };
-    const auto it = t.find(id);
-    return it == t.end() ? "<" + std::to_string(id) + ">" : it->second;
+    return MlLoadStringIn(kLangEnglish, id);
+}
+
+auto In(int lang) {
+    return [lang](int id) { return MlLoadStringIn(lang, id); };
 }
 
 const SystemStore& Store() {
-    static const SystemStore s = MakeBuiltInStore();
-    return s;
+    return test::BuiltInStore();
 }
 
+// The array with its centre of mass, as the rigging page prints it.
 LineArray Make(int16_t arrayType, const SystemData& sys, std::vector<int16_t> types,
                std::vector<int16_t> angles, bool flown, bool pin, std::array<float, 2> cradle) {
-    LineArray la;
-    int16_t g = 0, t = 0, b = 0;
-    for (int16_t c : types) {
-        if (c == sys.types.giTypeGerade)
-            ++g;
-        else if (c == sys.types.giTypeSchraeg)
-            ++t;
-        else if (c == sys.types.giTypeBass)
-            ++b;
-    }
-    la.GBSetArrayType(arrayType);
-    la.GBSetNumGerade(g);
-    la.GBSetNumSchraeg(t);
-    la.GBSetNumBass(b);
-    la.GBSetNumSpeakers(static_cast<int16_t>(g + t));
-    TypeList tl;
-    tl.fill(-1);
-    std::copy(types.begin(), types.end(), tl.begin());
-    la.GBSetAllType(tl);
-    AngleList al{};
-    std::copy(angles.begin(), angles.end(), al.begin());
-    la.GBSetAllAngle(al);
-    la.GBSetMounting(flown);
-    la.GBSetAngleOrPin(pin);
-    la.GBSetCradleCoord(cradle);
+    LineArray la = test::BuildArray({arrayType, std::move(types), std::move(angles), flown, pin, cradle});
     la.GFACalcCOM(sys);
     return la;
 }
@@ -250,6 +206,82 @@ TEST(Printout, FollowsTheLookupItIsGiven) {
     EXPECT_EQ(text.rfind("[179]0m   y: 0m\t[181]", 0), 0u) << text;
     EXPECT_NE(text.find("[188]"), std::string::npos);
     EXPECT_NE(text.find("[189]1\tTVL 6 S Straight\r\n"), std::string::npos);
+}
+
+TEST(Printout, FlownStandardArrayInGermanWithGermanNumbers) {
+    const SystemData sys = SelectArrayType(Store(), 0);
+    const LineArray la = Make(0, sys, {0, 0, 1, 1, 2}, {-15, 0, 2, 4, 3}, true, false, {3.5f, 9.25f});
+    const std::string want =
+        "Hinweis: Sie benutzen das Cluster in einer aufw\u00E4rts gerichteten Position!\r\n"
+        "Dies erfordert einen Spanngurt oder Kettenzug zwischen dem oberen und unteren "
+        "Flugrahmen, wenn ein zweiter Motor am unteren Flugrahmen angreift!\r\n"
+        "\r\n"
+        "Position Pick Point : x:3,5m   y: 9,25m\tPin Point :3\r\n"
+        "Flugrahmen-Winkel    : 1,5\u00B0\r\n"
+        "Straight-Gewicht          : 60,4kg \r\n"
+        "Trapezoid-Gewicht    : 59,4kg \r\n"
+        "Bass Gewicht               : 41kg \r\n"
+        "Kabelgewicht               : 6kg \r\n"
+        "Flugrahmen-Gewicht :33kg\r\n"
+        "Gesamtgewicht          : 199,8kg \r\n"
+        "H\u00F6he :1,62m\r\n"
+        "\r\n"
+        " Box1\tTVL 6 S Straight\r\n"
+        "\t\t            Winkel :0\u00B0\r\n"
+        " Box2\tTVL 6 S Straight\r\n"
+        "\t\t            Winkel :3\u00B0\r\n"
+        " Box3\tTVL 6 T Trapezoidal\r\n"
+        "\t\t            Winkel :6\u00B0\r\n"
+        " Box4\tTVL 6 T Trapezoidal\r\n"
+        "\t\t            Winkel :4,5\u00B0\r\n"
+        " Box5\tTVL 9 F Bass\r\n";
+    EXPECT_EQ(la.GSGetPrintout(sys, In(kLangGerman), true, NumberFormat{U','}), want);
+}
+
+TEST(Printout, StackedCompactArrayInGermanInFeet) {
+    const SystemData sys = SelectArrayType(Store(), 1);
+    const LineArray la = Make(1, sys, {1, 1, 0, 0, 0}, {-20, 0, 0, 2, 6}, false, false, {1.0f, 0.0f});
+    const std::string want =
+        "Position Pick Point : x:3,28ft   y: 0ft\tPin Point :5\r\n"
+        "Flugrahmen-Winkel : -2\u00B0\r\n"
+        "Compact Gewicht     : 54,9kg \r\n"
+        "Bass Gewicht             : 96kg \r\n"
+        "Kabelgewicht              : 6kg \r\n"
+        "Gesamtgewicht          : 156,9kg \r\n"
+        "\r\n"
+        "H\u00F6he :6,39ft\r\n"
+        "\r\n"
+        " Box5\tTVL 4 C\r\n"
+        "\t\t            Winkel :9\u00B0\r\n"
+        " Box4\tTVL 4 C\r\n"
+        "\t\t            Winkel :3\u00B0\r\n"
+        " Box3\tTVL 4 C\r\n"
+        "\t\t            Winkel :0\u00B0\r\n"
+        " Box2\tTVL 9 C Bass\r\n"
+        "\t\t            Winkel :0\u00B0\r\n"
+        " Box1\tTVL 9 C Bass\r\n";
+    EXPECT_EQ(la.GSGetPrintout(sys, In(kLangGerman), false, NumberFormat{U','}), want);
+}
+
+TEST(Printout, OverweightCompactArrayWarnsInBothLanguages) {
+    const SystemData sys = SelectArrayType(Store(), 1);
+    std::vector<int16_t> types(16, 0);
+    types.insert(types.end(), 6, 1);
+    const LineArray la = Make(1, sys, types, std::vector<int16_t>(22, 0), true, false, {5.0f, 10.0f});
+    const std::string en = la.GSGetPrintout(sys, In(kLangEnglish), true, NumberFormat{U'.'});
+    const std::string de = la.GSGetPrintout(sys, In(kLangGerman), true, NumberFormat{U','});
+    const std::string bang(67, '!');
+    EXPECT_NE(en.find("Total Weight          : 603.3kg \r\n!! -Warning- !!  This arrangement "
+                      "exceeds design specifications.  Max allowable weight is: 350kg \r\n" +
+                      bang + "\r\n"),
+              std::string::npos)
+        << en;
+    EXPECT_NE(
+        de.find("Gesamtgewicht          : 603,3kg \r\n!! -Achtung- !!  Dieses Setup "
+                "\u00FCberschreitet die Design Spezifikation.  Maximales Gewicht ist:350kg \r\n" +
+                bang + "\r\n"),
+        std::string::npos)
+        << de;
 }
 
 }  // namespace

@@ -5,58 +5,21 @@
 #include <vector>
 
 #include "model/line_array.h"
+#include "support/line_arrays.h"
 
 using namespace orpa;
 
 namespace {
 
-const SystemStore& Store() {
-    static const SystemStore s = MakeBuiltInStore();
-    return s;
-}
-
 SystemData Sys(int16_t type) {
-    return SelectArrayType(Store(), type);
+    return test::BuiltInSystem(type);
 }
 
 // An array as the main window commits it: counts agreeing with the codes at the used positions.
-struct ArraySetup {
-    int16_t arrayType = 0;
-    std::vector<int16_t> types;   // used positions
-    std::vector<int16_t> angles;  // entry 0 first angle / pick hole, then one per joint
-    bool flown = true;
-    bool pin = false;
-    std::array<float, 2> cradle{0.0f, 0.0f};
-};
+using test::ArraySetup;
 
 LineArray Build(const ArraySetup& s) {
-    const SystemData sys = Sys(s.arrayType);
-    LineArray la;
-    int16_t g = 0, t = 0, b = 0;
-    for (int16_t c : s.types) {
-        if (c == sys.types.giTypeGerade)
-            ++g;
-        else if (c == sys.types.giTypeSchraeg)
-            ++t;
-        else if (c == sys.types.giTypeBass)
-            ++b;
-    }
-    la.GBSetArrayType(s.arrayType);
-    la.GBSetNumGerade(g);
-    la.GBSetNumSchraeg(t);
-    la.GBSetNumBass(b);
-    la.GBSetNumSpeakers(static_cast<int16_t>(s.types.size()) - b);
-    TypeList types;
-    types.fill(-1);
-    std::copy(s.types.begin(), s.types.end(), types.begin());
-    la.GBSetAllType(types);
-    AngleList angles{};
-    std::copy(s.angles.begin(), s.angles.end(), angles.begin());
-    la.GBSetAllAngle(angles);
-    la.GBSetMounting(s.flown);
-    la.GBSetAngleOrPin(s.pin);
-    la.GBSetCradleCoord(s.cradle);
-    return la;
+    return test::BuildArray(s);
 }
 
 // ---- Venue-frame reconstruction used by the property checks ------------------------------

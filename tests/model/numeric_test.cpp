@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
+
+#include "support/temp_dir.h"
 
 using namespace orpa;
 
@@ -178,21 +181,19 @@ protected:
     void SetUp() override {
         if (std::system("command -v localedef >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "localedef not available";
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orpa-locale-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir_ / "de_DE.UTF-8").string() +
-                                "' >/dev/null 2>&1";
+        dir_ = std::make_unique<test::TempDir>();
+        const std::string cmd = "localedef -i de_DE -f UTF-8 '" +
+                                (dir_->path() / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "cannot build a German locale";
-        ::setenv("LOCPATH", dir_.c_str(), 1);
+        ::setenv("LOCPATH", dir_->path().c_str(), 1);
         if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "German locale refused";
     }
     void TearDown() override {
         std::setlocale(LC_NUMERIC, "C");
         ::unsetenv("LOCPATH");
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        dir_.reset();
     }
-    std::filesystem::path dir_;
+    std::unique_ptr<test::TempDir> dir_;
 };
 
 TEST_F(GermanNumericLocale, NumberTextIgnoresTheCLocale) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "support/temp_dir.h"
+
 using namespace orpa;
 
 namespace {
@@ -247,15 +249,8 @@ TEST(SpeakerDataReader, CurrentTablesChangeOnlyOnSuccess) {
 
 class ReadFileBytesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orpa_reader_test_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    test::TempDir temp_;
+    const std::filesystem::path& dir_ = temp_.path();
 };
 
 TEST_F(ReadFileBytesTest, ReadsEveryByte) {

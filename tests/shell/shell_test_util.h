@@ -1,11 +1,10 @@
 #pragma once
-// Helpers of the shell's window tests: a settings store in a temporary folder, a recorder of
-// message boxes, and a way to answer a modal dialog that a call is about to open.
+// Helpers of the shell's window tests: the scratch settings store, a recorder of message
+// boxes, and a way to answer a modal dialog that a call is about to open.
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -13,26 +12,9 @@
 
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "support/temp_store.h"
 
 namespace orpa::test {
-
-class TempStore {
-public:
-    TempStore() : store_(std::make_unique<SettingsStore>(dir_.filePath("orpa.ini"))) {}
-    SettingsStore& store() { return *store_; }
-    QString path() const { return dir_.filePath("orpa.ini"); }
-    QString dir() const { return dir_.path(); }
-    // Reopens the store from its file, as the next run would.
-    SettingsStore& reopen() {
-        store_->sync();
-        store_ = std::make_unique<SettingsStore>(path());
-        return *store_;
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<SettingsStore> store_;
-};
 
 // Records every message box instead of showing it, answering with `answer`.
 class MessageRecorder {

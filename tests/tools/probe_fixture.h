@@ -16,6 +16,7 @@
 
 #include "model/project_file.h"
 #include "model/system_data.h"
+#include "support/temp_dir.h"
 #include "tools/json_value.h"
 
 namespace orpa::probetest {
@@ -44,17 +45,6 @@ inline std::string ShellQuote(const std::string& s) {
 // Runs the built probe with the given words in a temporary folder of its own.
 class ProbeTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        dir_ =
-            fs::temp_directory_path() / ("orpa_probe_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     ProbeRun Run(const std::vector<std::string>& words) const {
         std::string cmd = ShellQuote(ORPA_PROBE);
@@ -89,7 +79,8 @@ class ProbeTest : public ::testing::Test {
         return path;
     }
 
-    fs::path dir_;
+    test::TempDir temp_;
+    const fs::path& dir_ = temp_.path();
 };
 
 // ---- Projects ---------------------------------------------------------------------------
