@@ -3,30 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "model/line_array.h"
+#include "support/line_arrays.h"
 
 namespace {
 
+// Eight straight, sixteen trapezoidal and eight bass cabinets: all 32 positions used.
 orpa::LineArray FullArray(bool pin) {
-    orpa::LineArray la;
-    la.GBSetArrayType(0);
-    la.GBSetNumGerade(8);
-    la.GBSetNumSchraeg(16);
-    la.GBSetNumSpeakers(24);
-    la.GBSetNumBass(8);
-    orpa::TypeList types{};
-    orpa::AngleList angles{};
+    std::vector<int16_t> types, angles;
     for (size_t i = 0; i < 32; ++i) {
-        types[i] = i < 8 ? 0 : (i < 24 ? 1 : 2);
-        angles[i] = static_cast<int16_t>(i == 0 ? (pin ? 5 : -20) : i % 7);
+        types.push_back(static_cast<int16_t>(i < 8 ? 0 : (i < 24 ? 1 : 2)));
+        angles.push_back(static_cast<int16_t>(i == 0 ? (pin ? 5 : -20) : i % 7));
     }
-    la.GBSetAllType(types);
-    la.GBSetAllAngle(angles);
-    la.GBSetMounting(true);
-    la.GBSetAngleOrPin(pin);
-    la.GBSetCradleCoord(std::array<float, 2>{2.0f, 12.0f});
-    return la;
+    return orpa::test::BuildArray({0, types, angles, true, pin, {2.0f, 12.0f}});
 }
 
 void BM_ComAndOrigins(benchmark::State& state) {
