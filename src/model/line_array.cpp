@@ -118,35 +118,33 @@ int LineArray::NumUsed() const {
     return n < 0 ? 0 : (n > kNumPositions ? kNumPositions : n);
 }
 
+std::optional<AngleRange> LineArray::IAPairBounds(int16_t t0_, int16_t t1_,
+                                                  const TypeCodes& types_) const {
+    const int16_t G = types_.giTypeGerade;
+    const int16_t S = types_.giTypeSchraeg;
+    const int16_t B = types_.giTypeBass;
+    auto pair = [&](int16_t a, int16_t b) {
+        return (t0_ == a && t1_ == b) || (t0_ == b && t1_ == a);
+    };
+    if (t0_ == G && t1_ == G) return IAGeradeGerade();
+    if (pair(G, S)) return IAGeradeSchraeg();
+    if (t0_ == S && t1_ == S) return IASchraegSchraeg();
+    if (t0_ == B && t1_ == B) return IABassBass();
+    if (pair(G, B)) return IABassGerade();
+    if (pair(S, B)) return IABassSchraeg();
+    return std::nullopt;
+}
+
 std::vector<AngleRange> LineArray::IAGetAngleBounds(const SystemData& sys) const {
     const int n = NumUsed();
     std::vector<AngleRange> r;
     if (n < 2) return r;
     r.reserve(static_cast<size_t>(n - 1));
-    const int16_t G = sys.types.giTypeGerade;
-    const int16_t S = sys.types.giTypeSchraeg;
-    const int16_t B = sys.types.giTypeBass;
     AngleRange previous{0, 0};
     for (int i = 0; i < n - 1; ++i) {
-        const int16_t t0 = iaType[static_cast<size_t>(i)];
-        const int16_t t1 = iaType[static_cast<size_t>(i + 1)];
-        auto pair = [&](int16_t a, int16_t b) {
-            return (t0 == a && t1 == b) || (t0 == b && t1 == a);
-        };
-        AngleRange row = previous;
-        if (t0 == G && t1 == G) {
-            row = IAGeradeGerade();
-        } else if (pair(G, S)) {
-            row = IAGeradeSchraeg();
-        } else if (t0 == S && t1 == S) {
-            row = IASchraegSchraeg();
-        } else if (t0 == B && t1 == B) {
-            row = IABassBass();
-        } else if (pair(G, B)) {
-            row = IABassGerade();
-        } else if (pair(S, B)) {
-            row = IABassSchraeg();
-        }
+        const AngleRange row = IAPairBounds(iaType[static_cast<size_t>(i)],
+                                            iaType[static_cast<size_t>(i + 1)], sys.types)
+                                   .value_or(previous);
         r.push_back(row);
         previous = row;
     }

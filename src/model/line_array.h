@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -101,6 +102,10 @@ class LineArray {
     AngleRange IAGeradeGerade() const;
     AngleRange IAGeradeSchraeg() const;
     AngleRange IASchraegSchraeg() const;
+
+    // Range of a joint between cabinets of type codes t0_ and t1_ (either order) by the six
+    // rules above; nothing when the pair matches none of them (a code that is no cabinet).
+    std::optional<AngleRange> IAPairBounds(int16_t t0_, int16_t t1_, const TypeCodes& types_) const;
 
     // Allowed splay range of every joint: row i is the joint between positions i and i + 1,
     // for the used positions (an empty table for fewer than two cabinets). A joint whose pair

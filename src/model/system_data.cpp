@@ -173,6 +173,10 @@ SystemStore MakeBuiltInStore() {
     return s;
 }
 
+TypeCodes TypeCodesOf(int16_t iArrayType_) {
+    return iArrayType_ != 0 ? TypeCodes{-1, 0, -2, 1} : TypeCodes{-1, 0, 1, 2};
+}
+
 void SelectArrayType(const SystemStore& store, int16_t iArrayType_, SystemData& current) {
     const bool compact = iArrayType_ != 0;
     current.iArrayType = iArrayType_;
@@ -182,13 +186,13 @@ void SelectArrayType(const SystemStore& store, int16_t iArrayType_, SystemData& 
         current.phase = store.phaseSm;
         current.sens = FillSensTableSm();
         current.cradle = store.cradleSm;
-        current.types = TypeCodes{-1, 0, -2, 1};
+        current.types = TypeCodesOf(iArrayType_);
     } else {
         current.level = store.levelStd;
         current.phase = store.phaseStd;
         current.sens = FillSensTable();
         current.cradle = store.cradleStd;
-        current.types = TypeCodes{-1, 0, 1, 2};
+        current.types = TypeCodesOf(iArrayType_);
     }
 }
 

@@ -77,6 +77,9 @@ struct TypeCodes {
     friend bool operator==(const TypeCodes&, const TypeCodes&) = default;
 };
 
+// Type codes of a system: 0 standard, any other value compact.
+TypeCodes TypeCodesOf(int16_t iArrayType_);
+
 // Level offset in dB per level mode (0 detailed, 1 continuous, 2 peak) and band.
 struct SensTable {
     std::array<std::array<double, kNumBands>, 3> v{};
