@@ -218,8 +218,10 @@ void FrmOptimize::SetBW(int16_t iStart, int16_t iEnd, int16_t iBaseSPL, bool bAW
 void FrmOptimize::Form_Load() {
     SetCaptions();
     if (host_.mainPicture) {
-        // 45 twips right of and 600 twips below the array picture's top-left corner.
-        move(host_.mainPicture->mapToGlobal(QPoint(0, 0)) + QPoint(3, 40));
+        // The main window's outer position plus the array picture's position within its
+        // container, then 45 twips right and 600 twips down.
+        const QWidget* mainWindow = host_.mainPicture->window();
+        move(mainWindow->pos() + host_.mainPicture->pos() + QPoint(3, 40));
     }
     lblArea->setText(QString::number(search_.AreaNumber()));
     // The search starts from the window's design settings: the aimed joints when there are

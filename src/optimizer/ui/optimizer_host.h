@@ -57,8 +57,9 @@ struct OptimizerHost {
     PictureBox* areaGraph = nullptr;
     float fitLineHold1 = 0;
     float fitLineHold2 = 0;
-    // The main window's array picture (Main_pbx): the window opens 3 pixels right of its left
-    // edge and 40 pixels below its top. Null: placed by the platform.
+    // The main window's array picture (Main_pbx): the window opens at the main window's outer
+    // left and top plus the picture's position within its container, 3 pixels further right
+    // and 40 pixels further down. Null: placed by the platform.
     QWidget* mainPicture = nullptr;
 
     // An object with the signal languageChanged(int) (the language service): the captions

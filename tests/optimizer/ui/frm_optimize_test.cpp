@@ -305,6 +305,24 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(w.dbgpbx->image(), first);
 }
 
+TEST(FrmOptimize, OpensAtTheMainWindowPlusThePicturesPlaceInItsContainer) {
+    // The array picture sits in a container inside the main window: its position within the
+    // container counts, not its place on the screen.
+    SetLangId(kLangEnglish);
+    Main main;
+    QWidget mainWindow;
+    mainWindow.move(100, 50);
+    QWidget container(&mainWindow);
+    container.move(20, 30);
+    QWidget picture(&container);
+    picture.move(7, 11);
+    OptimizerHost host = main.Host();
+    host.mainPicture = &picture;
+    FrmOptimize w(host);
+    HandOff(w, *main.project, {2, 6});
+    EXPECT_EQ(w.pos(), QPoint(100 + 7 + 3, 50 + 11 + 40));
+}
+
 TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
     // Pause and Continue while the search thread is still rating: the search goes on and
     // ends normally, every configuration rated.
