@@ -174,9 +174,10 @@ void FrmOptimize::cmdCommit_Click() {
 
 void FrmOptimize::cmdCancel_Click() {
     if (bUnloaded_) return;
-    hide();
+    // The search is stopped first thing, before the window goes away from the screen.
     StopForGood();
     bUnloaded_ = true;
+    hide();
     if (host_.externalCallAreaSPL) host_.externalCallAreaSPL();
     QDialog::reject();
 }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "drawing/picture_box.h"
 #include "model/speaker_data_reader.h"
@@ -382,6 +384,22 @@ TEST(FrmOptimize, AcceptWhileRunningCommitsExactlyTheSelectedAngles) {
     EXPECT_EQ(main.areaSplCalls, 0);
 }
 
+// The search's state at the moment the window is hidden.
+class StateAtHide : public QObject {
+  public:
+    explicit StateAtHide(FrmOptimize& w) : w_(w) { w.installEventFilter(this); }
+    std::optional<SearchState> state;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &w_ && e->type() == QEvent::Hide && !state) state = w_.search().Progress().state;
+        return false;
+    }
+
+  private:
+    FrmOptimize& w_;
+};
+
 TEST(FrmOptimize, CancelAndTheOriginalSetupLeaveTheProjectUnchanged) {
     SetLangId(kLangEnglish);
     struct Case {
@@ -400,6 +418,7 @@ TEST(FrmOptimize, CancelAndTheOriginalSetupLeaveTheProjectUnchanged) {
         w.show();
         w.chkNeighbor->click();
         BeginAndPause(w, main, 10);
+        StateAtHide atHide(w);
         if (c.acceptOriginal) {
             w.cmbConfigs->setCurrentIndex(w.cmbConfigs->count() - 1);
             w.cmdCommit->click();
@@ -413,6 +432,8 @@ TEST(FrmOptimize, CancelAndTheOriginalSetupLeaveTheProjectUnchanged) {
         EXPECT_TRUE(main.mapsCached);
         EXPECT_EQ(main.areaSplCalls, c.areaSplCalls);
         EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);
+        EXPECT_EQ(atHide.state, SearchState::Cancelled)
+            << "the search is stopped before the window hides";
     }
 }
 
