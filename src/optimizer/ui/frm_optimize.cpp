@@ -308,7 +308,9 @@ void FrmOptimize::UpdateProgress(const SearchProgress& p) {
     lblTested->setText(QString::fromStdString(t.sTested));
     lblComp->setText(QString::fromStdString(t.sComplete));
     if (!p.best.empty()) lblBestRMS->setText(QString::fromStdString(t.sBestRMS));
-    if (p.lNumTested > 0) lblCurrentRMS->setText(QString::fromStdString(t.sCurrentRMS));
+    // The RMS just rated is shown from the second configuration on: the first one, rated
+    // when the search begins, is shown as the best so far only.
+    if (p.lNumTested > 1) lblCurrentRMS->setText(QString::fromStdString(t.sCurrentRMS));
     lblConfigNum->setText(QString::number(lConfigNum_));
 }
 

@@ -325,6 +325,23 @@ TEST(FrmOptimize, OpensAtTheMainWindowPlusThePicturesPlaceInItsContainer) {
     EXPECT_EQ(w.pos(), QPoint(100 + 7 + 3, 50 + 11 + 40));
 }
 
+TEST(FrmOptimize, ASingleConfigurationIsShownAsTheBestButNotAsJustRated) {
+    // Only joint 0 (between the two straight cabinets, index 0 only) is varied.
+    SetLangId(kLangEnglish);
+    Main main;
+    FrmOptimize w(main.Host());
+    HandOff(w, *main.project, {0, 0});
+    w.show();
+    ASSERT_EQ(w.lblToTest->text(), QStringLiteral("1"));
+    w.cmdOptimize->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(231), kLongWaitMs);
+    const std::vector<ConfigRec> listed = w.search().ListedConfigs();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(w.lblTested->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(listed[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(w.lblCurrentRMS->text(), QString());
+}
+
 TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
     // Pause and Continue while the search thread is still rating: the search goes on and
     // ends normally, every configuration rated.
