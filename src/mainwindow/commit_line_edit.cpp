@@ -20,13 +20,18 @@ bool IsEnter(const QKeyEvent* event) {
 
 CommitLineEdit::CommitLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void CommitLineEdit::Commit() {
+void CommitLineEdit::Commit(orpa::CommitKind kind) {
     if (committing_) return;
     committing_ = true;
+    kind_ = kind;
     struct Reset {
         bool& f;
-        ~Reset() { f = false; }
-    } reset{committing_};
+        orpa::CommitKind& k;
+        ~Reset() {
+            f = false;
+            k = orpa::CommitKind::kCode;
+        }
+    } reset{committing_, kind_};
     emit validate();
 }
 
@@ -42,7 +47,7 @@ void CommitLineEdit::keyPressEvent(QKeyEvent* event) {
 void CommitLineEdit::keyReleaseEvent(QKeyEvent* event) {
     if (IsEnter(event) && !event->isAutoRepeat()) {
         event->accept();
-        Commit();
+        Commit(orpa::CommitKind::kEnter);
         return;
     }
     QLineEdit::keyReleaseEvent(event);
@@ -50,7 +55,7 @@ void CommitLineEdit::keyReleaseEvent(QKeyEvent* event) {
 
 void CommitLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (CommitsOnFocusLoss(event->reason())) Commit();
+    if (CommitsOnFocusLoss(event->reason())) Commit(orpa::CommitKind::kFocusLoss);
 }
 
 CommitTextEdit::CommitTextEdit(QWidget* parent) : QPlainTextEdit(parent) {

@@ -6,14 +6,19 @@
 // menu, the box's own context menu) does not commit: menu commands commit the focused box
 // themselves before they run (FrmMain::CommitFocusedInput).
 //
-// A commit emits `validate()`. While a handler of that signal runs (it may show a message box,
-// which takes the focus away), a second commit of the same box is ignored, so one input never
-// runs its handler twice.
+// A commit emits `validate()`; while its handlers run, Kind() tells whether the Enter key
+// or the loss of the focus (or code, through Commit()) committed. While a handler of that
+// signal runs (it may show a message box, which takes the focus away), a second commit of the
+// same box is ignored, so one input never runs its handler twice. Every edit the user makes
+// as it is typed is QLineEdit::textEdited (code that sets the text does not emit it).
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace orpa {
+
+// What committed a box's input.
+enum class CommitKind { kCode, kEnter, kFocusLoss };
 
 class CommitLineEdit : public QLineEdit {
     Q_OBJECT
@@ -22,8 +27,10 @@ class CommitLineEdit : public QLineEdit {
 
     // Runs the commit now (the box's Validate): emits validate() unless a commit of this box
     // is already running.
-    void Commit();
+    void Commit(orpa::CommitKind kind = orpa::CommitKind::kCode);
     bool IsCommitting() const { return committing_; }
+    // What runs the current commit (kCode outside a commit).
+    orpa::CommitKind Kind() const { return kind_; }
 
   signals:
     void validate();
@@ -35,6 +42,7 @@ class CommitLineEdit : public QLineEdit {
 
   private:
     bool committing_ = false;
+    orpa::CommitKind kind_ = orpa::CommitKind::kCode;
 };
 
 // The multi-line text box (project comment): commits on focus loss only, as Enter starts a

@@ -105,7 +105,7 @@ Room& FrmMain::RoomModel() {
 }
 
 DrawEnv FrmMain::MakeDrawEnv() const {
-    return orpa::MakeDrawEnv(settings(), Bands().fSoundSpeed);
+    return orpa::MakeDrawEnv(settings(), Bands().fSoundSpeed, DisplayFormat());
 }
 
 int FrmMain::ArrayType() const {
@@ -212,6 +212,9 @@ void FrmMain::ConnectEvents() {
             &FrmMain::ml_RuntimeSupport_LanguageChanged);
     ConnectInteraction();
     ConnectSplPanel();
+    ConnectArrayInputs();
+    ConnectVenueInputs();
+    ConnectSubArrayInputs();
 }
 
 void FrmMain::SetMenuCommand(QAction* action, std::function<void()> command) {
@@ -231,7 +234,7 @@ void FrmMain::CommitFocusedInput() {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != this) return;
     if (auto* edit = qobject_cast<CommitLineEdit*>(focus)) {
-        edit->Commit();
+        edit->Commit(CommitKind::kFocusLoss);
     } else if (auto* text = qobject_cast<CommitTextEdit*>(focus)) {
         text->Commit();
     }
@@ -444,6 +447,9 @@ void FrmMain::DrawRoomOnLocation() {
     if (!room) return;
     PictureBox* pbx = location_->Room_pbx;
     if (pbx->width() < 1 || pbx->height() < 1) return;
+    // A page not shown yet has not passed its size to the picture: draw at the real size.
+    if (pbx->canvas().PixelWidth() != pbx->width() || pbx->canvas().PixelHeight() != pbx->height())
+        pbx->canvas().Resize(pbx->width(), pbx->height());
     const std::array<float, 2> dims = room->GFAGetRoomDims();
     if (!(dims[0] > 0) || !(dims[1] > 0)) return;
     DrawEnv draw = MakeDrawEnv();

@@ -60,6 +60,8 @@
 #include "mainwindow/in_code_guard.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/project_document.h"
+#include "model/numeric.h"
+#include "model/project_file.h"  // SubArrayInputs
 
 class QLabel;
 class QStackedWidget;
@@ -68,6 +70,8 @@ class QTabWidget;
 namespace orpa {
 
 struct AppState;
+struct ArrayInputs;
+struct VenueRefusals;
 struct BandTables;
 struct DrawEnv;
 struct Settings;
@@ -275,9 +279,33 @@ class FrmMain : public QMainWindow {
     std::string FOH_SPL();
     // The curve of the selected area as the graph last drew it.
     const std::vector<float>& AreaSPL() const { return gfaAreaSPL_; }
-    // Array inputs into the model and the pin/angle labels (the array inputs' routines).
+    // Array inputs (array_inputs.cpp): the Setup page into the line array, the pin/angle
+    // result labels; the view refresh runs both first.
     void UpdateLineArray();
     void UpdatePinAngleLabels();
+    // Cabinet list: every list filled for the current system, the used rows shown, the rows
+    // placed; the list part of a refresh from the models (false when a value lies outside its
+    // list).
+    void SetupArrayControls();
+    void ShowSpkRows();
+    void ArrangeArrayRows();
+    bool FillArrayLists(const ArrayInputs& values);
+    // Default project and the refresh of every control from the models (default_project.cpp).
+    void RefreshFromClass();
+    // Venue (venue_inputs.cpp): the whole venue into the room, the map grid invalid and the
+    // page redrawn; the boxes of the areas in use enabled; derived boxes of one area.
+    void ApplyRoomChange();
+    void EnableAreaInputs();
+    void SyncAreaGeometry(int area, int mode);
+    // Sub array (sub_array.cpp): the stack positions in metres as the project stores them, the
+    // page's inputs for a save and the inputs of a loaded project shown (the opening angle
+    // brought into 0..270).
+    const std::array<float, 10>& SubPositions() const { return gfaSubPos_; }
+    SubArrayInputs SubArrayFromPage() const;
+    void ShowSubArray(const SubArrayInputs& inputs);
+    // Number format of the boxes, read-outs and pictures: the user's decimal separator when
+    // it is "," or ".", else ".".
+    NumberFormat DisplayFormat() const;
     // File commands: forwarded to Document().
     void mnuNewS_Click();
     void mnuNewC_Click();
@@ -296,7 +324,6 @@ class FrmMain : public QMainWindow {
     void mnuFont_Click();
     // Unload: the last questions and the exit routine; false keeps the window open.
     bool Form_Unload();
-    void RefreshFromClass();
 
     // ---- fit line, area picking, automatic aiming, optimizer, rigging page -------------------
     void chkDrawLine_Click();
@@ -366,6 +393,28 @@ class FrmMain : public QMainWindow {
     // map job.
     bool MenuCommandAllowed(QAction* action) const;
     void SetProjectCommandsEnabled(bool enabled);
+    // Input handlers of the Setup page's array inputs, the venue boxes and the sub array.
+    void ConnectArrayInputs();
+    void ConnectVenueInputs();
+    void ConnectSubArrayInputs();
+    void box1Angle_txt_Validate();
+    void PinNumber_cmb_Click();
+    void Cradle_txt_Validate(int index);
+    void BassBox_txt_Validate(int index);
+    void PinAngle_opt_Click(int index);
+    void Stacked_chk_Click();
+    void optBassYesNo_Click(int index);
+    void ShowArrayCoordinates();
+    void AreaBox_KeyUp(int area, int mode);
+    void AreaBox_Validate(int area, int box);
+    void FOH_txt_Validate(int index);
+    void ref_txt_Validate(int index);
+    void RoomSide_txt_Validate(int index);
+    void numAreas_cmb_Click();
+    void ShowRefusedVenueFields(const VenueRefusals& refused);
+    void SubArray_txt_Validate(int index);
+    void OpenAng_txt_Validate();
+    void DrawSubArray();
 
     MainWindowEnv env_;
     ProjectDocument document_;
@@ -384,6 +433,7 @@ class FrmMain : public QMainWindow {
     float fRealRefY_ = 0;
     int16_t iSelectedArea_ = 0;
     FitLine areaLine_;
+    std::array<float, 10> gfaSubPos_{};  // sub-array stack positions, metres
 
     // Controls.
     MainMenu menu_;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <set>
 
 #include "fixture.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
 #include "text/strings.h"
@@ -34,6 +36,9 @@ void ExpectCaptionsIn(FrmMain& w, int lang) {
 
 TEST(MainWindowCaptions, EnglishThenGermanThenEnglish) {
     WindowFixture f;
+    // The caption table holds the Detailed mode's caption of Calculate Band; the default
+    // project starts in the Continuous mode, whose caption is another.
+    f.window->setup()->fraSPLControls->MapType_opt[2]->setChecked(true);
     ExpectCaptionsIn(*f.window, kLangEnglish);
     LanguageService::instance().setLanguage(kLangGerman);
     ExpectCaptionsIn(*f.window, kLangGerman);

@@ -72,9 +72,13 @@ class ScriptedDialogs : public UserDialogs {
 };
 
 // A program state of the test's own (never App()): default settings without the system
-// question at load, an empty line array of the given system and an empty room.
+// question at load, the built-in system data, the default project of the given system (it is
+// what the window's load writes into the line array and the room).
 inline void PrepareState(AppState& app, int arrayType = 0) {
     app.settings.bShowNewQuery = false;
+    app.settings.bNewCompact = arrayType == 1;
+    app.store = MakeBuiltInStore();
+    SelectArrayType(app.store, static_cast<int16_t>(arrayType), app.current);
     app.gLineArray = std::make_unique<LineArray>();
     app.gLineArray->GBSetArrayType(static_cast<int16_t>(arrayType));
     app.gRoom = std::make_unique<Room>();
@@ -89,7 +93,8 @@ inline MainWindowEnv TestEnv(AppState& app, UserDialogs& dialogs) {
 }
 
 struct WindowFixture {
-    // A window over a state of its own; with a room, that room is the project's room.
+    // A window over a state of its own; a given room is the room before the load, which
+    // writes the default project into it.
     explicit WindowFixture(int arrayType = 0, const Room* room = nullptr) {
         PrepareState(app, arrayType);
         if (room) *app.gRoom = *room;

@@ -48,6 +48,13 @@ struct SetupFixture {
         MainWindowEnv env = TestEnv(f.app, f.dialogs);
         env.openOptimizer = std::move(opener);
         f.window = std::make_unique<FrmMain>(std::move(env));
+        // The load wrote the default project: this project into the models and the controls.
+        *f.app.gRoom = InteractionRoom();
+        *f.app.gLineArray = DefaultArray(f.app.current);
+        {
+            InCodeGuard g = w().EnterCode();
+            w().RefreshFromClass();
+        }
         w().SetSelectedArea(1);
         f.ShowAt(1280, 800);
         w().SetCurrentPage(static_cast<int>(Page::kSetup));
@@ -333,7 +340,10 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         spk->cmdAuto->click();
         EXPECT_TRUE(s.f.dialogs.messages.isEmpty()) << c.what;
         EXPECT_TRUE(spk->PinAngle_opt[1]->isChecked()) << c.what;
-        EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), want, 1e-4) << c.what;
+        // The model holds the angle in tenths; the refresh shows it with one decimal.
+        EXPECT_EQ(a.GIAGetAllAngle()[0], ToInt16(RoundHalfEven(-10.0 * want))) << c.what;
+        EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), RoundDecimals(want, 1), 1e-4)
+            << c.what;
     }
 }
 
