@@ -9,10 +9,8 @@
 
 #include "acoustics/spl_fast.h"
 #if defined(__linux__)
+#include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #endif
 #include "acoustics/spl_reference.h"
 #include "model/numeric.h"
@@ -36,12 +34,15 @@ int ThreadCount(int requested) {
     return hc == 0 ? 1 : static_cast<int>(hc);
 }
 
-// A worker of a background job lowers its own scheduling priority, so the thread that
-// shows the job (the GUI) keeps getting the processor while every core computes.
+// A worker of a background job runs as a batch thread: it keeps its full share of the
+// processor, but a thread that wakes up (the GUI's event loop) is not kept waiting behind
+// it, so the window stays responsive while every core computes.
 void EnterBackground(const JobProgress* progress) {
     if (!progress || !progress->bBackground) return;
 #if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    sched_param param{};
+    param.sched_priority = 0;
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 #endif
 }
 

@@ -90,8 +90,9 @@ struct JobProgress {
     std::atomic<int64_t> lTotal{0};
     // Called by the worker after each row it completes (from any worker thread); optional.
     std::function<void()> onRowDone;
-    // The workers yield the processor to the thread that shows the progress: they run at a
-    // lower scheduling priority (where the platform allows it). Set before the job starts.
+    // The workers yield the processor to the thread that shows the progress: they run as
+    // batch threads (where the platform has them), the thread that runs the pass included;
+    // so only a job's own thread may run a pass with it set. Set before the job starts.
     bool bBackground = false;
 
     void Start(MapPhase phase, int64_t total) {
