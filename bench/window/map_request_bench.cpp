@@ -1,6 +1,7 @@
 // Calculate All on the Setup page of the real main window (offscreen), from the click to the
-// map on the picture: the standard system with 24 flown cabinets in the default venue
-// (30 m x 8 m, three audience areas), a full-HD window, one map cell per pixel, all 22 bands.
+// map on the picture: the default project of the standard system (30 m x 8 m venue, three
+// audience areas) with 24 flown cabinets, a full-HD window, one map cell per pixel, all 22
+// bands.
 // Goal: under 0.15 s on 8 cores, and no event-loop turn of the GUI thread longer than 50 ms
 // during it.
 //
@@ -55,22 +56,6 @@ class SilentDialogs : public UserDialogs {
     bool OpenDocument(QWidget*, const QString&) override { return false; }
 };
 
-Room DefaultVenue() {
-    Room r;
-    r.GBSetNumAreas(3);
-    const float a1[] = {5, 1.7f, 20, 1.7f, 0, 15};
-    const float a2[] = {20, 1.7f, 25, 2.14f, 5.03f, 5.02f};
-    const float a3[] = {18, 3.5f, 27.4f, 6.93f, 20, 10};
-    r.GBSetAudienceArea1(a1);
-    r.GBSetAudienceArea2(a2);
-    r.GBSetAudienceArea3(a3);
-    const float dims[] = {30, 8}, foh[] = {20, 2.2f}, ref[] = {0, 0};
-    r.GBSetRoomDims(dims);
-    r.GBSetFOH(foh);
-    r.GBSetPointOfRef(ref);
-    return r;
-}
-
 // 12 straight and 12 trapezoid cabinets flown at (1 m, 7.5 m), opening toward the bottom.
 LineArray Array24(const SystemData& sys) {
     LineArray la;
@@ -118,13 +103,17 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     app.settings.iPixelRes = 1;
     app.bands = MakeBandTables(app.settings.fTemperature);
     app.current = bench::StandardSystem();
-    app.gRoom = std::make_unique<Room>(DefaultVenue());
-    app.gLineArray = std::make_unique<LineArray>(Array24(app.current));
+    app.gRoom = std::make_unique<Room>();
+    app.gLineArray = std::make_unique<LineArray>();
     SilentDialogs dialogs;
     MainWindowEnv env;
     env.app = &app;
     env.dialogs = &dialogs;
     FrmMain w(env);
+    // The default project of the standard system, its array made one of 24 cabinets and the
+    // controls refreshed from it, as an opened project would be.
+    w.Array() = Array24(w.System());
+    w.RefreshFromClass();
     w.show();
     w.resize(1920, 1080);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -132,6 +121,11 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     SplControlsPanel* spl = w.setup()->fraSPLControls;
     SpeakerPanel* spk = w.setup()->fraSpk;
+    const int radiating = CountRadiating(MakeSplScene(w.Array(), w.System(), w.Bands()));
+    if (radiating != 24) {
+        std::fprintf(stderr, "the array has %d radiating cabinets, not 24\n", radiating);
+        std::exit(1);
+    }
 
     // Phase times from the workers' rows.
     std::atomic<int64_t> firstSum{0}, lastSum{0};
