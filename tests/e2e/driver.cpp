@@ -1,0 +1,124 @@
+#include "driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+namespace orpa::e2e {
+
+bool Xdo(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(10000)) return false;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+namespace {
+
+QPoint Global(QWidget* widget, QPoint local) { return widget->mapToGlobal(local); }
+
+void MoveTo(QPoint g) {
+    Xdo({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y())});
+}
+
+}  // namespace
+
+void Settle(int turns) {
+    for (int i = 0; i < turns; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    QApplication::processEvents();
+}
+
+bool WaitFor(const std::function<bool()>& pred, int limitMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > limitMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void ClickAt(QWidget* widget, QPoint local, int button) {
+    MoveTo(Global(widget, local));
+    Settle(2);
+    Xdo({"click", QString::number(button)});
+    Settle();
+}
+
+void Click(QWidget* widget, int button) { ClickAt(widget, widget->rect().center(), button); }
+
+void DoubleClick(QWidget* widget) {
+    MoveTo(Global(widget, widget->rect().center()));
+    Settle(2);
+    Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
+    Settle();
+}
+
+void Drag(QWidget* widget, QPoint from, QPoint to, int button) {
+    MoveTo(Global(widget, from));
+    Settle(2);
+    Xdo({"mousedown", QString::number(button)});
+    Settle(2);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + (to - from) * i / steps;
+        MoveTo(Global(widget, p));
+        Settle(1);
+    }
+    Xdo({"mouseup", QString::number(button)});
+    Settle();
+}
+
+void Keys(const QStringList& keys) {
+    QStringList args{"key", "--clearmodifiers", "--delay", "30"};
+    args += keys;
+    Xdo(args);
+    Settle();
+}
+
+void Type(const QString& text) {
+    Xdo({"type", "--clearmodifiers", "--delay", "20", text});
+    Settle();
+}
+
+void FocusAndSelectAll(QWidget* widget) {
+    Click(widget);
+    WaitFor([&] { return widget->hasFocus(); }, 5000);
+    Keys({"ctrl+a"});
+}
+
+QImage ScreenImage(QWidget* widget) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint g = widget->mapToGlobal(QPoint(0, 0));
+    return screen->grabWindow(0, g.x(), g.y(), widget->width(), widget->height()).toImage();
+}
+
+void Screenshot(const QString& step) {
+    const QString dir = QStringLiteral(ORPA_TEST_OUTPUT_DIR "/e2e");
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + step + ".png");
+}
+
+QWidget* WaitForModal(int limitMs) {
+    QWidget* modal = nullptr;
+    WaitFor(
+        [&] {
+            modal = QApplication::activeModalWidget();
+            return modal && modal->isVisible();
+        },
+        limitMs);
+    return modal;
+}
+
+}  // namespace orpa::e2e

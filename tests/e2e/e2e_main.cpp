@@ -1,0 +1,23 @@
+// Main of the end-to-end suite: the real program on Qt's xcb platform, on the display the
+// test command's virtual X server provides, with fresh settings in a temporary home.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "The end-to-end suite needs an X display (run it under xvfb-run).\n");
+        return 1;
+    }
+    // A home of its own, so no stored settings of the person running the tests leak in and
+    // nothing of theirs is overwritten.
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
