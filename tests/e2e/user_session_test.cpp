@@ -18,6 +18,7 @@
 #include "shell/settings_store.h"
 #include "shell/startup.h"
 #include "shell/system_choice_dialog.h"
+#include "shell/user_dialogs.h"
 
 namespace orpa::e2e {
 
@@ -68,7 +69,9 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     user.start();
     StartupOptions options;
     options.dataDir = QStringLiteral(ORPA_BIN_DIR);
-    s.main = StartProgram(App(), store, CreateMainWindow, options);
+    // The real dialogs: message boxes and file dialogs are answered with the mouse and keys.
+    static QtUserDialogs dialogs;
+    s.main = StartProgram(App(), store, [] { return CreateMainWindow(App(), dialogs); }, options);
     user.stop();
     ASSERT_TRUE(s.main);
     EXPECT_TRUE(s.languageQuestionShown);
