@@ -2,13 +2,15 @@
 // test command's virtual X server provides, with fresh settings in a temporary home.
 #include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        // The test command runs the suite under xvfb-run; a plain ctest without a display
+        // reports it as skipped rather than failed.
         std::fprintf(stderr, "The end-to-end suite needs an X display (run it under xvfb-run).\n");
-        return 1;
+        return 77;
     }
     // A home of its own, so no stored settings of the person running the tests leak in and
     // nothing of theirs is overwritten.
