@@ -76,8 +76,7 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     ASSERT_TRUE(s.main);
     EXPECT_TRUE(s.languageQuestionShown);
     EXPECT_TRUE(s.systemQuestionShown);
-    ASSERT_TRUE(WaitFor([&] { return s.main->isVisible() && s.main->isActiveWindow(); }) ||
-                s.main->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return s.main->isVisible(); }));
     EXPECT_TRUE(s.main->windowTitle().startsWith("ORPA"));
 
     // The default project of the standard system.
