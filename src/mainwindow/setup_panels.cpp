@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "mainwindow/controls.h"
+#include "mainwindow/core/spl_panel_rules.h"
 
 namespace orpa {
 
@@ -118,7 +119,9 @@ void SplControlsPanel::DesignButtons(int M) {
     const int total = 2 * h + 2 * M;
     fraButtons->setFixedSize(w, total);
     CalcAll_cmd->setGeometry(0, total - h, w, h);
-    CalcBand_cmd->setGeometry(0, CalcAll_cmd->y() - h - 2 * M, w, h);
+    // Calculate Band's place follows the level mode, also when the panel is designed anew.
+    CalcBand_cmd->setGeometry(
+        0, CalcBandTop(MapType_opt[2]->isChecked(), CalcAll_cmd->y(), h, h, M), w, h);
 }
 
 }  // namespace orpa

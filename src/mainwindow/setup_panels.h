@@ -49,8 +49,9 @@ class SplControlsPanel : public QGroupBox {  // fraSPLControls
     QPushButton* CalcAll_cmd;
     std::array<QFrame*, 2> LineDivider;  // LineDivider(7 To 8)
 
-    // Places the Calculate buttons for the Detailed level mode: Calculate All at the bottom,
-    // Calculate Band 2M above it (M = layout gap in pixels).
+    // Places the Calculate buttons: Calculate All at the bottom, Calculate Band 2M above it
+    // in the Detailed level mode, else over Calculate All's upper half (M = layout gap in
+    // pixels).
     void DesignButtons(int layoutMargin);
 };
 

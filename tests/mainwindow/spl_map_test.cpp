@@ -28,6 +28,7 @@
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
+#include "text/strings.h"
 
 namespace orpa::test {
 namespace {
@@ -157,6 +158,29 @@ TEST(SplMap, ModeSwitchRestoresTheListsTheUserLeft) {
     EXPECT_TRUE(f.spl()->CalcAll_cmd->isVisible());
     EXPECT_EQ(f.spl()->CalcBand_cmd->text(), QStringLiteral("Calculate Band"));
     EXPECT_LT(f.spl()->CalcBand_cmd->y(), f.spl()->CalcAll_cmd->y());
+}
+
+TEST(SplMap, TheOneCalculateButtonKeepsCaptionAndPlaceThroughFontAndLanguage) {
+    SplWindow f;
+    f.spl()->MapType_opt[1]->setChecked(true);  // Peak: one button
+    auto expectOneButton = [&](const char* after) {
+        const QPushButton* all = f.spl()->CalcAll_cmd;
+        EXPECT_FALSE(all->isVisible()) << after;
+        EXPECT_EQ(f.spl()->CalcBand_cmd->y(), all->y() - all->height() / 2) << after;
+        EXPECT_EQ(f.spl()->CalcBand_cmd->text().toStdString(), MlLoadString(199)) << after;
+    };
+    expectOneButton("mode switch");
+    const QFont original = QApplication::font();
+    QFont big = original;
+    big.setPointSize(big.pointSize() + 3);
+    f.w().ApplyDisplayFont(big);
+    f.Settle();
+    expectOneButton("font");
+    LanguageService::instance().setLanguage(kLangGerman);
+    f.Settle();
+    expectOneButton("language");
+    LanguageService::instance().setLanguage(kLangEnglish);
+    f.w().ApplyDisplayFont(original);
 }
 
 TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
