@@ -55,6 +55,15 @@ void FrmMain::ConnectInteraction() {
             [this](int v) { RigVScroll_Change(v); });
 }
 
+FitLine FrmMain::AreaLine() const {
+    if (const std::optional<OverlayLine>& shown = setup_->AreaSpl_pbx->fitLine()) {
+        return {true, shown->x1, shown->y1, shown->x2, shown->y2};
+    }
+    FitLine hidden = areaLine_;
+    hidden.visible = false;
+    return hidden;
+}
+
 void FrmMain::SetAreaLine(const FitLine& line) {
     areaLine_ = line;
     PictureBox* pbx = setup_->AreaSpl_pbx;
@@ -66,7 +75,7 @@ void FrmMain::SetAreaLine(const FitLine& line) {
 }
 
 void FrmMain::ApplyFitLineHolds() {
-    FitLineState st{areaLine_, FitLineHold1_, FitLineHold2_};
+    FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
     FitLineApplyHolds(st);
     SetAreaLine(st.line);
 }
@@ -77,13 +86,13 @@ double FrmMain::AreaGraphPlotWidth() const {
 
 void FrmMain::chkDrawLine_Click() {
     if (IsInCode()) return;
-    FitLineState st{areaLine_, FitLineHold1_, FitLineHold2_};
+    FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
     FitLineTick(st, setup_->chkDrawLine->isChecked(), AreaGraphPlotWidth());
     SetAreaLine(st.line);
 }
 
 void FrmMain::AreaSpl_pbx_MouseDown(int button, double x, double y) {
-    FitLineState st{areaLine_, FitLineHold1_, FitLineHold2_};
+    FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
     FitLinePress(st, button, setup_->chkDrawLine->isChecked(), x, y);
     SetFitLineHolds(st.hold1, st.hold2);
     SetAreaLine(st.line);
@@ -91,12 +100,12 @@ void FrmMain::AreaSpl_pbx_MouseDown(int button, double x, double y) {
 
 void FrmMain::AreaSpl_pbx_MouseMove(int buttons, double x, double y) {
     HideSelectionBox();
-    FitLineState st{areaLine_, FitLineHold1_, FitLineHold2_};
+    FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
     if (FitLineMove(st, buttons, setup_->chkDrawLine->isChecked(), x, y)) SetAreaLine(st.line);
 }
 
 void FrmMain::AreaSpl_pbx_MouseUp(int button, double x, double y) {
-    FitLineState st{areaLine_, FitLineHold1_, FitLineHold2_};
+    FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
     FitLineRelease(st, button, setup_->chkDrawLine->isChecked(), x, y, AreaGraphPlotWidth());
     SetFitLineHolds(st.hold1, st.hold2);
     SetAreaLine(st.line);

@@ -179,7 +179,9 @@ class FrmMain : public QMainWindow {
     int16_t SelectedArea() const { return iSelectedArea_; }
     void SetSelectedArea(int16_t area) { iSelectedArea_ = area; }
     // The fit line AreaLine on the area graph (graph scale), shown over the graph's image.
-    const FitLine& AreaLine() const { return areaLine_; }
+    // Shown or not, and where, as the graph paints it (code that hides or moves the graph's
+    // overlay directly is taken into account).
+    FitLine AreaLine() const;
     void SetAreaLine(const FitLine& line);
     // After a redraw of the area graph: a visible fit line goes back to the held levels.
     void ApplyFitLineHolds();

@@ -48,7 +48,7 @@ void FrmMain::Optimize_cmd_Click() {
     r.system = &System();
     r.room = RoomModel();
     r.iSelectedArea = SelectedArea();
-    r.line = areaLine_;
+    r.line = AreaLine();
     r.plotWidth = AreaGraphPlotWidth();
     r.iBand = static_cast<int16_t>(spl->cmbTerzOktave->currentIndex());
     r.iAverage = static_cast<int16_t>(spl->Average_cmb->currentIndex());
@@ -66,11 +66,8 @@ void FrmMain::Optimize_cmd_Click() {
         const OptimizerHandoff handoff{Array().Duplicate(), System(), plan.inputs};
         env_.openOptimizer(*this, handoff);
     }
-    // The optimizer window may have moved the line to the held levels.
-    FitLine after = areaLine_;
-    if (const std::optional<OverlayLine>& shown = setup_->AreaSpl_pbx->fitLine()) {
-        after = {true, shown->x1, shown->y1, shown->x2, shown->y2};
-    }
+    // Where the optimizer window left the line (it puts it at the held levels).
+    FitLine after = AreaLine();
     after.visible = plan.lineAfter.visible;
     SetAreaLine(after);
 }

@@ -137,6 +137,16 @@ TEST(FitLineOnGraph, DragRightToLeftIsStoredLeftToRightAndPaintedOverTheImage) {
     EXPECT_FALSE(g->fitLine().has_value());
 }
 
+TEST(FitLineOnGraph, ANewProjectHidesTheLineAndAGraphRedrawDoesNotBringItBack) {
+    SetupFixture s;
+    s.w().SetAreaLine({true, 10, -90, 200, -92});
+    s.w().SetDefaultProject();
+    EXPECT_FALSE(s.w().AreaLine().visible);
+    s.w().CalcAreaSPL(true);
+    EXPECT_FALSE(s.w().AreaLine().visible);
+    EXPECT_FALSE(s.graph()->fitLine().has_value());
+}
+
 TEST(AreaPicking, ClickSelectsTheNearestAreaAndTheMouseHighlightsIt) {
     SetupFixture s;
     PictureBox* v = s.view();
