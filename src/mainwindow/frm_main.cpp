@@ -15,6 +15,7 @@
 
 #include "drawing/draw_env.h"
 #include "drawing/room_drawing.h"
+#include "mainwindow/cabinet_list.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
 #include "mainwindow/location_page.h"
@@ -179,6 +180,7 @@ void FrmMain::BuildControls() {
 }
 
 void FrmMain::ConnectEvents() {
+    ConnectCabinetList();
     for (QAction* a : menu_.Commands()) {
         connect(a, &QAction::triggered, this, [this, a] { RunMenuCommand(a); });
     }

@@ -70,6 +70,9 @@ class QTabWidget;
 namespace orpa {
 
 struct AppState;
+struct CabinetScroll;
+class CabinetList;
+class CabinetListRules;
 struct ArrayInputs;
 struct VenueRefusals;
 struct BandTables;
@@ -256,6 +259,33 @@ class FrmMain : public QMainWindow {
     void UpdateRoom();
     void InvalidateMapGrid();
 
+    // ---- the cabinet list of the Setup page (cabinet_list.cpp, cabinet_rows.cpp) ------------
+    // Every list of the array panel filled for the current line array's system; the rules
+    // of the list (mainwindow/core/cabinet_rules.h), which also fill it from a project:
+    // SetCounts, SetRowType for each used position, SetJointAngle for each used joint.
+    void SetupArrayControls();
+    CabinetListRules& CabinetRules();
+    // The list part of a refresh from the models: counts, the types of the used positions
+    // and their joints as one entry each (false when a value lies outside its list).
+    bool FillArrayLists(const ArrayInputs& values);
+    void AutoCorrectNumSpk();
+    void AutoCorrectNumBass();
+    // The rows in use shown, and placed in display order (flown or stacked).
+    void ShowSpkRows();
+    void ArrangeArrayRows();
+    // Handlers of the lists, the scroll bar, the arrows and the focus.
+    void cmbType_Click(int index);
+    void cmbAngle_Click(int index);
+    void cmbNumGer_Click();
+    void cmbNumSch_Click();
+    void cmbNumSpk_Click();
+    void cmbNumBass_Click();
+    void VScroll1_Change(int value);
+    void spkUp_cmd_Click();
+    void spkDown_cmd_Click();
+    void cmbType_GotFocus(int index);
+    void cmbAngle_GotFocus(int index);
+
     // ---- SPL map on the Setup page (spl_panel.cpp, map_request.cpp, array_view.cpp,
     // area_curves.cpp) ----------------------------------------------------------------------
     // The map request: allBands asks for all 22 bands in the cache (Calculate All), noCalc
@@ -285,13 +315,6 @@ class FrmMain : public QMainWindow {
     // result labels; the view refresh runs both first.
     void UpdateLineArray();
     void UpdatePinAngleLabels();
-    // Cabinet list: every list filled for the current system, the used rows shown, the rows
-    // placed; the list part of a refresh from the models (false when a value lies outside its
-    // list).
-    void SetupArrayControls();
-    void ShowSpkRows();
-    void ArrangeArrayRows();
-    bool FillArrayLists(const ArrayInputs& values);
     // Default project and the refresh of every control from the models (default_project.cpp).
     void RefreshFromClass();
     // Venue (venue_inputs.cpp): the whole venue into the room, the map grid invalid and the
@@ -417,6 +440,13 @@ class FrmMain : public QMainWindow {
     void SubArray_txt_Validate(int index);
     void OpenAng_txt_Validate();
     void DrawSubArray();
+
+    // The cabinet list bound to its rules (cabinet_list.cpp, cabinet_rows.cpp).
+    void ConnectCabinetList();
+    void ConnectCabinetScrolling();
+    int LastUsedCabinet() const;
+    CabinetScroll SpkScroll() const;
+    std::unique_ptr<CabinetList> cabinetList_;
 
     MainWindowEnv env_;
     ProjectDocument document_;

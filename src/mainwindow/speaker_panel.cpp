@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "mainwindow/controls.h"
+#include "mainwindow/core/cabinet_scroll.h"
 #include "model/numeric.h"
 
 namespace orpa {
@@ -293,9 +294,7 @@ void SpeakerPanel::ArrangeGeometry(int M) {
     const int H = rowHeight_;
     const double listTop = spkUp_cmd->y() + spkUp_cmd->height() + third;
     fraSpkL->move(fraSpkL->x(), ToInt32(listTop));
-    const int a = ToInt32(height() - spkDown_cmd->height() - 7.0 * M / 3.0 - fraSpkL->y());
-    const int b = ToInt32(third + H);
-    visibleRows_ = b > 0 ? std::max(0, a / b) : 0;
+    visibleRows_ = CabinetVisibleRows(height(), spkDown_cmd->height(), fraSpkL->y(), M, H);
     const int listHeight = ToInt32((third + H) * visibleRows_);
     fraSpkL->resize(fraSpkL->width(), listHeight);
     VScroll1->resize(VScroll1->width(), listHeight);

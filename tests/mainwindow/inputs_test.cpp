@@ -79,7 +79,8 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     EXPECT_EQ(spk->cmbNumSch->currentText(), "6");
     EXPECT_EQ(spk->cmbNumSpk->currentText(), "12");
     EXPECT_EQ(spk->cmbNumBass->currentText(), "0");
-    EXPECT_EQ(spk->cmbNumGer->count(), 13);  // 0 to the mid/high count
+    // The whole-list check with auto-correction on ends the list at the counted value.
+    EXPECT_EQ(spk->cmbNumGer->count(), 7);  // 0 to the 6 straight cabinets
     const QStringList joints{"0°", "0°", "1.5°", "1.5°", "1.5°", "3°", "3°", "3°", "4.5°", "6°", "7.5°"};
     for (int j = 0; j < joints.size(); ++j) EXPECT_EQ(spk->cmbAngle[j]->currentText(), joints[j]) << j;
     EXPECT_EQ(spk->cmbType[3]->currentText(), "TVL 6 T");

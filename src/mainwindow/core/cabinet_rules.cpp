@@ -179,6 +179,13 @@ bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
     return true;
 }
 
+bool CabinetListRules::SetJointText(int joint, const std::string& text) {
+    if (joint < 0 || joint >= kListJoints) return false;
+    InCodeGuard inCode(host_.IsInCode());
+    lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(text);
+    return true;
+}
+
 // ---- the check ----------------------------------------------------------------------------
 
 int CabinetListRules::LastUsedPosition() const {

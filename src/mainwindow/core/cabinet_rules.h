@@ -129,6 +129,8 @@ class CabinetListRules {
     // Appends the text of splay index angleIndex to joint list joint and selects it; false
     // for an index outside the angle table (nothing added).
     bool SetJointAngle(int joint, int angleIndex);
+    // The same with the angle's text; false for a joint outside the list.
+    bool SetJointText(int joint, const std::string& text);
 
     // L: last used position (may be below 0 while the counts have no selection), at most 31.
     int LastUsedPosition() const;

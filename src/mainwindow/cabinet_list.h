@@ -1,0 +1,72 @@
+#pragma once
+// The cabinet list of the Setup page bound to its rules: the 32 type lists, 31 joint lists,
+// the four count lists and the pick-hole list seen through ListControl, and the window seen
+// through CabinetListHost, so that the rules of mainwindow/core/cabinet_rules.h work on the
+// real combo boxes. FrmMain owns one; its members SetupArrayControls, CheckArraySetup,
+// ShowSetupWarning, AutoCorrectNumSpk/Bass, the list handlers and the row layout and
+// scrolling (cabinet_list.cpp, cabinet_rows.cpp) use it.
+//
+// Filling the lists from a project (default project, loaded file, optimizer result):
+// FrmMain::SetupArrayControls(), then FrmMain::CabinetRules().SetCounts(...), SetRowType(i,
+// code) for every used position and SetJointAngle(j, index) for every used joint, then
+// ShowSpkRows, UpdateSpkScroll and CheckArraySetup(-2) as the refresh does.
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+#include "mainwindow/core/cabinet_rules.h"
+#include "mainwindow/core/list_control.h"
+
+class QComboBox;
+
+namespace orpa {
+
+class FrmMain;
+
+// A combo box as a ListControl. Code-driven changes raise no signal, and a first insert
+// leaves the list without a selection (the combo box would select it).
+class ComboList : public ListControl {
+  public:
+    explicit ComboList(QComboBox* box);
+
+    int Count() const override;
+    std::string Text(int index) const override;
+    void Clear() override;
+    void Add(const std::string& text) override;
+    void RemoveLast() override;
+    int Selected() const override;
+    void Select(int index) override;
+    ListColour BackColour() const override { return colour_; }
+    void SetBackColour(ListColour colour) override;
+
+    QComboBox* Box() const { return box_; }
+
+  private:
+    QComboBox* box_;
+    ListColour colour_ = ListColour::kWhite;
+};
+
+class CabinetList : public QObject {
+  public:
+    // inCode is the window's "code is changing controls" flag.
+    CabinetList(FrmMain& window, bool& inCode);
+    ~CabinetList() override;
+
+    CabinetListRules& Rules() { return *rules_; }
+    ComboList& Pins() { return *pins_; }
+
+  protected:
+    // A type or joint list that receives the focus is scrolled into view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    class Host;
+    FrmMain& window_;
+    std::vector<std::unique_ptr<ComboList>> lists_;
+    std::unique_ptr<ComboList> pins_;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<CabinetListRules> rules_;
+};
+
+}  // namespace orpa

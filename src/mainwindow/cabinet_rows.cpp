@@ -1,0 +1,145 @@
+// The cabinet list's rows in display order (flown from the frame down, stacked from the
+// ground up), the rows in use shown, and the scrolling by whole rows with the scroll bar, the
+// two arrows and the focus. The arithmetic is mainwindow/core/cabinet_scroll.h.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "mainwindow/cabinet_list.h"
+#include "mainwindow/core/cabinet_scroll.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/speaker_panel.h"
+#include "model/numeric.h"
+
+namespace orpa {
+
+namespace {
+
+bool Stacked(const SpeakerPanel* spk) {
+    return spk->Stacked_chk->isChecked();
+}
+
+}  // namespace
+
+void FrmMain::ConnectCabinetScrolling() {
+    SpeakerPanel* spk = setup_->fraSpk;
+    spk->VScroll1->setSingleStep(1);
+    connect(spk->VScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { VScroll1_Change(value); });
+    connect(spk->spkUp_cmd, &QPushButton::clicked, this, [this] { spkUp_cmd_Click(); });
+    connect(spk->spkDown_cmd, &QPushButton::clicked, this, [this] { spkDown_cmd_Click(); });
+}
+
+int FrmMain::LastUsedCabinet() const {
+    return cabinetList_->Rules().LastUsedPosition();
+}
+
+CabinetScroll FrmMain::SpkScroll() const {
+    const QScrollBar* bar = setup_->fraSpk->VScroll1;
+    return CabinetScroll{bar->value(), bar->maximum(), !bar->isHidden()};
+}
+
+void FrmMain::ShowSpkRows() {
+    if (!cabinetList_) return;
+    SpeakerPanel* spk = setup_->fraSpk;
+    const int n = LastShownRow(LastUsedCabinet());
+    for (int i = 0; i < kListRows; ++i) {
+        const bool shown = i <= n;
+        spk->lblNumber[static_cast<size_t>(i)]->setVisible(shown);
+        spk->cmbType[static_cast<size_t>(i)]->setVisible(shown);
+        // The last cabinet has no joint after it.
+        if (i < kListJoints) spk->cmbAngle[static_cast<size_t>(i)]->setVisible(i < n);
+    }
+}
+
+void FrmMain::ArrangeArrayRows() {
+    if (!cabinetList_) return;
+    SpeakerPanel* spk = setup_->fraSpk;
+    const int L = LastUsedCabinet();
+    const bool stacked = Stacked(spk);
+    const double H = spk->RowHeight();
+    const double M = layoutMargin_;
+    for (int i = 0; i <= L && i < kListRows; ++i) {
+        const int top = ToInt32(RowTop(i, L, stacked, H, M));
+        QLabel* number = spk->lblNumber[static_cast<size_t>(i)];
+        QComboBox* type = spk->cmbType[static_cast<size_t>(i)];
+        number->move(number->x(), top);
+        type->move(type->x(), top);
+        if (i < kListJoints) {
+            QComboBox* joint = spk->cmbAngle[static_cast<size_t>(i)];
+            joint->move(joint->x(), ToInt32(JointTop(i, L, stacked, H, M)));
+        }
+    }
+}
+
+void FrmMain::UpdateSpkScroll() {
+    if (!cabinetList_) return;
+    SpeakerPanel* spk = setup_->fraSpk;
+    QScrollBar* bar = spk->VScroll1;
+    CabinetScroll s = SpkScroll();
+    s.Update(LastUsedCabinet() + 1, iVisibleRows_, Stacked(spk));
+    if (!s.visible) {
+        spk->fraArray->move(spk->fraArray->x(), 0);
+        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(spk->spkUp_cmd),
+                           static_cast<QWidget*>(spk->spkDown_cmd)})
+            w->hide();
+    } else {
+        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(spk->spkUp_cmd),
+                           static_cast<QWidget*>(spk->spkDown_cmd)})
+            w->show();
+        {
+            const QSignalBlocker block(bar);
+            bar->setRange(0, s.max);
+            bar->setPageStep(std::max<int>(1, iVisibleRows_));
+            bar->setValue(s.value);
+        }
+        // The sheet follows the value also when only the range changed.
+        VScroll1_Change(bar->value());
+    }
+    bar->resize(bar->width(), spk->fraSpkL->height());
+}
+
+void FrmMain::VScroll1_Change(int value) {
+    if (!cabinetList_) return;
+    SpeakerPanel* spk = setup_->fraSpk;
+    if (spk->VScroll1->isHidden()) return;
+    CabinetScroll s = SpkScroll();
+    s.value = value;
+    const int top = ToInt32(s.SheetTop(spk->RowHeight(), layoutMargin_));
+    spk->fraArray->move(spk->fraArray->x(), top);
+}
+
+void FrmMain::spkUp_cmd_Click() {
+    CabinetScroll s = SpkScroll();
+    s.Up();
+    setup_->fraSpk->VScroll1->setValue(s.value);
+}
+
+void FrmMain::spkDown_cmd_Click() {
+    CabinetScroll s = SpkScroll();
+    s.Down();
+    setup_->fraSpk->VScroll1->setValue(s.value);
+}
+
+void FrmMain::cmbType_GotFocus(int index) {
+    if (!cabinetList_) return;
+    SpeakerPanel* spk = setup_->fraSpk;
+    CabinetScroll s = SpkScroll();
+    s.BringRowIntoView(VisualRow(index, LastUsedCabinet(), Stacked(spk)), iVisibleRows_);
+    if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);
+}
+
+void FrmMain::cmbAngle_GotFocus(int index) {
+    if (!cabinetList_) return;
+    SpeakerPanel* spk = setup_->fraSpk;
+    CabinetScroll s = SpkScroll();
+    s.BringJointIntoView(index, LastUsedCabinet(), Stacked(spk), iVisibleRows_);
+    if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);
+}
+
+}  // namespace orpa

@@ -1,0 +1,293 @@
+// The cabinet list on the real window: the rows a user sees and the scrolling controls at the
+// smallest window and on a full-HD screen, flown and stacked; the arrows and the focus; a
+// cabinet picked with and without auto-correction (joints, model, warning, Calculate).
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "fixture.h"
+#include "mainwindow/core/cabinet_rules.h"
+#include "mainwindow/core/cabinet_scroll.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+#include "mainwindow/speaker_panel.h"
+#include "model/line_array.h"
+#include "model/numeric.h"
+#include "model/system_data.h"
+
+namespace orpa::test {
+namespace {
+
+struct CabinetWindow {
+    explicit CabinetWindow(int arrayType = 0) {
+        PrepareState(app, arrayType);
+        app.store = MakeBuiltInStore();
+        app.current = SelectArrayType(app.store, static_cast<int16_t>(arrayType));
+        window = std::make_unique<FrmMain>(TestEnv(app, dialogs));
+    }
+    ~CabinetWindow() {
+        window.reset();
+        LanguageService::instance().setLanguage(9);
+    }
+    void ShowAt(QSize size) {
+        w().show();
+        w().resize(size);
+        Settle();
+        w().SetCurrentPage(static_cast<int>(Page::kSetup));
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    FrmMain& w() { return *window; }
+    SpeakerPanel* spk() { return w().setup()->fraSpk; }
+
+    // A project's array into the lists as a refresh does it (letters as in the rule tests:
+    // S straight, T trapezoid, B bass; C the compact mid/high cabinet), the line array
+    // holding the same counts, then the whole-list check.
+    void Fill(const std::string& types, const std::vector<int>& joints) {
+        const bool standard = w().ArrayType() == 0;
+        auto code = [standard](char c) {
+            if (standard) return c == 'S' ? 0 : (c == 'T' ? 1 : 2);
+            return c == 'C' ? 0 : 1;
+        };
+        int g = 0, s = 0, b = 0;
+        for (char c : types) {
+            const int k = code(c);
+            g += k == 0;
+            s += standard && k == 1;
+            b += k == (standard ? 2 : 1);
+        }
+        app.gLineArray->GBSetNumSpeakers(static_cast<int16_t>(g + s));
+        app.gLineArray->GBSetNumBass(static_cast<int16_t>(b));
+        InCodeGuard inCode = w().EnterCode();
+        w().SetupArrayControls();
+        ASSERT_TRUE(w().CabinetRules().SetCounts(g + s, b, g, s));
+        for (size_t i = 0; i < types.size(); ++i)
+            w().CabinetRules().SetRowType(static_cast<int>(i), code(types[i]));
+        for (size_t j = 0; j < joints.size(); ++j)
+            w().CabinetRules().SetJointAngle(static_cast<int>(j), joints[j]);
+        w().ShowSpkRows();
+        w().UpdateSpkScroll();
+        w().ArrangeArrayRows();
+        w().CheckArraySetup(kCheckAll);
+    }
+    // The mounting changed by code, the rows and the panel laid out for it.
+    void SetStacked(bool stacked) {
+        {
+            const QSignalBlocker block(spk()->Stacked_chk);
+            spk()->Stacked_chk->setChecked(stacked);
+        }
+        w().ArrangeArrayRows();
+        w().ArrangeSpkPanel();
+    }
+    // A user's choice in a list.
+    static void Choose(QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    // The positions whose type list a user sees whole inside the list window.
+    std::vector<int> SeenRows() {
+        std::vector<int> seen;
+        const QRect window = spk()->fraSpkL->rect();
+        for (int i = 0; i < kListRows; ++i) {
+            QComboBox* t = spk()->cmbType[static_cast<size_t>(i)];
+            if (!t->isVisibleTo(spk()->fraArray)) continue;
+            const QRect r(t->mapTo(spk()->fraSpkL, QPoint(0, 0)), t->size());
+            if (window.contains(r)) seen.push_back(i);
+        }
+        return seen;
+    }
+
+    AppState app;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<FrmMain> window;
+};
+
+TEST(CabinetListWindow, RowsAndScrollingControlsAtTheSmallestWindowAndOnFullHd) {
+    struct Case {
+        const char* what;
+        bool smallest;
+        bool stacked;
+    };
+    const Case cases[] = {
+        {"smallest, flown", true, false},
+        {"smallest, stacked", true, true},
+        {"1920x1080, flown", false, false},
+        {"1920x1080, stacked", false, true},
+    };
+    for (const Case& c : cases) {
+        CabinetWindow f;
+        f.ShowAt(c.smallest ? f.w().minimumSize() : QSize(1920, 1080));
+        f.Fill(std::string(20, 'T'), std::vector<int>(19, 4));
+        f.SetStacked(c.stacked);
+        f.Settle();
+        SpeakerPanel* spk = f.spk();
+        const int M = f.w().LayoutMargin();
+        const int H = spk->RowHeight();
+        const int rows = CabinetVisibleRows(spk->height(), spk->spkDown_cmd->height(),
+                                            spk->fraSpkL->y(), M, H);
+        EXPECT_EQ(f.w().VisibleRows(), rows) << c.what;
+        EXPECT_EQ(spk->fraSpkL->height(), ToInt32((M / 3.0 + H) * rows)) << c.what;
+        EXPECT_GT(rows, 0) << c.what;
+
+        const bool scrolls = rows < 20;
+        EXPECT_EQ(spk->VScroll1->isVisible(), scrolls) << c.what;
+        EXPECT_EQ(spk->spkUp_cmd->isVisible(), scrolls) << c.what;
+        EXPECT_EQ(spk->spkDown_cmd->isVisible(), scrolls) << c.what;
+        if (scrolls) {
+            EXPECT_EQ(spk->VScroll1->maximum(), 20 - rows) << c.what;
+        }
+        // The down arrow below the list window, the line under it.
+        EXPECT_EQ(spk->spkDown_cmd->y(), spk->fraSpkL->y() + spk->fraSpkL->height() + M);
+
+        // Display order: flown from the frame down, stacked from the ground up; the joint
+        // list straddles the border of its two rows.
+        const double P = H + M / 3.0;
+        for (int i : {0, 5, 19}) {
+            const int v = c.stacked ? 19 - i : i;
+            EXPECT_EQ(spk->cmbType[static_cast<size_t>(i)]->y(), ToInt32(v * P)) << c.what << i;
+        }
+        const int joint0 = spk->cmbAngle[0]->y();
+        EXPECT_EQ(joint0, ToInt32(c.stacked ? 19 * P - H / 2.0 - M / 3.0 : H / 2.0 + M / 3.0));
+        EXPECT_FALSE(spk->cmbAngle[19]->isVisibleTo(spk)) << c.what;  // no joint after the last
+        EXPECT_FALSE(spk->cmbType[20]->isVisibleTo(spk)) << c.what;
+
+        // What a user sees: as many whole rows as fit, or all twenty.
+        const std::vector<int> seen = f.SeenRows();
+        EXPECT_EQ(static_cast<int>(seen.size()), std::min(rows, 20)) << c.what;
+    }
+}
+
+TEST(CabinetListWindow, ArrowsAndFocusScrollByWholeRows) {
+    CabinetWindow f;
+    f.ShowAt(f.w().minimumSize());
+    f.Fill(std::string(22, 'T'), std::vector<int>(21, 4));
+    SpeakerPanel* spk = f.spk();
+    const int rows = f.w().VisibleRows();
+    ASSERT_LT(rows, 22);
+    const double P = spk->RowHeight() + f.w().LayoutMargin() / 3.0;
+    QScrollBar* bar = spk->VScroll1;
+
+    bar->setValue(0);
+    spk->spkDown_cmd->click();
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(spk->fraArray->y(), ToInt32(-P));
+    EXPECT_EQ(f.SeenRows().front(), 1);
+    spk->spkUp_cmd->click();
+    spk->spkUp_cmd->click();  // at 0: nothing
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(spk->fraArray->y(), 0);
+
+    // The focus on the last cabinet brings it to the bottom of the view.
+    spk->cmbType[21]->setFocus();
+    f.Settle();
+    EXPECT_EQ(bar->value(), 22 - rows);
+    EXPECT_EQ(f.SeenRows().back(), 21);
+    // A joint whose upper row is above the view: both its rows come into view.
+    spk->cmbAngle[2]->setFocus();
+    f.Settle();
+    EXPECT_EQ(bar->value(), 2);
+    for (int k = 0; k < 40; ++k) spk->spkDown_cmd->click();
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // Two more cabinets while scrolled to the end of a flown list: the new ones in view.
+    CabinetWindow::Choose(spk->cmbNumSpk, 23);
+    f.Settle();
+    EXPECT_EQ(bar->maximum(), 24 - rows);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(f.SeenRows().back(), 23);
+    EXPECT_EQ(spk->cmbType[22]->currentText(), QStringLiteral("TVL 6 T"));
+    EXPECT_EQ(spk->cmbType[23]->currentText(), QStringLiteral("TVL 6 S"));
+}
+
+TEST(CabinetListWindow, ATrapezoidPickedWithAutoCorrectionFixesItsJoints) {
+    CabinetWindow f;
+    f.ShowAt(QSize(1400, 900));
+    f.Fill("TSTT", {0, 0, 5});
+    ASSERT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    SpeakerPanel* spk = f.spk();
+    CabinetWindow::Choose(spk->cmbType[1], 1);
+    // Trapezoid pairs now: the small angles go to their smallest allowed angle.
+    EXPECT_EQ(spk->cmbAngle[0]->currentText(), QStringLiteral("4.5°"));
+    EXPECT_EQ(spk->cmbAngle[1]->currentText(), QStringLiteral("4.5°"));
+    EXPECT_EQ(spk->cmbAngle[2]->currentText(), QStringLiteral("7.5°"));
+    EXPECT_EQ(spk->cmbAngle[0]->count(), 4);
+    EXPECT_EQ(spk->cmbNumGer->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(spk->cmbNumSch->currentText(), QStringLiteral("4"));
+    EXPECT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    EXPECT_TRUE(f.w().Document().IsChanged());
+    // The model holds the corrected list.
+    const LineArray& a = *f.app.gLineArray;
+    EXPECT_EQ(a.GIAGetAllType()[1], 1);
+    EXPECT_EQ(a.GIGetNumSchraeg(), 4);
+    EXPECT_EQ(a.GIGetNumGerade(), 0);
+    EXPECT_EQ(a.GIAGetAllAngle()[1], 3);
+    EXPECT_EQ(a.GIAGetAllAngle()[2], 3);
+    EXPECT_EQ(a.GIAGetAllAngle()[3], 5);
+}
+
+TEST(CabinetListWindow, WithoutAutoCorrectionTheWarningNamesTheInvalidEntries) {
+    CabinetWindow f;
+    f.app.settings.bAutoCorrect = false;
+    f.ShowAt(QSize(1400, 900));
+    f.Fill("TSTT", {0, 0, 5});
+    SplControlsPanel* spl = f.w().setup()->fraSPLControls;
+    ASSERT_TRUE(spl->CalcBand_cmd->isEnabled());
+    SpeakerPanel* spk = f.spk();
+    CabinetWindow::Choose(spk->cmbType[1], 1);
+    f.Settle();
+
+    QFrame* warning = f.w().setup()->Warning_fra;
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(f.w().setup()->Warning_lbl->text(),
+              QStringLiteral("Invalid setup. The invalid parameters are:   Number of TVL 6 S"
+                             " Number of TVL 6 T One or more Angles"));
+    EXPECT_EQ(f.w().setup()->Warning_lbl->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(spl->CalcBand_cmd->isEnabled());
+    EXPECT_FALSE(spl->CalcAll_cmd->isEnabled());
+    // The array view moves below the warning.
+    EXPECT_GT(f.w().setup()->Main_pbx->y(), warning->geometry().bottom());
+    // The joint keeps its angle, appended and red; the straight count red.
+    EXPECT_EQ(spk->cmbAngle[0]->currentText(), QStringLiteral("0°"));
+    EXPECT_EQ(spk->cmbAngle[0]->count(), 5);
+    EXPECT_EQ(spk->cmbAngle[0]->palette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_EQ(spk->cmbNumGer->palette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_EQ(spk->cmbNumSpk->palette().color(QPalette::Button), QColor(255, 255, 255));
+
+    // Back to the straight cabinet: valid again, the warning gone, Calculate enabled.
+    CabinetWindow::Choose(spk->cmbType[1], 0);
+    f.Settle();
+    EXPECT_FALSE(warning->isVisible());
+    EXPECT_TRUE(spl->CalcBand_cmd->isEnabled());
+    EXPECT_TRUE(spl->CalcAll_cmd->isEnabled());
+    EXPECT_EQ(spk->cmbAngle[0]->palette().color(QPalette::Button), QColor(255, 255, 255));
+}
+
+TEST(CabinetListWindow, CompactSystemPanel) {
+    CabinetWindow f(1);
+    f.ShowAt(QSize(1400, 900));
+    f.Fill("CCCB", {0, 6, 0});
+    SpeakerPanel* spk = f.spk();
+    EXPECT_EQ(spk->cmbNumSpk->count(), 16);
+    EXPECT_EQ(spk->cmbNumBass->count(), 7);
+    EXPECT_FALSE(spk->cmbNumGer->isVisible());
+    EXPECT_FALSE(spk->lblTotSch->isVisible());
+    EXPECT_EQ(spk->lblNumSpk->text(), QStringLiteral("TVL 4 C"));
+    EXPECT_EQ(spk->lblTotSub->text(), QStringLiteral("TVL 9 C"));
+    EXPECT_EQ(spk->cmbType[0]->itemText(1), QStringLiteral("TVL 9 C"));
+    EXPECT_EQ(spk->PinNumber_cmb->count(), 14);
+    EXPECT_EQ(spk->cmbAngle[1]->count(), 7);
+    EXPECT_EQ(spk->cmbAngle[1]->currentText(), QStringLiteral("9°"));
+    EXPECT_FALSE(f.w().setup()->Warning_fra->isVisible());
+}
+
+}  // namespace
+}  // namespace orpa::test
