@@ -233,6 +233,7 @@ void FrmOptimize::Form_Load() {
     optMeasure[static_cast<size_t>(search_.Measure())]->setChecked(true);
     txtNumPts->setText(QString::number(search_.NumPoints()));
     lConfigNum_ = 1;
+    lDrawnTested_ = 0;
     ShowNumToTest();
     UpdateProgress(search_.Progress());
     lblBestRMS->setText(QStringLiteral("_"));
@@ -319,6 +320,12 @@ void FrmOptimize::PollSearch() {
     const SearchProgress p = search_.Progress();
     if (shownState_ == SearchState::Ready && p.lNumTested == 0) return;
     UpdateProgress(p);
+    // While the search runs, the picture follows the configuration rated last.
+    if (shownState_ == SearchState::Running && p.state == SearchState::Running &&
+        p.lNumTested > 0 && p.lNumTested != lDrawnTested_) {
+        lDrawnTested_ = p.lNumTested;
+        DrawOptSetup(search_.ArrayWithAngles(p.iaCurAngles));
+    }
     if (shownState_ == SearchState::Running &&
         (p.state == SearchState::Paused || p.state == SearchState::Finished)) {
         shownState_ = p.state;

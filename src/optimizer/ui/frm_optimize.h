@@ -111,8 +111,9 @@ class FrmOptimize : public QDialog {
   public slots:
     void SetCaptions();
     void ml_RuntimeSupport_LanguageChanged(int langId);
-    // Reads the search's progress into the read-outs and handles a stop (the timer, the
-    // search's stop callback and the button call it).
+    // Reads the search's progress into the read-outs, draws the configuration rated last
+    // while the search runs and handles a stop (the timer, the search's stop callback and
+    // the button call it).
     void PollSearch();
     void cmdOptimize_Click();
     void cmbConfigs_Click();
@@ -150,6 +151,7 @@ class FrmOptimize : public QDialog {
     bool bBusy_ = false;
     bool bUnloaded_ = false;
     int32_t lConfigNum_ = 1;
+    int64_t lDrawnTested_ = 0;  // configurations tested when the running search was last drawn
     SearchState shownState_ = SearchState::Ready;
     std::vector<ConfigListEntry> entries_;
     std::vector<ConfigRec> listed_;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,13 @@ namespace {
 using orpa::testing::BuildArray;
 
 constexpr int kLongWaitMs = 60000;  // safety net only: every wait is on a state
+
+// Processes events until the condition holds (true) or the safety net runs out (false). The
+// tests assert on it: a QTRY macro that runs out inside a GoogleTest test only returns from
+// the function, and the test still passes.
+bool WaitFor(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, kLongWaitMs);
+}
 
 QString Text(int id) {
     return QString::fromStdString(MlLoadString(id));
@@ -212,7 +220,7 @@ void BeginAndPause(FrmOptimize& w, Main& main, int holdAt) {
     main.gate->WaitEntered();
     w.cmdOptimize->click();
     main.gate->Open();
-    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(230), kLongWaitMs);
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(230); }));
 }
 
 TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
@@ -237,6 +245,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     w.chkNeighbor->click();
     EXPECT_EQ(w.lblToTest->text(), QStringLiteral("1024"));
 
+    EXPECT_FALSE(HasColour(w.dbgpbx->image(), qRgb(0, 0, 0))) << "no array before Begin";
     main.gate->Arm(40);
     w.cmdOptimize->click();
     EXPECT_EQ(w.windowTitle(), Text(228));
@@ -247,11 +256,13 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_FALSE(w.txtNumPts->isEnabled());
     EXPECT_FALSE(w.fraMeasure->isEnabled());
     main.gate->WaitEntered();
+    // While the search runs, the picture shows the configuration rated last.
+    ASSERT_TRUE(WaitFor([&] { return HasColour(w.dbgpbx->image(), qRgb(0, 0, 0)); }));
     w.cmdOptimize->click();  // Pause
     EXPECT_EQ(w.cmdOptimize->text(), Text(224));
     EXPECT_TRUE(w.cmdCancel->isEnabled());
     main.gate->Open();
-    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(230), kLongWaitMs);
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(230); }));
 
     const SearchProgress paused = w.search().Progress();
     ASSERT_EQ(paused.state, SearchState::Paused);
@@ -270,7 +281,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
 
     w.cmdOptimize->click();  // Continue
     EXPECT_EQ(w.cmdOptimize->text(), Text(223));
-    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(231), kLongWaitMs);
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
     const SearchProgress done = w.search().Progress();
     EXPECT_EQ(done.state, SearchState::Finished);
     EXPECT_EQ(done.lNumTested, 1024);
@@ -334,7 +345,7 @@ TEST(FrmOptimize, ASingleConfigurationIsShownAsTheBestButNotAsJustRated) {
     w.show();
     ASSERT_EQ(w.lblToTest->text(), QStringLiteral("1"));
     w.cmdOptimize->click();
-    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(231), kLongWaitMs);
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
     const std::vector<ConfigRec> listed = w.search().ListedConfigs();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(w.lblTested->text(), QStringLiteral("1"));
@@ -360,7 +371,7 @@ TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
     EXPECT_EQ(w.windowTitle(), Text(228));
     EXPECT_EQ(w.search().Progress().state, SearchState::Running);
     main.gate->Open();
-    QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), Text(231), kLongWaitMs);
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
     EXPECT_EQ(w.search().Progress().lNumTested, 1024);
     EXPECT_EQ(main.gate->rated, 1024) << "each configuration rated once";
 }
