@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTabWidget>
 #include <atomic>
 #include <chrono>
@@ -237,14 +238,14 @@ TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
     QSignalSpy spy(f.window.get(), &FrmMain::mapRequestFinished);
     f.spl()->CalcAll_cmd->click();
     ASSERT_TRUE(f.w().MapJobRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(inJob.load(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
     ProgressWindow* progress = f.w().MapState().Progress();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     auto* abort = progress->findChild<QPushButton*>(QStringLiteral("Abort_cmb"));
     ASSERT_NE(abort, nullptr);
     abort->click();
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 60000));
     EXPECT_FALSE(spy.last().at(0).toBool());
     EXPECT_EQ(CountCached(f.Cached()), 0);
     EXPECT_EQ(f.w().MapState().Progress(), nullptr);
@@ -311,7 +312,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
 
     f.spl()->CalcAll_cmd->click();
     ASSERT_TRUE(f.w().MapJobRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(inJob.load(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
     // Busy: the pages and the project commands are held; the window answers events.
     EXPECT_TRUE(f.w().IsInCode());
     EXPECT_FALSE(f.w().tab()->isEnabled());
@@ -329,7 +330,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     // A close request aborts the job, waits for it, then closes.
     f.w().close();
     EXPECT_TRUE(f.w().isVisible() || f.w().MapJobRunning() || exits == 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.w().isVisible(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.w().isVisible(); }, 60000));
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(exitRanWhileJob);
     EXPECT_FALSE(f.w().MapJobRunning());
