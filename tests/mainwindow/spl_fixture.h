@@ -12,6 +12,7 @@
 #include "acoustics/spl_map.h"
 #include "drawing/project_fixture.h"
 #include "mainwindow/fixture.h"
+#include "mainwindow/optimizer_opener.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
@@ -23,7 +24,8 @@ namespace orpa::test {
 // A window over the default room and array of the standard system with its directivity,
 // on the Setup page.
 struct SplWindow {
-    explicit SplWindow(std::function<void(int16_t, QWidget*)> exitProgram = {}) {
+    explicit SplWindow(std::function<void(int16_t, QWidget*)> exitProgram = {},
+                       OptimizerOpener openOptimizer = {}) {
         PrepareState(app, 0);
         app.store = MakeBuiltInStore();
         const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
@@ -35,6 +37,7 @@ struct SplWindow {
         *app.gLineArray = DefaultArray(app.current);
         MainWindowEnv env = TestEnv(app, dialogs);
         env.exitProgram = std::move(exitProgram);
+        env.openOptimizer = std::move(openOptimizer);
         window = std::make_unique<FrmMain>(env);
         w().show();
         w().resize(1400, 900);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTabWidget>
 #include <atomic>
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
+#include "optimizer/ui/frm_optimize.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -136,6 +138,45 @@ TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
     EXPECT_EQ(CountCached(f.Cached()), 0);
     EXPECT_TRUE(f.spk()->cmbNumSpk->isEnabled());
     EXPECT_FALSE(f.Request([&] { f.spl()->chkAWeight->setChecked(false); }));
+}
+
+TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
+    SplWindow f({}, MakeOptimizerWindowOpener());
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    ASSERT_TRUE(f.Cached()[0]);
+    const AngleList before = f.app.gLineArray->GIAGetAllAngle();
+    // From inside the optimizer window's modal loop: the search to its end, entry 1 accepted.
+    bool accepted = false;
+    QObject scope;
+    auto* timer = new QTimer(&scope);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* win = qobject_cast<FrmOptimize*>(top);
+            if (!win || !win->isVisible()) continue;
+            timer->stop();
+            win->cmdOptimize->click();
+            const bool finished = QTest::qWaitFor(
+                [&] { return win->search().Progress().state == SearchState::Finished; }, 60000);
+            win->PollSearch();
+            if (finished && win->cmbConfigs->currentIndex() == 0) {
+                win->cmdCommit->click();
+                accepted = true;
+            } else {
+                win->cmdCancel->click();
+            }
+            return;
+        }
+    });
+    timer->start(5);
+    f.w().setup()->Optimize_cmd->click();
+    ASSERT_TRUE(accepted);
+    ASSERT_NE(f.app.gLineArray->GIAGetAllAngle(), before);
+    EXPECT_EQ(CountCached(f.w().MapState().Cache()->baBandDone), 0)
+        << "the bands of the old array are dropped";
+    const int64_t rows = f.w().MapState().RawRows();
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_EQ(f.w().MapState().RawRows() - rows, f.w().MapState().Grid().ny)
+        << "the next map is computed afresh";
 }
 
 TEST(SplMap, ModeSwitchRestoresTheListsTheUserLeft) {
