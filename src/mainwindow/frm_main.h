@@ -25,15 +25,15 @@
 //   map_request.cpp         CalcSPLMap, the busy state of a running map job, the plain view
 //   array_view.cpp          UpdateArrayView and Lock_chk_Click
 //   area_curves.cpp         CalcAreaSPL and FOH_SPL
-//   pending_routines.cpp    the window routines whose bodies are still empty
+//   menu_commands.cpp       About, Help, General Options, calculator, Change Language, Load
+//                           Data, and the unload (Form_Unload)
+//   print_version.cpp       the print version: mnuPrint_Click, SaveRTFFile, CreatePrintVersion
 // The dialogs interface is shell/user_dialogs.h; the program's state shell/app_state.h; the
 // window's toolkit-free rules live in mainwindow/core.
 //
-// Homes of the work still to come: the routines of one group of controls go into a file of
-// their own named after the group (e.g. spl_panel.cpp, array_controls.cpp, venue_inputs.cpp,
-// rigging_printout.cpp, sub_array_calc.cpp, menu_commands.cpp), as FrmMain members or as a
-// small class the window owns; their bodies leave pending_routines.cpp. The file commands and
-// the recent files fill ProjectDocument (project_document.cpp).
+// The routines of one group of controls live in a file of their own named after the group, as
+// FrmMain members or as a small class the window owns. The file commands and the recent files
+// are ProjectDocument's (project_document.cpp).
 //
 // Reaching the program: Array(), RoomModel(), settings(), System(), Bands(), MakeDrawEnv(),
 // app().store / app().settingsStore, dialogs(); never App(). The controls: location(),
@@ -42,8 +42,7 @@
 //
 // Where a step of the window's life calls a routine whose behaviour lives with the controls
 // it serves (the default project, the array check, the SPL panel, the recent files ...), the
-// routine is a member declared here; its body lives in pending_routines.cpp until that work
-// fills it (in a file of its own), so that every caller already calls it in the right place.
+// routine is a member declared here and defined in its group's file.
 
 #include <QMainWindow>
 #include <QString>
@@ -340,6 +339,12 @@ class FrmMain : public QMainWindow {
     void mnuMRU_Click(int index);
     void mnuExit_Click();
     void mnuPrint_Click();
+    // The print version: the save dialog, then the document written into the chosen file and
+    // opened in the user's viewer; sPict is the folder the viewer starts in.
+    void SaveRTFFile(const QString& sPict);
+    // False (after message 221, or one naming the file when the viewer could not be
+    // started) when the document could not be written or opened.
+    bool CreatePrintVersion(const QString& sPict, const QString& sFile);
     void mnuLoadData_Click();
     void mnuPythCalc_Click();
     void mnuToolsChangeLanguage_Click();

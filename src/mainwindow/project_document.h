@@ -1,27 +1,37 @@
 #pragma once
 // The project as a document of the main window: the file it was last saved to or opened
 // from, whether it changed since, the folder the file dialogs start in, the recent-files list
-// and the file commands (new, open, save, save as, a recent file, exit).
+// and the file commands (new, open, save, save as, a recent file, exit, the closing question).
 //
 // The window owns one (FrmMain::Document()); its menu handlers forward here. The commands
 // reach the models, the dialogs and the controls through the window they belong to.
+//
+// No command loses a change without the user saying so: New, Open, a recent file, Exit and
+// closing the window ask first; a refused, cancelled or failed open leaves project, controls,
+// flags and list as they were; a save goes to a temporary file that replaces the target only
+// when it is whole.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
-#include <vector>
 
-#include "shell/settings_store.h"  // kMaxRecentFiles
+#include "mainwindow/core/project_commands.h"
+#include "mainwindow/core/recent_files.h"
 
 namespace orpa {
 
 class FrmMain;
+
+// Filters of the file dialogs.
+inline constexpr const char* kProjectFilter = "ORPA Project Data Files (*.lad);;All Files (*)";
+inline constexpr const char* kReportFilter = "RTF Files (*.rtf);;All Files (*)";
 
 class ProjectDocument {
   public:
     explicit ProjectDocument(FrmMain& window);
 
     // ---- document state ------------------------------------------------------------------
-    // Current project file; "" for a new project.
+    // Current project file; "" for a new project and after a failed save.
     const QString& ProjectFile() const { return sProjectFile; }
     void SetProjectFile(const QString& path) { sProjectFile = path; }
 
@@ -34,17 +44,22 @@ class ProjectDocument {
     bool ExitAsked() const { return bExitAsked; }
     void SetExitAsked(bool asked) { bExitAsked = asked; }
 
-    // Folder the file dialogs start in.
+    // Path of the last file chosen in a dialog or opened; the dialogs start in its folder.
     const QString& DialogPath() const { return sDialogPath; }
     void SetDialogPath(const QString& path) { sDialogPath = path; }
 
-    // Index of the last recent-files menu entry shown; -1 before the list is loaded.
-    int32_t MRULast() const { return iMRULast; }
-    void SetMRULast(int32_t last) { iMRULast = last; }
-
-    // Recent files, newest first, at most kMaxRecentFiles.
-    const std::vector<QString>& RecentFiles() const { return recentFiles_; }
-    std::vector<QString>& RecentFiles() { return recentFiles_; }
+    // ---- recent files --------------------------------------------------------------------------
+    // Index of the last recent-files entry shown; -1 when the list is empty.
+    int32_t MRULast() const { return recent_.Last(); }
+    // -1 empties the list (the window's load, before LoadMRUList).
+    void SetMRULast(int32_t last);
+    // The list, newest first (the captions of the menu's entries).
+    QStringList RecentFiles() const;
+    // A path on top of the list and the menu.
+    void AddMRU(const QString& sFile);
+    // The list from the settings store's "MRUFiles" section, and into it.
+    void LoadMRUList();
+    bool SaveMRUList();
 
     // ---- file commands -----------------------------------------------------------------------
     void NewStandard();  // File > New > standard system (Ctrl+N)
@@ -54,20 +69,32 @@ class ProjectDocument {
     void SaveAs();
     void OpenRecent(int index);  // a recent-files entry of the File menu
     void Exit();
-    // Writes the project to the file; false (after a message) if that failed.
-    bool SaveFile(const QString& path);
-    // Reads the project from the file; false (after a message, project unchanged) if that
-    // failed.
-    bool LoadFile(const QString& path);
+    // The question of a window about to close (after Exit, or closed any other way): true
+    // when it may close, that is nothing is unsaved or the user said to drop it.
+    bool MayClose();
+
+    // The controls and models to the project file: only when changed and the set-up is
+    // valid; with bPrompt (or without a file of its own) through the save dialog. True when
+    // the file was written.
+    bool SaveFile(bool bPrompt);
+    // The project file to the models: with bDialog through the open dialog, else from
+    // sFileLocation. True when the project was replaced; otherwise (after its message, none
+    // for a cancelled dialog) nothing has changed.
+    bool LoadFile(bool bDialog, const QString& sFileLocation = QString());
 
   private:
+    void NewProject();
+    // The save question before a command that drops the project; true when it goes on.
+    bool AskToGoOn(DropCommand command);
+    void OpenWith(bool bDialog, const QString& sFileLocation);
+    void ShowRecentFiles();
+
     FrmMain& window_;
     QString sProjectFile;
     bool bChanged = false;
     bool bExitAsked = false;
     QString sDialogPath;
-    int32_t iMRULast = 0;
-    std::vector<QString> recentFiles_;
+    RecentFileList recent_;
 };
 
 }  // namespace orpa

@@ -298,7 +298,10 @@ bool RepairCompactArray(LineArray& array) {
     }
     types[0] = 0;
     array.GBSetAllType(types);
-    array.GBSetNumSchraeg(1);
+    // One mid/high cabinet (the compact system's straight code) and nothing else: counts that
+    // agree with that single position, so no count list the compact page hides is flagged.
+    array.GBSetNumGerade(1);
+    array.GBSetNumSchraeg(0);
     array.GBSetNumBass(0);
     array.GBSetNumSpeakers(1);
     return true;

@@ -136,8 +136,9 @@ bool ImportOldLineArray(ByteReader& in, const SystemStore& store, LineArray& arr
                         std::string& sWhy_);
 
 // The repair a version-2 compact array gets on loading: when no position from 0 to the
-// trapezoidal plus bass count holds code 0, position 0 becomes code 0 and the counts become
-// one trapezoidal, no bass, one mid/high cabinet. Returns whether it changed the array.
+// trapezoidal plus bass count holds code 0, position 0 becomes code 0 (the mid/high cabinet)
+// and the counts become one straight, no trapezoidal, no bass, one mid/high cabinet, which
+// agree with that array. Returns whether it changed the array.
 bool RepairCompactArray(LineArray& array);
 
 }  // namespace orpa

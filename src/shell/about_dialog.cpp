@@ -112,7 +112,10 @@ void frmAbout::SetCaptions() {
 }
 
 void frmAbout::ShowTitleAndVersion() {
-    setWindowTitle(Tr(241) + ORPA_TITLE);
+    // "About " carries its blank, the German "Info" does not: one blank between the words.
+    QString about = Tr(241);
+    if (!about.endsWith(QLatin1Char(' '))) about += QLatin1Char(' ');
+    setWindowTitle(about + ORPA_TITLE);
     // The version line starts with the literal "Version " in every language.
     lblVersion->setText(QStringLiteral("Version ") + ORPA_VERSION);
     lblTitle->setText(QStringLiteral(ORPA_TITLE "\n") +

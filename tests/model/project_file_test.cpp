@@ -338,17 +338,17 @@ TEST(ProjectFile, Version2CompactArrayAndItsRepair) {
     EXPECT_EQ(l.project.lineArray.GIAGetAllType(), Types({0, 0, 0, 0, 0, 0, 1}, -1));
 
     // No code 0 at positions 0 to trapezoidal + bass count: position 0 becomes 0 and the
-    // counts one trapezoidal, no bass, one mid/high.
+    // counts one straight (the mid/high cabinet), no trapezoidal, no bass, one mid/high.
     s.sch = 0, s.bass = 1;
     s.types[0] = 1, s.types[1] = 1;
     l = MustParse(FileV2({}, s));
     EXPECT_TRUE(l.bCompactRepaired);
     const LineArray& a = l.project.lineArray;
     EXPECT_EQ(a.GIAGetAllType(), Types({0, 1, 0, 0, 0, 0, 1}, -1));
-    EXPECT_EQ(a.GIGetNumSchraeg(), 1);
+    EXPECT_EQ(a.GIGetNumSchraeg(), 0);
     EXPECT_EQ(a.GIGetNumBass(), 0);
     EXPECT_EQ(a.GIGetNumSpeakers(), 1);
-    EXPECT_EQ(a.GIGetNumGerade(), 6);
+    EXPECT_EQ(a.GIGetNumGerade(), 1);
 
     // The same codes in a standard array are left alone.
     s.arrayType = 0;

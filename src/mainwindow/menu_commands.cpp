@@ -1,0 +1,151 @@
+// The commands of the Tools, Options and Help menus that are not project commands: About,
+// Help, General Options, Load Data, the triangle calculator and Change Language; and the
+// window's unload, whose question and recent-files list belong to the project document.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwindow/frm_main.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+#include "mainwindow/sub_array_page.h"
+#include "mainwindow/core/input_text.h"
+#include "model/numeric.h"
+#include "model/speaker_data_reader.h"
+#include "model/units.h"
+#include "shell/about_dialog.h"
+#include "shell/app_state.h"
+#include "shell/calculator_window.h"
+#include "shell/language_dialog.h"
+#include "shell/language_service.h"
+#include "shell/options_dialog.h"
+#include "shell/startup.h"
+#include "shell/ui_util.h"
+#include "shell/user_dialogs.h"
+#include "text/strings.h"
+
+namespace orpa {
+
+namespace {
+
+inline constexpr const char* kHelpFileName = "ORPA-help.pdf";
+
+// Said when the viewer could not be started for a document that exists.
+QString ViewerFailedText(const QString& path) {
+    return GetLangId() == kLangGerman
+               ? QStringLiteral("Das Dokument konnte nicht angezeigt werden:\n") + path
+               : QStringLiteral("The document could not be opened in a viewer:\n") + path;
+}
+
+}  // namespace
+
+// ---- the window's unload ----------------------------------------------------------------------
+
+bool FrmMain::Form_Unload() {
+    // The closing question first: a change is dropped only when the user says No.
+    if (!document_.MayClose()) return false;
+    disconnect(&LanguageService::instance(), nullptr, this, nullptr);
+    // The exit routine frees the models: no job or queued layout may reach them after it.
+    StopBackgroundWork();
+    // After the question, so that a file its Yes saved is in the list.
+    document_.SaveMRUList();
+    if (env_.exitProgram) {
+        env_.exitProgram(setup_->BassBox_fra->ShowDelay_chk->isChecked() ? 1 : 0, this);
+    }
+    return true;
+}
+
+void FrmMain::LoadMRUList() {
+    document_.LoadMRUList();
+}
+
+// ---- Help menu -----------------------------------------------------------------------------------
+
+void FrmMain::mnuAbout_Click() {
+    if (!app().settingsStore) return;
+    // One About window, made on first use, shown modally.
+    auto* about = findChild<frmAbout*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!about) about = new frmAbout(*app().settingsStore, this);
+    about->exec();
+}
+
+void FrmMain::mnuCallHelp_Click() {
+    const QString path = FindDataFile(QString::fromLatin1(kHelpFileName));
+    if (!QFileInfo(path).isFile()) {
+        dialogs().Message(this, Tr(200));
+        return;
+    }
+    if (!dialogs().OpenDocument(this, path)) dialogs().Message(this, ViewerFailedText(path));
+}
+
+// ---- Options menu --------------------------------------------------------------------------------
+
+void FrmMain::mnuGenOptions_Click() {
+    UpdateRoom();
+    bool valid = true;
+    for (bool invalid : baInvalid_) valid = valid && !invalid;
+    if (valid) UpdateLineArray();
+
+    frmOptions options(app(), this);
+    options.exec();
+
+    SetUnitLabels();
+    // The stack positions in the new unit, two decimals (the other lengths follow in the
+    // refresh).
+    {
+        InCodeGuard inCode(bIsInCode_);
+        const double f = DisplayFactor(settings().bUnitsMeters);
+        const NumberFormat fmt = DisplayFormat();
+        for (int i = 0; i < kNumSubStacks; ++i) {
+            subArray_->SubArray_txt[static_cast<size_t>(i)]->setText(QString::fromStdString(
+                RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(i)]) * f, 2, fmt)));
+        }
+    }
+    RefreshFromClass();
+}
+
+void FrmMain::mnuToolsChangeLanguage_Click() {
+    {
+        InCodeGuard inCode(bIsInCode_);
+        if (app().settingsStore) LanguageSelect::ShowDialog(*app().settingsStore, false, this);
+
+        SplControlsPanel* spl = setup_->fraSPLControls;
+        const int kept = spl->Average_cmb->currentIndex();
+        spl->Average_cmb->clear();
+        for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
+        spl->Average_cmb->setCurrentIndex(kept);
+        // The band button's caption follows the level mode: "Calculate" in the Continuous and
+        // Peak modes, which the captions' "Calculate Band" would otherwise replace.
+        if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) {
+            spl->CalcBand_cmd->setText(Tr(199));
+        }
+    }
+    CheckArraySetup(-2);
+}
+
+// ---- Tools menu ----------------------------------------------------------------------------------
+
+void FrmMain::mnuPythCalc_Click() {
+    ShowCalculator(settings().bUnitsMeters);
+}
+
+void FrmMain::mnuLoadData_Click() {
+    // Not offered by the menu (its entry stays hidden); replaces the current directivity
+    // tables only, silently on cancel and on a file it cannot read.
+    FileDialogRequest request;
+    request.title = Tr(201);
+    request.filter = QStringLiteral("VOXA ASCII speaker data file (*.xhn);;All Files (*)");
+    request.directory = document_.DialogPath();
+    const std::optional<QString> path = dialogs().OpenFile(this, request);
+    if (!path) return;
+    const FileBytes file = ReadFileBytes(QFile::encodeName(*path).toStdString());
+    if (!file.ok) return;
+    ReadSpeakerDataInto(file.bytes, app().current.level, app().current.phase);
+}
+
+}  // namespace orpa

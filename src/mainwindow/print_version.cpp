@@ -1,0 +1,97 @@
+// File > Create Print Version: the Rigging page's picture and printout as an RTF document,
+// opened in the viewer the desktop associates with RTF files.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include "mainwindow/core/project_commands.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/project_info_frame.h"
+#include "mainwindow/rigging_page.h"
+#include "orpa_version.h"
+#include "shell/rtf_report.h"
+#include "shell/ui_util.h"
+#include "shell/user_dialogs.h"
+#include "text/strings.h"
+
+namespace orpa {
+
+namespace {
+
+// The report's heading: program and version, then the creation date and time in a fixed
+// form (mm-dd-yyyy hh:mm:ss) whatever the user's locale and language.
+std::string ReportHeading(const QDateTime& now) {
+    const QString text =
+        QStringLiteral("ORPA %1.%2.%3.\rRTF Document, created %4 %5\r\r")
+            .arg(ORPA_VERSION_MAJOR)
+            .arg(ORPA_VERSION_MINOR)
+            .arg(ORPA_VERSION_PATCH)
+            .arg(now.toString(QStringLiteral("MM-dd-yyyy")), now.toString(QStringLiteral("HH:mm:ss")));
+    return text.toStdString();
+}
+
+RtfItem TextItem(std::string text, int32_t size, int32_t type) {
+    RtfItem item;
+    item.sText = std::move(text);
+    item.tFont.sName = "Times New Roman";
+    item.tFont.lSize = size;
+    item.tFont.lStyle = 0;
+    item.tFont.lColor = 0;
+    item.lType = type;
+    return item;
+}
+
+QString ViewerFailedText(const QString& path) {
+    return GetLangId() == kLangGerman
+               ? QStringLiteral("Das Dokument konnte nicht angezeigt werden:\n") + path
+               : QStringLiteral("The document could not be opened in a viewer:\n") + path;
+}
+
+}  // namespace
+
+void FrmMain::mnuPrint_Click() {
+    // The page change draws the rigging picture and printout afresh.
+    SetCurrentPage(static_cast<int>(Page::kRigging));
+    SaveRTFFile(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+void FrmMain::SaveRTFFile(const QString& sPict) {
+    FileDialogRequest request;
+    request.title = Tr(204);
+    request.filter = QString::fromLatin1(kReportFilter);
+    request.defaultSuffix = QStringLiteral("rtf");
+    const QString name = QString::fromStdString(
+        ProposedFileName(Project_fra_->ProjectName_txt->text().toStdString(), "rtf", ".rtf"));
+    const QString dialogPath = document_.DialogPath();
+    request.directory = dialogPath.isEmpty()
+                            ? name
+                            : QFileInfo(dialogPath).absolutePath() + QLatin1Char('/') + name;
+    const std::optional<QString> chosen = dialogs().SaveFile(this, request);
+    if (!chosen) return;  // cancelled: nothing written, no message
+    CreatePrintVersion(sPict, QString::fromStdString(WithDefaultSuffix(chosen->toStdString(), "rtf")));
+}
+
+bool FrmMain::CreatePrintVersion(const QString&, const QString& sFile) {
+    std::vector<RtfItem> items;
+    items.push_back(TextItem(ReportHeading(QDateTime::currentDateTime()), 10, kRtfTextOnly));
+    // The picture goes into the document from memory: no temporary file is left anywhere.
+    RtfItem picture = TextItem("Rigging Display", 10, kRtfTextPictures);
+    DrawRigging();
+    picture.atPict.push_back(PictureFromImage(rigging_->Rigging_pbx->image()));
+    items.push_back(std::move(picture));
+    items.push_back(TextItem(rigging_->rigText_txt->toPlainText().toStdString(), 14, kRtfTextOnly));
+
+    if (!CreateRTF(sFile, items)) {
+        dialogs().Message(this, Tr(221));
+        return false;
+    }
+    if (!dialogs().OpenDocument(this, sFile)) {
+        dialogs().Message(this, ViewerFailedText(sFile));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orpa
