@@ -148,7 +148,7 @@ TEST_F(DialogsFixture, AboutShowsTitleVersionInBothLanguages) {
     EXPECT_EQ(d.lblDisclaimer->text(), "Developed by Velmor Audio");
     EXPECT_EQ(d.cmdSysInfo->text(), "&System Info...");
     LanguageService::instance().setLanguage(kLangGerman);
-    EXPECT_EQ(d.windowTitle(), "InfoORPA");
+    EXPECT_EQ(d.windowTitle(), "Info ORPA");
     EXPECT_EQ(d.lblDescription->text(), "Aiming Software f\u00fcr das SORVANE line array.");
     EXPECT_EQ(d.lblDisclaimer->text(), "Entwickelt von Velmor Audio");
     EXPECT_EQ(d.lblVersion->text(), "Version 2.1.8");
