@@ -34,6 +34,17 @@ QByteArray Bytes(const QString& path) {
     return f.readAll();
 }
 
+// Types and angles of the positions in use (the refresh after an open gives the rest their
+// defaults).
+std::vector<int16_t> UsedTypes(const LineArray& a) {
+    const auto all = a.GIAGetAllType();
+    return {all.begin(), all.begin() + a.GIGetNumSpeakers() + a.GIGetNumBass()};
+}
+std::vector<int16_t> UsedAngles(const LineArray& a) {
+    const auto all = a.GIAGetAllAngle();
+    return {all.begin(), all.begin() + a.GIGetNumSpeakers() + a.GIGetNumBass()};
+}
+
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -60,6 +71,17 @@ struct FileFixture : WindowFixture {
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
     ProjectDocument& doc() { return window->Document(); }
+    // Opens a file as the user does (File > Open), dropping any change, and leaves the
+    // project unchanged.
+    bool OpenFile(const QString& path) {
+        dialogs.answers.push_front(MsgAnswer::kNo);
+        dialogs.files.push_front(path);
+        const bool asks = doc().IsChanged();
+        window->mnuOpen_Click();
+        if (!asks) dialogs.answers.pop_front();
+        doc().SetChanged(false);
+        return doc().ProjectFile() == path;
+    }
     QStringList MenuEntries() const {
         QStringList shown;
         for (QAction* a : window->menu().mnuMRU) {
@@ -122,12 +144,13 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
         ClosingFixture f;
         const QString a = f.Copy("v2_flown_pin.lad", QStringLiteral("a.lad"));
         const QString b = f.Copy("v2_stacked_bass.lad", QStringLiteral("b.lad"));
-        ASSERT_TRUE(f.doc().LoadFile(false, a)) << what;
+        ASSERT_TRUE(f.OpenFile(a)) << what;
         f.doc().AddMRU(b);
         // A changed project that has no file yet: Yes goes through the save dialog.
         f.doc().SetProjectFile(QString());
         f.doc().MarkChanged();
         const LineArray before = f.window->Array();
+        ASSERT_NE(f.window->RoomModel().GSGetProjectName().find("Hall"), std::string::npos);
         const QString saved = f.Path(QStringLiteral("saved.lad"));
 
         f.dialogs.answers.push_back(c.script == Script::kNo       ? MsgAnswer::kNo
@@ -165,7 +188,8 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
         // Only a saved project, or one the user said to drop, is left behind.
         const bool replacedOrClosed =
             c.cmd == Cmd::kExit || c.cmd == Cmd::kClose ? !f.window->isVisible()
-            : c.cmd == Cmd::kNew                        ? c.goesOn  // the default project
+            : c.cmd == Cmd::kNew  // the default project has no name
+                ? f.window->RoomModel().GSGetProjectName().find("Hall") == std::string::npos
                                                         : f.doc().ProjectFile() == b;
         EXPECT_EQ(replacedOrClosed, c.goesOn) << what;
         if (!c.goesOn) {
@@ -185,10 +209,14 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
 TEST(FileCommands, UnchangedProjectAsksNothing) {
     ClosingFixture f;
     const QString a = f.Copy("v2_flown_pin.lad", QStringLiteral("a.lad"));
-    ASSERT_TRUE(f.doc().LoadFile(false, a));
+    f.doc().SetChanged(false);
+    f.window->mnuNewC_Click();
+    EXPECT_EQ(f.window->Array().GIGetArrayType(), 1);
     f.doc().SetChanged(false);
     f.dialogs.files.push_back(a);
     f.window->mnuOpen_Click();
+    EXPECT_EQ(f.doc().ProjectFile(), a);
+    f.doc().SetChanged(false);
     f.window->mnuExit_Click();
     EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
     EXPECT_FALSE(f.window->isVisible());
@@ -241,12 +269,14 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             f.window->mnuOpen_Click();
 
             const Project& p = expected.loaded->project;
-            EXPECT_EQ(f.window->Array().GIAGetAllType(), p.lineArray.GIAGetAllType()) << c.fixture;
-            EXPECT_EQ(f.window->Array().GIAGetAllAngle(), p.lineArray.GIAGetAllAngle()) << c.fixture;
+            EXPECT_EQ(UsedTypes(f.window->Array()), UsedTypes(p.lineArray)) << c.fixture;
+            EXPECT_EQ(UsedAngles(f.window->Array()), UsedAngles(p.lineArray)) << c.fixture;
+            EXPECT_EQ(f.window->Array().GIGetNumSpeakers(), p.lineArray.GIGetNumSpeakers());
+            EXPECT_EQ(f.window->Array().GIGetNumBass(), p.lineArray.GIGetNumBass());
             EXPECT_EQ(f.window->Array().GIGetArrayType(), c.arrayType) << c.fixture;
             EXPECT_EQ(f.window->RoomModel().GSGetProjectName(), p.room.GSGetProjectName());
             EXPECT_EQ(f.app.current.iArrayType, c.arrayType) << c.fixture;
-            EXPECT_EQ(f.doc().SubPositions(), p.subArray.faSubPos) << c.fixture;
+            EXPECT_EQ(f.window->SubPositions(), p.subArray.faSubPos) << c.fixture;
             EXPECT_EQ(f.doc().ProjectFile(), path);
             EXPECT_EQ(f.MenuEntries(), QStringList{path});
             EXPECT_FALSE(f.window->setup()->fraSpk->Lock_chk->isChecked());
@@ -266,7 +296,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
 TEST(FileCommands, RefusedOpenChangesNothing) {
     FileFixture f;
     const QString a = f.Copy("v2_flown_pin.lad", QStringLiteral("a.lad"));
-    ASSERT_TRUE(f.doc().LoadFile(false, a));
+    ASSERT_TRUE(f.OpenFile(a));
     const QByteArray good = Bytes(a);
     const QString truncated = f.Path(QStringLiteral("truncated.lad"));
     ASSERT_TRUE(WriteBytes(truncated, good.left(300)));
@@ -347,7 +377,7 @@ TEST(FileCommands, SaveAsWritesTheSameBytesBack) {
     for (const char* fixture : {"v2_flown_pin.lad", "v2_stacked_bass.lad"}) {
         FileFixture f;
         const QString a = f.Copy(fixture, QStringLiteral("a.lad"));
-        ASSERT_TRUE(f.doc().LoadFile(false, a));
+        ASSERT_TRUE(f.OpenFile(a));
         const QString out = f.Path(QStringLiteral("copy"));  // typed without a suffix
         f.dialogs.files = {out};
         f.doc().SetChanged(false);
@@ -368,7 +398,7 @@ TEST(FileCommands, SaveAsWritesTheSameBytesBack) {
 TEST(FileCommands, SaveGoesToTheProjectsFileOnlyWhenThereIsSomethingToSave) {
     FileFixture f;
     const QString a = f.Copy("v2_flown_pin.lad", QStringLiteral("a.lad"));
-    ASSERT_TRUE(f.doc().LoadFile(false, a));
+    ASSERT_TRUE(f.OpenFile(a));
     const QString other = f.Path(QStringLiteral("other.lad"));
 
     // Unchanged: nothing written, no dialog.
@@ -441,7 +471,7 @@ TEST(FileCommands, RecentFilesInTheMenuAndTheSettings) {
         ClosingFixture f;
         for (int i = 1; i <= 6; ++i) {
             paths.append(f.Copy("v2_flown_pin.lad", QStringLiteral("p%1.lad").arg(i)));
-            ASSERT_TRUE(f.doc().LoadFile(false, paths.last()));
+            ASSERT_TRUE(f.OpenFile(paths.last()));
         }
         // Six files: the oldest dropped off; a reopened one moves to the top.
         EXPECT_EQ(f.MenuEntries(), (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
@@ -483,7 +513,7 @@ TEST(FileCommands, RecentFilesInTheMenuAndTheSettings) {
 TEST(FileCommands, RecentFileCaptionsShowTheWholePath) {
     FileFixture f;
     const QString path = f.Copy("v2_flown_pin.lad", QStringLiteral("R&D hall.lad"));
-    ASSERT_TRUE(f.doc().LoadFile(false, path));
+    ASSERT_TRUE(f.OpenFile(path));
     QAction* entry = f.window->menu().mnuMRU[0];
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(entry->text().replace(QStringLiteral("&&"), QStringLiteral("&")), path);

@@ -1,0 +1,272 @@
+// The print version and the Tools, Options and Help commands of the main window, with the
+// modal dialogs driven the way a user would and the document viewer intercepted.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "mainwindow/project_info_frame.h"
+#include "mainwindow/rigging_page.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
+#include "mainwindow/sub_array_page.h"
+#include "shell/about_dialog.h"
+#include "shell/calculator_window.h"
+#include "shell/language_dialog.h"
+#include "shell/options_dialog.h"
+#include "shell/settings_store.h"
+#include "shell/ui_util.h"
+#include "text/strings.h"
+
+namespace orpa::test {
+namespace {
+
+// Runs `act` on the modal dialog of type D as soon as the command under test shows it.
+template <class D, class F>
+void WhenShown(F act) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(d);
+        }
+    });
+    timer->start();
+}
+
+struct MenuFixture : WindowFixture {
+    MenuFixture() {
+        store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("orpa.ini")));
+        app.settingsStore = store.get();
+    }
+    ~MenuFixture() { app.settingsStore = nullptr; }
+    bool Said(const QString& text) const {
+        for (const QString& m : dialogs.messages) {
+            if (m.contains(text)) return true;
+        }
+        return false;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+};
+
+// ---- print version ---------------------------------------------------------------------------
+
+QString RunTool(const QString& program, const QStringList& args, const QString& workDir) {
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
+    MenuFixture f;
+    f.ShowAt(1200, 800);
+    f.window->projectInfo()->ProjectName_txt->setText(QStringLiteral("  Town Hall "));
+    const QString report = f.dir.filePath(QStringLiteral("report"));  // typed without suffix
+    f.dialogs.files = {report};
+
+    f.window->mnuPrint_Click();
+    // The page change wrote the printout of the project's array.
+    const QStringList printout =
+        f.window->rigging()->rigText_txt->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(printout.size(), 3);
+
+    EXPECT_EQ(f.window->CurrentPage(), static_cast<int>(Page::kRigging));
+    ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(204));
+    EXPECT_TRUE(f.dialogs.saveRequests[0].directory.endsWith(QStringLiteral("/Town Hall.rtf")) ||
+                f.dialogs.saveRequests[0].directory == QStringLiteral("Town Hall.rtf"));
+    const QString rtf = report + QStringLiteral(".rtf");
+    EXPECT_EQ(f.dialogs.openedDocuments, QStringList{rtf});
+    EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
+    // Nothing but the report (and the settings) in its folder.
+    EXPECT_EQ(QDir(f.dir.path()).entryList({QStringLiteral("*.rtf"), QStringLiteral("*.bmp")},
+                                           QDir::Files),
+              QStringList{QStringLiteral("report.rtf")});
+
+    // LibreOffice reads it: the PDF it makes holds the heading, the printout and the picture.
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (soffice.isEmpty() || pdftotext.isEmpty() || pdfimages.isEmpty()) {
+        GTEST_SKIP() << "LibreOffice and poppler-utils are installed by scripts/orpa.sh test";
+    }
+    const QString out = f.dir.filePath(QStringLiteral("pdf"));
+    QDir().mkpath(out);
+    QProcess lo;
+    lo.setWorkingDirectory(out);
+    lo.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + f.dir.filePath("lo-profile"),
+                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                       QStringLiteral("pdf"), QStringLiteral("--outdir"), out, rtf});
+    ASSERT_TRUE(lo.waitForFinished(180000));
+    const QString pdf = QDir(out).filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << lo.readAllStandardError().toStdString();
+    // Blanks and tabs as single blanks: the converter lays tab columns out its own way.
+    const QString text = RunTool(pdftotext, {pdf, QStringLiteral("-")}, out).simplified();
+    QStringList expected = {QStringLiteral("ORPA 2.1.8."), QStringLiteral("RTF Document, created"),
+                            QStringLiteral("Rigging Display")};
+    // The first and the last line of the printout, each up to its first tab.
+    const QString firstLine = printout.first().section('\t', 0, 0).simplified();
+    const QString lastLine = printout.last().section('\t', 0, 0).simplified();
+    expected << firstLine << lastLine;
+    for (const QString& e : expected) {
+        EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
+    }
+    // Heading, picture caption, printout: in this order.
+    EXPECT_LT(text.indexOf(QStringLiteral("RTF Document")), text.indexOf(QStringLiteral("Rigging Display")));
+    EXPECT_LT(text.indexOf(QStringLiteral("Rigging Display")), text.indexOf(firstLine));
+    const QString images = RunTool(pdfimages, {QStringLiteral("-list"), pdf}, out);
+    EXPECT_GE(images.split('\n', Qt::SkipEmptyParts).size(), 3) << images.toStdString();
+}
+
+TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
+    MenuFixture f;
+    // Cancelled: nothing written, no message.
+    f.window->mnuPrint_Click();
+    EXPECT_TRUE(f.dialogs.messages.isEmpty());
+    EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
+    EXPECT_EQ(f.dialogs.saveRequests.back().directory, QStringLiteral(".rtf"));
+
+    // The file cannot be written: 221, nothing opened.
+    f.dialogs.files = {f.dir.filePath(QStringLiteral("no-folder/report.rtf"))};
+    f.window->mnuPrint_Click();
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(221)});
+    EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
+
+    // Written, but no viewer starts: said, with the file's name.
+    f.dialogs.messages.clear();
+    f.dialogs.openDocumentResult = false;
+    const QString rtf = f.dir.filePath(QStringLiteral("r.rtf"));
+    f.dialogs.files = {rtf};
+    f.window->mnuPrint_Click();
+    EXPECT_TRUE(QFile::exists(rtf));
+    ASSERT_EQ(f.dialogs.messages.size(), 1);
+    EXPECT_TRUE(f.dialogs.messages[0].contains(rtf));
+}
+
+// ---- Help, About, calculator ------------------------------------------------------------------
+
+TEST(MenuCommands, HelpWithoutAHelpFileSays200) {
+    MenuFixture f;
+    f.window->mnuCallHelp_Click();
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(200)});
+    EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
+}
+
+TEST(MenuCommands, AboutIsModalAndTheSameWindowEachTime) {
+    MenuFixture f;
+    f.ShowAt(1200, 800);
+    std::vector<frmAbout*> shown;
+    std::vector<QString> titles;
+    for (int lang : {kLangEnglish, kLangGerman}) {
+        LanguageService::instance().setLanguage(lang);
+        WhenShown<frmAbout>([&](frmAbout* d) {
+            shown.push_back(d);
+            titles.push_back(d->windowTitle());
+            d->cmdOK->click();
+        });
+        f.window->mnuAbout_Click();
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(titles[0], QStringLiteral("About ORPA"));
+    EXPECT_EQ(titles[1], QStringLiteral("Info ORPA"));
+}
+
+TEST(MenuCommands, CalculatorDoesNotBlockTheWindow) {
+    MenuFixture f;
+    f.ShowAt(1200, 800);
+    f.window->mnuPythCalc_Click();
+    frmCalc* calc = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* c = qobject_cast<frmCalc*>(w); c && c->isVisible()) calc = c;
+    }
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    f.window->mnuPythCalc_Click();  // the open one again, not a second
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmCalc*>(w) && w->isVisible()) ++open;
+    }
+    EXPECT_EQ(open, 1);
+    calc->close();
+}
+
+// ---- General Options, Change Language --------------------------------------------------------------
+
+TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
+    MenuFixture f;
+    f.ShowAt(1200, 800);
+    SubArrayInputs sub = DefaultSubArray();
+    sub.faSubPos[1] = 1.25f;
+    f.window->ShowSubArray(sub);
+    const auto& pos = f.window->SubPositions();
+    WhenShown<frmOptions>([](frmOptions* d) {
+        d->Meters_opt[1]->click();
+        d->Done_cmb->click();
+    });
+    f.window->mnuGenOptions_Click();
+
+    EXPECT_FALSE(f.settings.bUnitsMeters);
+    const std::vector<QLabel*> units = f.window->UnitLabels();
+    ASSERT_EQ(units.size(), 45u);
+    for (QLabel* l : units) EXPECT_EQ(l->text(), QStringLiteral("ft")) << l->objectName().toStdString();
+    const auto& boxes = f.window->subArray()->SubArray_txt;
+    EXPECT_EQ(boxes[0]->text(), QStringLiteral("-29.53"));  // -9 m, two decimals
+    EXPECT_EQ(boxes[1]->text(), QStringLiteral("4.1"));     // 1.25 m = 4.10105 ft
+    EXPECT_EQ(boxes[9]->text(), QStringLiteral("29.53"));
+    EXPECT_EQ(pos[0], -9.0f);  // the model keeps metres
+}
+
+TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
+    MenuFixture f;
+    f.ShowAt(1200, 800);
+    SplControlsPanel* spl = f.window->setup()->fraSPLControls;
+    if (spl->Average_cmb->count() < 3) {
+        for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
+    }
+    spl->Average_cmb->setCurrentIndex(2);
+    spl->MapType_opt[0]->setChecked(true);
+    std::map<QComboBox*, int> before;
+    for (QComboBox* c : f.window->findChildren<QComboBox*>()) before[c] = c->currentIndex();
+
+    for (int lang : {kLangGerman, kLangEnglish}) {
+        WhenShown<LanguageSelect>([lang](LanguageSelect* d) {
+            for (int i = 0; i < d->LanguageList->count(); ++i) {
+                if (d->LanguageList->item(i)->data(Qt::UserRole).toInt() == lang) {
+                    d->LanguageList->setCurrentRow(i);
+                }
+            }
+            d->OKButton->click();
+        });
+        f.window->mnuToolsChangeLanguage_Click();
+        EXPECT_EQ(GetLangId(), lang);
+        EXPECT_EQ(spl->Average_cmb->currentText(),
+                  QString::fromStdString(MlLoadStringIn(lang, 214)));
+        // The Continuous mode keeps its own caption of the band button.
+        EXPECT_EQ(spl->CalcBand_cmd->text(), QString::fromStdString(MlLoadStringIn(lang, 199)));
+        for (auto [combo, index] : before) {
+            EXPECT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(ReadLanguageChoice(*f.store).langId, kLangEnglish);
+}
+
+}  // namespace
+}  // namespace orpa::test
