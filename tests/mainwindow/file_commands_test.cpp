@@ -256,6 +256,9 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
         for (const OpenCase& c : cases) {
             FileFixture f;
             f.settings.bUnitsMeters = meters;
+            // Shown as stored: an old file's angles need not fit today's cabinet rules, which
+            // auto-correction would apply at once.
+            f.settings.bAutoCorrect = false;
             const QString path = f.Copy(c.fixture, QString::fromLatin1(c.fixture));
             const LoadResult expected = LoadProjectFile(path.toStdString(), f.app.store);
             ASSERT_TRUE(expected.Ok()) << c.fixture;
