@@ -2,6 +2,7 @@
 // modal dialogs driven the way a user would and the document viewer intercepted.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,30 @@ TEST(MenuCommands, HelpWithoutAHelpFileSays200) {
     f.window->mnuCallHelp_Click();
     EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(200)});
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
+}
+
+TEST(MenuCommands, HelpOpensAnInstalledHelpFile) {
+    MenuFixture f;
+    // A help document beside the data files of this program (the test executable's bin/).
+    const QDir binDir(QCoreApplication::applicationDirPath() + QStringLiteral("/bin"));
+    const bool madeDir = !binDir.exists();
+    QDir().mkpath(binDir.path());
+    const QString help = binDir.filePath(QStringLiteral("ORPA-help.pdf"));
+    {
+        QFile file(help);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    f.window->mnuCallHelp_Click();
+    EXPECT_EQ(f.dialogs.openedDocuments, QStringList{help});
+    EXPECT_TRUE(f.dialogs.messages.isEmpty());
+    // No viewer: said, with the file's name.
+    f.dialogs.openDocumentResult = false;
+    f.window->mnuCallHelp_Click();
+    ASSERT_EQ(f.dialogs.messages.size(), 1);
+    EXPECT_TRUE(f.dialogs.messages[0].contains(help));
+    QFile::remove(help);
+    if (madeDir) QDir().rmdir(binDir.path());
 }
 
 TEST(MenuCommands, AboutIsModalAndTheSameWindowEachTime) {
