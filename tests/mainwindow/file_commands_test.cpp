@@ -16,6 +16,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
+#include "mainwindow/core/array_inputs.h"
 #include "model/project_file.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
@@ -306,6 +307,23 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
     const QString notProject = f.Path(QStringLiteral("text.lad"));
     ASSERT_TRUE(WriteBytes(notProject, QByteArray("not a project file at all")));
     const QString missing = f.Path(QStringLiteral("gone.lad"));
+    // A file the reader takes whose array the page's lists cannot show: the compact system
+    // with 20 mid/high cabinets (its list ends at 16).
+    const QString beyondLists = f.Path(QStringLiteral("beyond.lad"));
+    {
+        QByteArray bytes = good;
+        constexpr int kArrayAt = 30 + 398;
+        auto setI16 = [&](int at, int16_t v) {
+            bytes[at] = static_cast<char>(v & 0xFF);
+            bytes[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+        };
+        setI16(kArrayAt + 136, 1);
+        setI16(kArrayAt + 4, 20);
+        ASSERT_TRUE(WriteBytes(beyondLists, bytes));
+        const LoadResult r = LoadProjectFile(beyondLists.toStdString(), f.app.store);
+        ASSERT_TRUE(r.Ok()) << r.sDetail;
+        ASSERT_FALSE(ArrayFitsSystemLists(r.loaded->project.lineArray, f.app.store));
+    }
 
     const struct {
         const char* what;
@@ -315,6 +333,7 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         {"truncated file", truncated, 202},
         {"not a project file", notProject, 202},
         {"folder", f.dir.path(), 202},
+        {"array beyond its system's lists", beyondLists, 202},
         {"missing file", missing, 209},
         {"cancelled dialog", QString(), 0},
     };
