@@ -150,8 +150,12 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         // The longest time between two turns of the event loop.
         QElapsedTimer sinceTurn;
         qint64 maxGapNs = 0;
+        // Argument 1: a precise 1-ms timer, which sees every turn of a responsive loop
+        // without keeping a core busy itself; argument 0: a 0-ms timer, which turns the loop
+        // without pause (and so keeps the GUI thread busy beside the workers).
         QTimer ticker;
-        ticker.setInterval(0);
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(static_cast<int>(state.range(0)));
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());
             sinceTurn.restart();
@@ -204,7 +208,12 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     state.counters["cpu_ms"] = cpu / n;
     state.counters["cells"] = static_cast<double>(cells);
 }
-BENCHMARK(BM_CalculateAllFullHd)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_CalculateAllFullHd)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 
 }  // namespace
 
