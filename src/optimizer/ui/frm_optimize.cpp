@@ -375,6 +375,8 @@ void FrmOptimize::cmdOptimize_Click() {
 }
 
 void FrmOptimize::SearchStopped(const SearchProgress& p) {
+    // False when the user's Pause stopped it (the press already set the button's caption).
+    const bool stoppedByItself = bRunning_;
     bRunning_ = false;
     if (!p.sError.empty()) Message(QString::fromStdString(p.sError));
     if (bUnloaded_) return;
@@ -385,7 +387,10 @@ void FrmOptimize::SearchStopped(const SearchProgress& p) {
         chkShowSetup->setChecked(true);
         cmbConfigs->setCurrentIndex(0);  // the selection handler runs
     } else {
-        cmdOptimize->setText(Text(BeginButtonTextId(false, p.lNumTested)));
+        // A pause keeps the caption its press gave the button ("Begin Calculation" when it
+        // came before the first rating was in); a stop of the search's own (a failure of the
+        // rating) turns the Pause button into Continue.
+        if (stoppedByItself) cmdOptimize->setText(Text(BeginButtonTextId(false, p.lNumTested)));
         setWindowTitle(Text(230));
         CalcBestConfigsSPL();
         cmbConfigs_Click();

@@ -353,6 +353,29 @@ TEST(FrmOptimize, ASingleConfigurationIsShownAsTheBestButNotAsJustRated) {
     EXPECT_EQ(w.lblCurrentRMS->text(), QString());
 }
 
+TEST(FrmOptimize, PauseBeforeTheFirstRatingKeepsBeginOnTheButton) {
+    // The press came while nothing was tested yet: the button reads "Begin Calculation" after
+    // the pause, though the first configuration was rated meanwhile, and a press continues.
+    SetLangId(kLangEnglish);
+    Main main;
+    FrmOptimize w(main.Host());
+    HandOff(w, *main.project, {2, 6});
+    w.show();
+    main.gate->Arm(1);
+    w.cmdOptimize->click();
+    main.gate->WaitEntered();
+    w.cmdOptimize->click();  // Pause
+    EXPECT_EQ(w.cmdOptimize->text(), Text(154));
+    main.gate->Open();
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(230); }));
+    EXPECT_EQ(w.search().Progress().lNumTested, 1);
+    EXPECT_EQ(w.cmdOptimize->text(), Text(154));
+    w.cmdOptimize->click();
+    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
+    EXPECT_EQ(main.gate->rated, 72) << "each configuration rated once";
+}
+
 TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
     // Pause and Continue while the search thread is still rating: the search goes on and
     // ends normally, every configuration rated.
