@@ -59,7 +59,7 @@ void FrmMain::SetDefaultProject() {
 
         gfaSubPos_ = DefaultSubPositions();
         const double f = DisplayFactor(settings().bUnitsMeters);
-        for (int i = 0; i < kSubStacks; ++i) {
+        for (int i = 0; i < kNumSubStacks; ++i) {
             subArray_->SubArray_txt[i]->setText(
                 Q(RoundedText(static_cast<double>(2 * i - 9) * f, 3, DisplayFormat())));
         }

@@ -22,7 +22,7 @@ constexpr Rgb kVirtualBlue = RgbOf(0, 0, 255);
 }  // namespace
 
 void FrmMain::ConnectSubArrayInputs() {
-    for (int i = 0; i < kSubStacks; ++i) {
+    for (int i = 0; i < kNumSubStacks; ++i) {
         connect(subArray_->SubArray_txt[i], &CommitLineEdit::validate, this,
                 [this, i] { SubArray_txt_Validate(i); });
     }
@@ -59,7 +59,7 @@ void FrmMain::CalcSubArray() {
     const std::string angle = subArray_->OpenAng_txt->text().toStdString();
     {
         InCodeGuard inCode = EnterCode();
-        for (int i = 0; i < kSubStacks; ++i) {
+        for (int i = 0; i < kNumSubStacks; ++i) {
             const SubStackResult r = CalcSubStack(subArray_->SubArray_txt[i]->text().toStdString(),
                                                   angle, meters, Bands().fSoundSpeed, fmt);
             subArray_->VirtDist_txt[i]->setText(Q(DoubleText(r.virtualDistance, fmt)));
@@ -90,7 +90,7 @@ void FrmMain::DrawSubArray() {
     c.SetScaleLeft(-c.ScaleWidth() / 2);
     c.SetScaleTop(-(c.ScaleHeight() - 1));
     const NumberFormat fmt = DisplayFormat();
-    for (int i = 0; i < kSubStacks; ++i) {
+    for (int i = 0; i < kNumSubStacks; ++i) {
         const double p = gfaSubPos_[static_cast<size_t>(i)];
         const double v = ReadNumber(subArray_->VirtDist_txt[i]->text().toStdString());
         const double up = -v * f;
@@ -120,7 +120,7 @@ void FrmMain::ShowSubArray(const SubArrayInputs& inputs) {
         gfaSubPos_ = inputs.faSubPos;
         const double f = DisplayFactor(settings().bUnitsMeters);
         const NumberFormat fmt = DisplayFormat();
-        for (int i = 0; i < kSubStacks; ++i) {
+        for (int i = 0; i < kNumSubStacks; ++i) {
             subArray_->SubArray_txt[i]->setText(
                 Q(RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(i)]) * f, 3, fmt)));
         }

@@ -64,9 +64,9 @@ Room DefaultRoom() {
     return r;
 }
 
-std::array<float, kSubStacks> DefaultSubPositions() {
-    std::array<float, kSubStacks> p{};
-    for (int i = 0; i < kSubStacks; ++i) p[static_cast<size_t>(i)] = static_cast<float>(2 * i - 9);
+std::array<float, kNumSubStacks> DefaultSubPositions() {
+    std::array<float, kNumSubStacks> p{};
+    for (int i = 0; i < kNumSubStacks; ++i) p[static_cast<size_t>(i)] = static_cast<float>(2 * i - 9);
     return p;
 }
 

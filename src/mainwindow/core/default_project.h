@@ -24,7 +24,7 @@ LineArray DefaultLineArray(int16_t arrayType, const TypeCodes& types);
 Room DefaultRoom();
 
 // Stack positions of the default sub array in metres (-9, -7, ... 9) and its opening angle.
-std::array<float, kSubStacks> DefaultSubPositions();
+std::array<float, kNumSubStacks> DefaultSubPositions();
 inline constexpr const char* kDefaultOpeningAngle = "45";
 // The first-box angle box of the default project.
 inline constexpr const char* kDefaultFirstAngle = "-1.4";

@@ -56,7 +56,7 @@ SubStackResult CalcSubStack(std::string_view positionText, std::string_view angl
     return r;
 }
 
-SubArrayExtent SubArrayPictureExtent(const std::array<float, kSubStacks>& positions) {
+SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions) {
     float pmax = 0.0f;
     float pmin = 0.0f;
     for (float p : positions) {

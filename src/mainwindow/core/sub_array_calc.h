@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "model/numeric.h"
+#include "model/project_file.h"  // kNumSubStacks
 
 namespace orpa {
 
-inline constexpr int kSubStacks = 10;
 inline constexpr float kMaxOpeningAngle = 270.0f;
 
 // A position box after a commit: its number rounded to 2 decimals (halves to even).
@@ -39,6 +39,6 @@ struct SubArrayExtent {
     double width = 0;
     double height = 0;
 };
-SubArrayExtent SubArrayPictureExtent(const std::array<float, kSubStacks>& positions);
+SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions);
 
 }  // namespace orpa

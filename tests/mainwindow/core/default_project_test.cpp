@@ -58,7 +58,7 @@ TEST(DefaultRoom, VenueOfTheNewProject) {
     EXPECT_EQ(r.GFAGetFOH(), (std::array<float, 2>{20, 2.2f}));
     EXPECT_EQ(r.GFAGetPointOfRef(), (std::array<float, 2>{0, 0}));
     EXPECT_EQ(r.GSGetProjectName(), std::string(50, ' '));
-    EXPECT_EQ(DefaultSubPositions(), (std::array<float, kSubStacks>{-9, -7, -5, -3, -1, 1, 3, 5, 7, 9}));
+    EXPECT_EQ(DefaultSubPositions(), (std::array<float, kNumSubStacks>{-9, -7, -5, -3, -1, 1, 3, 5, 7, 9}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(SubPosition, RoundedTo2DecimalsAndStoredInMetres) {
 
 TEST(SubArrayPictureExtent, AtLeastTheSmallPictureAndFollowingTheOuterStacks) {
     struct Case {
-        std::array<float, kSubStacks> positions;
+        std::array<float, kNumSubStacks> positions;
         double width;
         double height;
     } cases[] = {
