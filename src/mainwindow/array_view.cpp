@@ -31,12 +31,15 @@ void FrmMain::UpdateArrayView() {
     Canvas& c = pbx->canvas();
     const DrawEnv env = MakeDrawEnv();
     GDrawRoomBasic(c, room, fRealRefX_, fRealRefY_, env, true, false);
+    // The colour map is gone: the aiming-lines box goes with it, as after a map request
+    // that ends in the plain view.
     mapShown_ = false;
+    SplControlsPanel* spl = setup_->fraSPLControls;
+    spl->chkAiming->setEnabled(false);
     BassBoxPanel* bass = setup_->BassBox_fra;
     const bool bassBox = bass->optBassYesNo[0]->isChecked();
     DrawAimingLines(c, room, Array(), System(), bassPos,
                     bass->ShowDelay_chk->isChecked() && bassBox, bassBox, env);
-    SplControlsPanel* spl = setup_->fraSPLControls;
     if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) FOH_SPL();
     // The reference mark: a green circle with an X, arms 0.05 m from the centre.
     const Rgb green = RgbOf(0, 255, 0);

@@ -27,8 +27,11 @@ TEST(SplArrayView, PlainViewReplacesTheMapAndCarriesTheGreenReferenceMark) {
     EXPECT_TRUE(f.w().MapShown());
     // An edit after unlocking draws the plain view: room first, then the mark over it.
     f.spk()->Lock_chk->setChecked(false);
+    EXPECT_TRUE(f.spl()->chkAiming->isEnabled());
     f.w().UpdateArrayView();
     EXPECT_FALSE(f.w().MapShown());
+    // The aiming-lines box is open only while a colour map is on the picture.
+    EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
     EXPECT_EQ(PixelAt(f.w().setup()->Main_pbx, 0, 0), RgbOf(0, 255, 0));
     // Away from every line the plain view is the picture's background, not a map colour.
     EXPECT_EQ(PixelAt(f.w().setup()->Main_pbx, 12.3, -6.3),
