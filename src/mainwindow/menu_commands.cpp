@@ -106,6 +106,9 @@ void FrmMain::mnuGenOptions_Click() {
                 RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(i)]) * f, 2, fmt)));
         }
     }
+    // The virtual distances are read-outs in the display unit as well: worked out afresh
+    // from the rewritten boxes, so the page never shows metres under a feet label.
+    CalcSubArray();
     RefreshFromClass();
 }
 

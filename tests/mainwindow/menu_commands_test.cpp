@@ -241,6 +241,11 @@ TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
     SubArrayInputs sub = DefaultSubArray();
     sub.faSubPos[1] = 1.25f;
     f.window->ShowSubArray(sub);
+    // Changed while the Sub Array page is shown: its read-outs follow the new unit at once.
+    f.window->SetCurrentPage(static_cast<int>(Page::kSubArray));
+    const auto& page = *f.window->subArray();
+    const QString delayBefore = page.SubDelay_txt[0]->text();
+    ASSERT_EQ(page.VirtDist_txt[0]->text(), QStringLiteral("1.79"));  // 9 m * tan(45/4 deg)
     const auto& pos = f.window->SubPositions();
     WhenShown<frmOptions>([](frmOptions* d) {
         d->Meters_opt[1]->click();
@@ -257,6 +262,8 @@ TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
     EXPECT_EQ(boxes[1]->text(), QStringLiteral("4.1"));     // 1.25 m = 4.10105 ft
     EXPECT_EQ(boxes[9]->text(), QStringLiteral("29.53"));
     EXPECT_EQ(pos[0], -9.0f);  // the model keeps metres
+    EXPECT_EQ(page.VirtDist_txt[0]->text(), QStringLiteral("5.87"));  // 29.53 ft * tan(45/4 deg)
+    EXPECT_EQ(page.SubDelay_txt[0]->text(), delayBefore);  // the same distance, the same delay
 }
 
 TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
