@@ -79,6 +79,9 @@ void FrmMain::SetDefaultProject() {
     UpdateSpkScroll();
     ArrangeArrayRows();
     CheckArraySetup(-2);
+    // On the Sub Array page the delays and the picture follow the new positions and angle at
+    // once (other pages compute them when the page is shown).
+    if (CurrentPage() == static_cast<int>(Page::kSubArray)) CalcSubArray();
 }
 
 void FrmMain::RefreshFromClass() {

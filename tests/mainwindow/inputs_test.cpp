@@ -353,6 +353,28 @@ TEST(MainWindowSubArray, OpeningAngleClampedDelaysShownAndDrawn) {
     EXPECT_EQ(f.w().SubArrayFromPage().fOpenAngle, 180.0f);
 }
 
+// File > New on the Sub Array page: the delays and the picture follow the new positions and
+// angle at once, not only after the next page change.
+TEST(MainWindowSubArray, NewProjectRecomputesTheShownDelays) {
+    InputsFixture f;
+    f.Show();
+    f.w().SetCurrentPage(3);
+    QApplication::processEvents();
+    SubArrayPage* s = f.sub();
+    TypeAndCommit(s->OpenAng_txt, "180", true);
+    TypeAndCommit(s->SubArray_txt[9], "20", true);
+    ASSERT_EQ(s->VirtDist_txt[9]->text(), "20");
+    f.w().Document().SetChanged(false);
+    f.w().Document().NewStandard();
+    ASSERT_EQ(s->OpenAng_txt->text(), "45");
+    ASSERT_EQ(s->SubArray_txt[9]->text(), "9");
+    // 9 * tan(45 / 4 degrees), to 2 decimals.
+    EXPECT_EQ(s->VirtDist_txt[9]->text(), "1.79");
+    EXPECT_EQ(s->SubDelay_txt[9]->text().toStdString(),
+              DblToStr(RoundDecimals(1.79 * 1000.0 / f.app.bands.fSoundSpeed, 2)));
+    EXPECT_FALSE(f.Changed());
+}
+
 TEST(MainWindowSubArray, LoadedOpeningAngleBroughtIntoRange) {
     InputsFixture f;
     SubArrayInputs in;
