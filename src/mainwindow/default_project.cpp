@@ -64,9 +64,6 @@ void FrmMain::SetDefaultProject() {
                 Q(RoundedText(static_cast<double>(2 * i - 9) * f, 3, DisplayFormat())));
         }
         subArray_->OpenAng_txt->setText(QString::fromLatin1(kDefaultOpeningAngle));
-        // The virtual distances and delays of the default stacks, not those of the project
-        // before (the Sub Array page may be the one shown).
-        CalcSubArray();
 
         RefreshFromClass();
         setup_->fraSpk->box1Angle_txt->setText(QString::fromLatin1(kDefaultFirstAngle));

@@ -224,32 +224,6 @@ TEST(FileCommands, UnchangedProjectAsksNothing) {
     EXPECT_EQ(f.exits, 1);
 }
 
-// New and Open on the Sub Array page: the read-outs belong to the stacks the boxes show.
-TEST(FileCommands, NewAndOpenRecomputeTheSubArrayReadOuts) {
-    FileFixture f;
-    const QString a = f.Copy("v0_old.lad", QStringLiteral("a.lad"));  // the default stacks
-    f.ShowAt(1200, 800);
-    f.window->SetCurrentPage(static_cast<int>(Page::kSubArray));
-    const auto& page = *f.window->subArray();
-    const QString defaultDistance = page.VirtDist_txt[0]->text();
-    const QString defaultDelay = page.SubDelay_txt[0]->text();
-    for (const char* command : {"new", "open"}) {
-        SubArrayInputs sub = DefaultSubArray();
-        sub.faSubPos[0] = -4.0f;
-        f.window->ShowSubArray(sub);
-        ASSERT_NE(page.VirtDist_txt[0]->text(), defaultDistance);
-        f.doc().SetChanged(false);
-        if (std::string(command) == "new") {
-            f.window->mnuNewS_Click();
-        } else {
-            ASSERT_TRUE(f.OpenFile(a));
-        }
-        EXPECT_EQ(page.SubArray_txt[0]->text(), QStringLiteral("-9")) << command;
-        EXPECT_EQ(page.VirtDist_txt[0]->text(), defaultDistance) << command;
-        EXPECT_EQ(page.SubDelay_txt[0]->text(), defaultDelay) << command;
-    }
-}
-
 TEST(FileCommands, ExitCancelledSaveThenClosingAsksAgain) {
     ClosingFixture f;
     f.doc().MarkChanged();
