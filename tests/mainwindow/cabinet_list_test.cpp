@@ -289,5 +289,24 @@ TEST(CabinetListWindow, CompactSystemPanel) {
     EXPECT_FALSE(f.w().setup()->Warning_fra->isVisible());
 }
 
+// A list locked with many cabinets, then File > New with fewer: the new project is unlocked,
+// so every row the user adds later can be edited, joints included.
+TEST(CabinetListWindow, NewProjectAfterALockLeavesEveryRowEditable) {
+    CabinetWindow f;
+    f.ShowAt(QSize(1400, 900));
+    SpeakerPanel* spk = f.spk();
+    CabinetWindow::Choose(spk->cmbNumSpk, 19);  // 20 mid/high cabinets
+    ASSERT_EQ(spk->cmbNumSpk->currentIndex(), 19);
+    spk->Lock_chk->setChecked(true);
+    ASSERT_FALSE(spk->cmbAngle[15]->isEnabled());
+    f.w().Document().SetChanged(false);
+    f.w().Document().NewStandard();
+    ASSERT_FALSE(spk->Lock_chk->isChecked());
+    ASSERT_EQ(spk->cmbNumSpk->currentIndex(), 11);
+    CabinetWindow::Choose(spk->cmbNumSpk, 19);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(spk->cmbType[static_cast<size_t>(i)]->isEnabled()) << i;
+    for (int j = 0; j < 19; ++j) EXPECT_TRUE(spk->cmbAngle[static_cast<size_t>(j)]->isEnabled()) << j;
+}
+
 }  // namespace
 }  // namespace orpa::test
