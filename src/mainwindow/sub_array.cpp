@@ -7,6 +7,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/numeric.h"
+#include "model/units.h"
 #include "shell/app_state.h"
 
 namespace orpa {
@@ -32,12 +33,21 @@ void FrmMain::ConnectSubArrayInputs() {
 void FrmMain::SubArray_txt_Validate(int index) {
     if (bIsInCode_) return;
     CommitLineEdit* box = subArray_->SubArray_txt[index];
+    const bool meters = settings().bUnitsMeters;
+    const std::string shown = SubPositionText(box->text().toStdString(), DisplayFormat());
+    const double toMetres = meters ? 1.0 : static_cast<double>(kMetresPerFootF);
     {
         InCodeGuard inCode = EnterCode();
-        box->setText(Q(SubPositionText(box->text().toStdString(), DisplayFormat())));
+        if (ReadSingle(shown, toMetres)) {
+            box->setText(Q(shown));
+            gfaSubPos_[static_cast<size_t>(index)] = SubPositionMetres(shown, meters);
+        } else {
+            // Beyond the float range: refused, the box shows the stored position again.
+            box->setText(Q(RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(index)]) *
+                                           DisplayFactor(meters),
+                                       3, DisplayFormat())));
+        }
     }
-    gfaSubPos_[static_cast<size_t>(index)] =
-        SubPositionMetres(box->text().toStdString(), settings().bUnitsMeters);
     CalcSubArray();
     document_.MarkChanged();
 }

@@ -375,6 +375,24 @@ TEST(MainWindowSubArray, NewProjectRecomputesTheShownDelays) {
     EXPECT_FALSE(f.Changed());
 }
 
+// A position beyond the float range is refused: the box shows the stored position again,
+// and the read-outs belong to it.
+TEST(MainWindowSubArray, PositionBeyondTheFloatRangeShowsTheStoredOneAgain) {
+    for (bool meters : {true, false}) {
+        InputsFixture f(0, meters);
+        f.Show();
+        f.w().SetCurrentPage(3);
+        QApplication::processEvents();
+        SubArrayPage* s = f.sub();
+        const QString shown = s->SubArray_txt[9]->text();
+        const QString distance = s->VirtDist_txt[9]->text();
+        TypeAndCommit(s->SubArray_txt[9], "1e40", true);
+        EXPECT_EQ(s->SubArray_txt[9]->text(), shown) << meters;
+        EXPECT_FLOAT_EQ(f.w().SubPositions()[9], 9.0f) << meters;
+        EXPECT_EQ(s->VirtDist_txt[9]->text(), distance) << meters;
+    }
+}
+
 TEST(MainWindowSubArray, LoadedOpeningAngleBroughtIntoRange) {
     InputsFixture f;
     SubArrayInputs in;
