@@ -1,6 +1,13 @@
 #include "driver.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +17,8 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <QAbstractItemView>
+#include <cstdlib>
 
 namespace orpa::e2e {
 
@@ -109,6 +118,68 @@ void Screenshot(const QString& step) {
     QDir().mkpath(dir);
     QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + step + ".png");
 }
+
+void ChooseMenuEntry(QMainWindow* window, QAction* entry) {
+    // The chain of menus from the menu bar down to the entry.
+    std::vector<QMenu*> chain;
+    for (QAction* a = entry; a;) {
+        QMenu* menu = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if ((menu = qobject_cast<QMenu*>(o))) break;
+        if (!menu) break;
+        chain.insert(chain.begin(), menu);
+        a = menu->menuAction();
+        bool inBar = false;
+        for (QObject* o : a->associatedObjects()) inBar = inBar || qobject_cast<QMenuBar*>(o);
+        if (inBar) break;
+    }
+    if (chain.empty()) return;
+    QMenuBar* bar = window->menuBar();
+    ClickAt(bar, bar->actionGeometry(chain.front()->menuAction()).center());
+    for (size_t i = 0; i < chain.size(); ++i) {
+        QMenu* menu = chain[i];
+        WaitFor([&] { return menu->isVisible(); }, 5000);
+        QAction* next = i + 1 < chain.size() ? chain[i + 1]->menuAction() : entry;
+        const QPoint at = menu->actionGeometry(next).center();
+        if (i + 1 < chain.size()) {
+            MoveTo(menu->mapToGlobal(at));  // a sub-menu opens on hover
+            Settle(10);
+        } else {
+            ClickAt(menu, at);
+        }
+    }
+}
+
+void ClickTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    ClickAt(bar, bar->tabRect(index).center());
+    WaitFor([&] { return tabs->currentIndex() == index; }, 5000);
+}
+
+void PickFromList(QComboBox* list, int index) {
+    Click(list);
+    WaitFor([&] { return list->view()->isVisible(); }, 5000);
+    const int steps = index - list->currentIndex();
+    QStringList keys;
+    for (int i = 0; i < std::abs(steps); ++i) keys << (steps > 0 ? "Down" : "Up");
+    keys << "Return";
+    Keys(keys);
+    WaitFor([&] { return !list->view()->isVisible(); }, 5000);
+}
+
+ModalScript::ModalScript(std::function<bool()> tick) : timer_(new QTimer), tick_(std::move(tick)) {
+    timer_->setInterval(50);
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+        if (done_ || inTick_) return;
+        inTick_ = true;
+        done_ = tick_();
+        inTick_ = false;
+        if (done_) timer_->stop();
+    });
+    timer_->start();
+}
+
+ModalScript::~ModalScript() { delete timer_; }
 
 QWidget* WaitForModal(int limitMs) {
     QWidget* modal = nullptr;

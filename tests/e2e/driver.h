@@ -10,6 +10,11 @@
 #include <QStringList>
 #include <functional>
 
+class QAction;
+class QComboBox;
+class QMainWindow;
+class QTabWidget;
+class QTimer;
 class QWidget;
 
 namespace orpa::e2e {
@@ -39,6 +44,32 @@ void Settle(int turns = 5);
 // screenshot in build/test-output/e2e/.
 QImage ScreenImage(QWidget* widget);
 void Screenshot(const QString& step);
+
+// Chooses a menu entry with the mouse: the menu's title in the menu bar, then (through any
+// sub-menus) the entry. An entry that opens a modal window returns only when it has closed, so
+// drive such a window with a ModalScript started before.
+void ChooseMenuEntry(QMainWindow* window, QAction* entry);
+
+// Clicks the tab of the given page of a tab widget, as a user does.
+void ClickTab(QTabWidget* tabs, int index);
+// Opens a combo box's list with the mouse and picks the item with the keyboard.
+void PickFromList(QComboBox* list, int index);
+
+// A user script run from the event loop while a modal window of the program holds it: each
+// tick may act once (click, type) and returns; the script ends when the tick returns true.
+// Use it for everything done inside a window the program shows with exec().
+class ModalScript {
+  public:
+    explicit ModalScript(std::function<bool()> tick);
+    ~ModalScript();
+    bool Done() const { return done_; }
+
+  private:
+    QTimer* timer_;
+    std::function<bool()> tick_;
+    bool done_ = false;
+    bool inTick_ = false;
+};
 
 // The modal window on top of the program (a dialog or message box) once it has appeared.
 QWidget* WaitForModal(int limitMs = 20000);

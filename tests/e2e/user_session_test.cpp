@@ -9,12 +9,23 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QComboBox>
+#include <QTabWidget>
+#include <sched.h>
+
+#include "acoustics/ui/progress_window.h"
+#include "model/line_array.h"
+#include "optimizer/ui/frm_optimize.h"
 
 #include "driver.h"
 #include "mainwindow/main_window.h"
 #include "session.h"
 #include "shell/app_state.h"
 #include "shell/language_dialog.h"
+#include "shell/options_dialog.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/frm_main.h"
+#include <QMainWindow>
 #include "shell/settings_store.h"
 #include "shell/startup.h"
 #include "shell/system_choice_dialog.h"
@@ -96,6 +107,225 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(WaitFor([&] { return DistinctColours(ScreenImage(room)) >= 3; }));
     Screenshot("1-start-up");
+}
+
+namespace {
+
+QImage Shown(const QString& picture) {
+    QWidget* w = Find<QWidget>(picture);
+    return w ? ScreenImage(w) : QImage();
+}
+
+// A progress window of a running map job, when one is on the screen.
+ProgressWindow* VisibleProgress() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ProgressWindow*>(w); p && p->isVisible()) return p;
+    return nullptr;
+}
+
+FrmMain* MainWindow() { return qobject_cast<FrmMain*>(TheSession().main.data()); }
+
+// Calculate All and wait until its map is on the picture (aiming lines offered).
+QImage CalculateAll() {
+    Click(Find<QPushButton>("CalcAll_cmd"));
+    auto* aiming = Find<QCheckBox>("chkAiming");
+    WaitFor([&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000);
+    return Shown("Main_pbx");
+}
+
+// Types into a box as a user does: click into it, select what it holds, type.
+void TypeInto(const QString& box, const QString& text) {
+    auto* e = Find<QLineEdit>(box);
+    ASSERT_NE(e, nullptr) << box.toStdString();
+    FocusAndSelectAll(e);
+    Type(text);
+}
+
+// The GUI thread (and the map workers it starts) on one processor, so that a map pass lasts
+// long enough for a person to press Abort in it.
+struct OneProcessor {
+    OneProcessor() {
+        sched_getaffinity(0, sizeof saved, &saved);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &saved)) {
+                CPU_SET(c, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneProcessor() { sched_setaffinity(0, sizeof saved, &saved); }
+    cpu_set_t saved;
+};
+
+}  // namespace
+
+// 3. Typing an area's end point updates its length and angle while typing; Return commits
+// and redraws the room; a room length that is no number shows 1.
+TEST(UserSession, AreaEndPointTypedUpdatesLengthAndAngleLiveAndReturnRedraws) {
+    ASSERT_TRUE(TheSession().main);
+    const QImage before = Shown("Room_pbx");
+    TypeInto("txtXtwo(0)", "25");
+    EXPECT_EQ(TextOf("txtLength(0)"), "20");
+    EXPECT_EQ(TextOf("txtAngle(0)"), "0");
+    TypeInto("txtYtwo(0)", "3.2");
+    EXPECT_EQ(TextOf("txtAngle(0)"), "4.29");
+    EXPECT_EQ(TextOf("txtLength(0)"), "20.06");
+    Keys({"Return"});
+    EXPECT_TRUE(WaitFor([&] { return Shown("Room_pbx") != before; }));
+    Screenshot("3-area-end-point");
+
+    TypeInto("RoomWidth_txt", "abc");
+    Keys({"Return"});
+    EXPECT_TRUE(WaitFor([&] { return TextOf("RoomWidth_txt") == "1"; }));
+    // Back to the 30 m room for the steps that follow.
+    TypeInto("RoomWidth_txt", "30");
+    Keys({"Return"});
+    EXPECT_TRUE(WaitFor([&] { return TextOf("RoomWidth_txt") == "30"; }));
+}
+
+// 4. Calculate All: the map, the aiming lines and the area curves; a band change re-sums from
+// the cache; Abort during a pass leaves the plain view.
+TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
+    ASSERT_TRUE(TheSession().main);
+    // Options: one map cell per screen pixel.
+    {
+        bool ticked = false;
+        ModalScript options([&] {
+            auto* dlg = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+            if (!dlg) return false;
+            if (!dlg->pixelRes_chk->isChecked()) Click(dlg->pixelRes_chk);
+            ticked = dlg->pixelRes_chk->isChecked();
+            Click(dlg->Done_cmb);
+            return true;
+        });
+        ChooseMenuEntry(MainWindow(), MainWindow()->menu().mnuGenOptions);
+        ASSERT_TRUE(WaitFor([&] { return options.Done() && !QApplication::activeModalWidget(); }));
+        EXPECT_TRUE(ticked);
+        EXPECT_EQ(App().settings.iPixelRes, 1);
+    }
+    ClickTab(Find<QTabWidget>("Main_SSTab"), 1);
+    auto* detailed = Find<QRadioButton>("MapType_opt(2)");
+    ASSERT_NE(detailed, nullptr);
+    Click(detailed);
+    auto* calcAll = Find<QPushButton>("CalcAll_cmd");
+    ASSERT_TRUE(WaitFor([&] { return calcAll->isVisible(); }));
+    const QImage plain = Shown("Main_pbx");
+    Click(calcAll);
+    auto* aiming = Find<QCheckBox>("chkAiming");
+    // The map is on the picture once the job has ended: many colours, aiming lines offered.
+    ASSERT_TRUE(WaitFor([&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000));
+    const QImage map = Shown("Main_pbx");
+    EXPECT_GT(DistinctColours(map), 40);
+    EXPECT_GE(DistinctColours(Shown("AreaSpl_pbx")), 3);  // the level curves of the areas
+    Click(aiming);
+    EXPECT_TRUE(WaitFor([&] { return aiming->isChecked() && !VisibleProgress(); }));
+    const QImage withAiming = Shown("Main_pbx");
+    EXPECT_NE(withAiming, map);
+    Screenshot("4-map");
+
+    // Another band from the cache: a different map at once, still a map.
+    auto* band = Find<QComboBox>("cmbTerzOktave");
+    PickFromList(band, band->currentIndex() + 5);
+    EXPECT_TRUE(WaitFor([&] { return Shown("Main_pbx") != withAiming && !VisibleProgress(); }));
+    EXPECT_GT(DistinctColours(Shown("Main_pbx")), 40);
+    EXPECT_TRUE(aiming->isEnabled());
+
+    // Unlock (the cache goes), compute again and abort in the pass.
+    Click(Find<QCheckBox>("Lock_chk"));
+    ASSERT_TRUE(WaitFor([&] { return !Find<QCheckBox>("Lock_chk")->isChecked(); }));
+    {
+        OneProcessor slow;
+        Click(calcAll);
+        ProgressWindow* progress = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (progress = VisibleProgress()) != nullptr; }));
+        QPushButton* abort = progress->findChild<QPushButton*>();
+        ASSERT_NE(abort, nullptr);
+        Click(abort);
+        ASSERT_TRUE(WaitFor([&] { return !VisibleProgress(); }, 60000));
+    }
+    EXPECT_FALSE(aiming->isEnabled());
+    EXPECT_LT(DistinctColours(Shown("Main_pbx")), 40);
+    Screenshot("4-aborted");
+}
+
+// 5. A fit line dragged on the area graph, Optimize, Begin, Pause, Continue, Accept: the
+// project takes the selected angles, and the next map is computed afresh.
+TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
+    ASSERT_TRUE(TheSession().main);
+    // The map of the starting angles, as the user last computed it.
+    const QImage before = CalculateAll();
+    const AngleList original = App().gLineArray->GIAGetAllAngle();
+    auto* drawLine = Find<QCheckBox>("chkDrawLine");
+    auto* graph = Find<QWidget>("AreaSpl_pbx");
+    ASSERT_TRUE(drawLine && graph);
+    if (!drawLine->isChecked()) Click(drawLine);
+    Drag(graph, QPoint(60, graph->height() / 2), QPoint(graph->width() - 30, graph->height() / 2 - 10));
+    Screenshot("5-fit-line");
+
+    std::vector<int16_t> chosen;
+    bool sawPause = false, sawContinue = false;
+    int stage = 0;
+    ModalScript script([&]() -> bool {
+        auto* w = qobject_cast<FrmOptimize*>(QApplication::activeModalWidget());
+        if (!w) return false;
+        switch (stage) {
+            case 0:  // Begin
+                Click(w->cmdOptimize);
+                stage = 1;
+                return false;
+            case 1:  // Pause once something was tested
+                if (w->lblTested->text().toInt() < 1) return false;
+                Click(w->cmdOptimize);
+                stage = 2;
+                return false;
+            case 2:  // paused: the list shows the best so far
+                if (w->cmbConfigs->count() == 0) return false;
+                sawPause = true;
+                Click(w->cmdOptimize);  // Continue
+                stage = 3;
+                return false;
+            case 3:  // to the end: every configuration tested
+                sawContinue = true;
+                if (w->lblTested->text() != w->lblToTest->text() || w->cmbConfigs->count() < 2 ||
+                    w->Busy())
+                    return false;
+                stage = 4;
+                return false;
+            case 4: {  // the best entry, then Accept
+                PickFromList(w->cmbConfigs, 0);
+                // The first entry is the best of the finished search.
+                const SearchProgress p = w->search().Progress();
+                if (w->cmbConfigs->currentIndex() == 0 && !p.best.empty())
+                    chosen.assign(p.best[0].iaAngles.begin(), p.best[0].iaAngles.end());
+                Screenshot("5-optimizer");
+                Click(w->cmdCommit);
+                stage = 5;
+                return true;
+            }
+        }
+        return true;
+    });
+    Click(Find<QPushButton>("Optimize_cmd"));
+    ASSERT_TRUE(WaitFor([&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
+    EXPECT_TRUE(sawPause);
+    EXPECT_TRUE(sawContinue);
+    ASSERT_FALSE(chosen.empty());
+    // The joints of the Setup page show the accepted angles; the project holds them.
+    const AngleList held = App().gLineArray->GIAGetAllAngle();
+    for (size_t j = 1; j < chosen.size() && j < held.size(); ++j) EXPECT_EQ(held[j], chosen[j]) << j;
+    EXPECT_EQ(TextOf("cmbAngle(0)"),
+              QString::fromStdString(App().gLineArray->GSALookupAngles()[static_cast<size_t>(held[1])]));
+
+    // The next map is computed afresh for the new angles: a map from the cache of the old
+    // angles would look exactly as before.
+    if (!std::equal(chosen.begin(), chosen.end(), original.begin())) {
+        const QImage after = CalculateAll();
+        EXPECT_GT(DistinctColours(after), 40);
+        EXPECT_NE(after, before);
+    }
+    Screenshot("5-after-accept");
 }
 
 }  // namespace orpa::e2e
