@@ -159,7 +159,64 @@ struct OneProcessor {
     cpu_set_t saved;
 };
 
+
+// Sets one option of the General Options dialog through the menu, as a user does.
+void SetOption(const std::function<void(frmOptions*)>& change) {
+    ModalScript options([&] {
+        auto* dlg = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+        if (!dlg) return false;
+        change(dlg);
+        Click(dlg->Done_cmb);
+        return true;
+    });
+    ChooseMenuEntry(MainWindow(), MainWindow()->menu().mnuGenOptions);
+    ASSERT_TRUE(WaitFor([&] { return options.Done() && !QApplication::activeModalWidget(); }));
+}
+
 }  // namespace
+
+// 2. The cabinet list: a trapezoid cabinet picked with auto-correction on corrects its
+// joints; with it off the joints stay, red, the warning names them and Calculate is disabled.
+TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
+    ASSERT_TRUE(TheSession().main);
+    ClickTab(Find<QTabWidget>("Main_SSTab"), 1);
+    auto* type4 = Find<QComboBox>("cmbType(4)");
+    ASSERT_NE(type4, nullptr);
+    ASSERT_TRUE(type4->isVisible());
+    // Position 4 becomes a trapezoid between the trapezoids at 3 and 5: both of its joints
+    // held 1.5 degrees, which two trapezoids do not allow; the smallest they allow is 4.5.
+    PickFromList(type4, type4->findText("TVL 6 T"));
+    EXPECT_EQ(type4->currentText(), "TVL 6 T");
+    EXPECT_EQ(TextOf("cmbAngle(3)"), QString::fromUtf8("4.5°"));
+    EXPECT_EQ(TextOf("cmbAngle(4)"), QString::fromUtf8("4.5°"));
+    EXPECT_EQ(App().gLineArray->GIAGetAllType()[4], 1);
+    EXPECT_FALSE(Find<QWidget>("Warning_fra")->isVisible());
+    EXPECT_TRUE(Find<QPushButton>("CalcBand_cmd")->isEnabled());
+    Screenshot("2-auto-correction-on");
+
+    SetOption([](frmOptions* dlg) { Click(dlg->AutoCor_opt[1]); });
+    EXPECT_FALSE(App().settings.bAutoCorrect);
+    // Position 6 between the trapezoids at 5 and 7, both joints at 3 degrees.
+    auto* type6 = Find<QComboBox>("cmbType(6)");
+    PickFromList(type6, type6->findText("TVL 6 T"));
+    EXPECT_EQ(TextOf("cmbAngle(5)"), QString::fromUtf8("3°"));
+    EXPECT_EQ(TextOf("cmbAngle(6)"), QString::fromUtf8("3°"));
+    ASSERT_TRUE(WaitFor([&] { return Find<QWidget>("Warning_fra")->isVisible(); }));
+    EXPECT_EQ(Find<QLabel>("Warning_lbl")->text(),
+              "Invalid setup. The invalid parameters are:   Number of TVL 6 S Number of TVL 6 T"
+              " One or more Angles");
+    EXPECT_FALSE(Find<QPushButton>("CalcBand_cmd")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("CalcAll_cmd")->isEnabled());
+    Screenshot("2-auto-correction-off");
+
+    // Back to a straight cabinet: valid again; auto-correction on again.
+    PickFromList(type6, type6->findText("TVL 6 S"));
+    EXPECT_TRUE(WaitFor([&] { return !Find<QWidget>("Warning_fra")->isVisible(); }));
+    EXPECT_TRUE(Find<QPushButton>("CalcBand_cmd")->isEnabled());
+    SetOption([](frmOptions* dlg) { Click(dlg->AutoCor_opt[0]); });
+    EXPECT_TRUE(App().settings.bAutoCorrect);
+    ClickTab(Find<QTabWidget>("Main_SSTab"), 0);
+}
 
 // 3. Typing an area's end point updates its length and angle while typing; Return commits
 // and redraws the room; a room length that is no number shows 1.
@@ -190,21 +247,10 @@ TEST(UserSession, AreaEndPointTypedUpdatesLengthAndAngleLiveAndReturnRedraws) {
 TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
     ASSERT_TRUE(TheSession().main);
     // Options: one map cell per screen pixel.
-    {
-        bool ticked = false;
-        ModalScript options([&] {
-            auto* dlg = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
-            if (!dlg) return false;
-            if (!dlg->pixelRes_chk->isChecked()) Click(dlg->pixelRes_chk);
-            ticked = dlg->pixelRes_chk->isChecked();
-            Click(dlg->Done_cmb);
-            return true;
-        });
-        ChooseMenuEntry(MainWindow(), MainWindow()->menu().mnuGenOptions);
-        ASSERT_TRUE(WaitFor([&] { return options.Done() && !QApplication::activeModalWidget(); }));
-        EXPECT_TRUE(ticked);
-        EXPECT_EQ(App().settings.iPixelRes, 1);
-    }
+    SetOption([](frmOptions* dlg) {
+        if (!dlg->pixelRes_chk->isChecked()) Click(dlg->pixelRes_chk);
+    });
+    EXPECT_EQ(App().settings.iPixelRes, 1);
     ClickTab(Find<QTabWidget>("Main_SSTab"), 1);
     auto* detailed = Find<QRadioButton>("MapType_opt(2)");
     ASSERT_NE(detailed, nullptr);
