@@ -35,6 +35,10 @@ void Type(const QString& text);
 // Gives the input focus to the widget's window and clicks into the widget.
 void FocusAndSelectAll(QWidget* widget);
 
+// Asks the window to close as a window manager's close button does (the WM_DELETE_WINDOW
+// message of the X protocol), since the virtual X server runs no window manager.
+void CloseByWindowManager(QWidget* window);
+
 // Spins the event loop until pred holds or the limit (a safety net) has passed.
 bool WaitFor(const std::function<bool()>& pred, int limitMs = 20000);
 // Lets queued events settle (a few turns of the event loop and the X server round trip).
