@@ -40,3 +40,21 @@ inline QString TextOf(const QString& name) {
 }
 
 }  // namespace orpa::e2e
+
+#include <QObject>
+#include <QUrl>
+#include <QStringList>
+
+namespace orpa::e2e {
+
+// Stands in for the desktop's document viewer: the program's "open this document" requests
+// for local files land here instead of starting another program.
+class DocumentOpener : public QObject {
+    Q_OBJECT
+  public:
+    QStringList opened;
+  public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+}  // namespace orpa::e2e

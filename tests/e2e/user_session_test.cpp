@@ -3,12 +3,19 @@
 // screenshot in build/test-output/e2e/.
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <memory>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QTabWidget>
 #include <sched.h>
@@ -222,6 +229,7 @@ TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
 // and redraws the room; a room length that is no number shows 1.
 TEST(UserSession, AreaEndPointTypedUpdatesLengthAndAngleLiveAndReturnRedraws) {
     ASSERT_TRUE(TheSession().main);
+    ClickTab(Find<QTabWidget>("Main_SSTab"), 0);
     const QImage before = Shown("Room_pbx");
     TypeInto("txtXtwo(0)", "25");
     EXPECT_EQ(TextOf("txtLength(0)"), "20");
@@ -372,6 +380,211 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
         EXPECT_NE(after, before);
     }
     Screenshot("5-after-accept");
+}
+
+namespace {
+
+// Everything the main window shows in its boxes, lists and check boxes, by control name.
+QStringList Controls() {
+    QStringList out;
+    QWidget* main = TheSession().main;
+    for (auto* e : main->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !qobject_cast<QComboBox*>(e->parentWidget()))
+            out << e->objectName() + "=" + e->text();
+    for (auto* c : main->findChildren<QComboBox*>())
+        if (!c->objectName().isEmpty()) out << c->objectName() + "=" + c->currentText();
+    for (auto* b : main->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !b->objectName().isEmpty())
+            out << b->objectName() + "=" + (b->isChecked() ? "1" : "0");
+    out.sort();
+    return out;
+}
+
+// Answers a file dialog of the program: checks the name it proposes, types the path, Return.
+struct FileDialogAnswer {
+    QString proposed;
+    bool answered = false;
+};
+std::unique_ptr<ModalScript> AnswerFileDialog(const QString& path, FileDialogAnswer& answer) {
+    return std::make_unique<ModalScript>([&answer, path] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return false;
+        auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+        if (!name || !name->isVisible()) return false;
+        answer.proposed = name->text();
+        FocusAndSelectAll(name);
+        Type(path);
+        Keys({"Return"});
+        answer.answered = true;
+        return true;
+    });
+}
+
+// Answers the message box that comes up with the given button, noting its text.
+std::unique_ptr<ModalScript> AnswerMessage(QMessageBox::StandardButton button, QString& text) {
+    return std::make_unique<ModalScript>([button, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return false;
+        text = box->windowTitle() + ": " + box->text();
+        QAbstractButton* b = box->button(button);
+        if (!b) return false;
+        Click(b);
+        return true;
+    });
+}
+
+void ChooseAndWait(QAction* entry) {
+    ChooseMenuEntry(MainWindow(), entry);
+    WaitFor([] { return !QApplication::activeModalWidget(); }, 30000);
+    Settle();
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// 6. Save As, New, Open of that file: the same controls and the same 632 bytes; a damaged
+// file is refused with nothing changed; closing with unsaved changes and Cancel keeps the
+// window open.
+TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
+    ASSERT_TRUE(TheSession().main);
+    static QTemporaryDir dir;
+    const QString first = dir.filePath("hall.lad"), second = dir.filePath("again.lad"),
+                  damaged = dir.filePath("damaged.lad");
+    ClickTab(Find<QTabWidget>("Main_SSTab"), 0);
+    TypeInto("ProjectName_txt", "Hall A");
+    Keys({"Tab"});
+    MainMenu& menu = MainWindow()->menu();
+
+    FileDialogAnswer save;
+    auto saveScript = AnswerFileDialog(first, save);
+    ChooseAndWait(menu.mnuSaveAs);
+    EXPECT_TRUE(save.answered);
+    EXPECT_EQ(save.proposed, "Hall A.lad");
+    ASSERT_EQ(Bytes(first).size(), 632);
+    const QStringList saved = Controls();
+    Screenshot("6-saved");
+
+    ChooseAndWait(menu.mnuNewS);  // unchanged since the save: no question
+    EXPECT_EQ(TextOf("ProjectName_txt"), "");
+    EXPECT_EQ(TextOf("txtXtwo(0)"), "20");
+
+    FileDialogAnswer open;
+    auto openScript = AnswerFileDialog(first, open);
+    ChooseAndWait(menu.mnuOpen);
+    EXPECT_TRUE(open.answered);
+    EXPECT_EQ(Controls(), saved);
+    EXPECT_EQ(TextOf("ProjectName_txt"), "Hall A");
+    Screenshot("6-opened");
+
+    FileDialogAnswer again;
+    auto againScript = AnswerFileDialog(second, again);
+    ChooseAndWait(menu.mnuSaveAs);
+    EXPECT_EQ(Bytes(second), Bytes(first));
+
+    // A damaged file: refused with the damaged-file message; nothing changes. (Opening asks
+    // first whether to save the changes the refresh after Open leaves: No.)
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes(first).left(200));
+    }
+    const QStringList beforeDamaged = Controls();
+    QString question, refusal;
+    FileDialogAnswer openDamaged;
+    std::unique_ptr<ModalScript> saveQuestion, damagedDialog, refusalBox;
+    saveQuestion = AnswerMessage(QMessageBox::No, question);
+    ModalScript sequence([&] {
+        if (!saveQuestion->Done() && qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return false;  // the save question is answered first, when it comes
+        if (!damagedDialog) damagedDialog = AnswerFileDialog(damaged, openDamaged);
+        if (!damagedDialog->Done()) return false;
+        if (!refusalBox) refusalBox = AnswerMessage(QMessageBox::Ok, refusal);
+        return refusalBox->Done();
+    });
+    ChooseAndWait(menu.mnuOpen);
+    WaitFor([&] { return sequence.Done(); }, 10000);
+    EXPECT_EQ(refusal, "Error: File Load failed.: The file is either corrupt or invalid.");
+    EXPECT_EQ(Controls(), beforeDamaged);
+    EXPECT_EQ(TextOf("ProjectName_txt"), "Hall A");
+
+    // An unsaved change, the window's close box, Cancel: the window stays.
+    TypeInto("Author_txt", "FOH crew");
+    Keys({"Tab"});
+    QString closing;
+    auto closeScript = AnswerMessage(QMessageBox::Cancel, closing);
+    CloseByWindowManager(TheSession().main);
+    EXPECT_TRUE(WaitFor([&] { return closeScript->Done(); }, 10000));
+    Settle(20);
+    EXPECT_EQ(closing, "ORPA: Save changes made to current project?");
+    ASSERT_TRUE(TheSession().main);
+    EXPECT_TRUE(TheSession().main->isVisible());
+    EXPECT_EQ(TextOf("Author_txt"), "FOH crew");
+}
+
+// 7. The Rigging page and the print version: the report is written and handed to the viewer.
+TEST(UserSession, RiggingPageAndPrintVersion) {
+    ASSERT_TRUE(TheSession().main);
+    ClickTab(Find<QTabWidget>("Main_SSTab"), 2);
+    auto* printout = Find<QPlainTextEdit>("rigText_txt");
+    ASSERT_NE(printout, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return printout->toPlainText().contains("kg"); }));
+    EXPECT_GE(DistinctColours(Shown("Rigging_pbx")), 3);
+    Screenshot("7-rigging");
+
+    static QTemporaryDir dir;
+    const QString report = dir.filePath("hall.rtf");
+    DocumentOpener viewer;
+    QDesktopServices::setUrlHandler("file", &viewer, "open");
+    FileDialogAnswer save;
+    auto saveScript = AnswerFileDialog(report, save);
+    ChooseAndWait(MainWindow()->menu().mnuPrint);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(save.answered);
+    EXPECT_EQ(save.proposed, "Hall A.rtf");
+    ASSERT_EQ(viewer.opened, QStringList{report});
+    const QByteArray rtf = Bytes(report);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
+    EXPECT_TRUE(rtf.contains("Rigging Display"));
+    EXPECT_TRUE(rtf.contains("pngblip") || rtf.contains("pict"));
+}
+
+// 8. German and back; Options to feet and back.
+TEST(UserSession, GermanAndBackFeetAndBack) {
+    ASSERT_TRUE(TheSession().main);
+    auto chooseLanguage = [](const QString& name) {
+        ModalScript pick([name] {
+            auto* lang = qobject_cast<LanguageSelect*>(QApplication::activeModalWidget());
+            if (!lang) return false;
+            QListWidgetItem* item = lang->LanguageList->findItems(name, Qt::MatchExactly).value(0);
+            if (!item) return false;
+            ClickAt(lang->LanguageList->viewport(), lang->LanguageList->visualItemRect(item).center());
+            Click(lang->OKButton);
+            return true;
+        });
+        ChooseAndWait(MainWindow()->menu().mnuToolsChangeLanguage);
+        return pick.Done();
+    };
+    auto* tabs = Find<QTabWidget>("Main_SSTab");
+    ClickTab(tabs, 0);
+    EXPECT_TRUE(chooseLanguage("Deutsch"));
+    EXPECT_EQ(tabs->tabText(0), "Raum");
+    EXPECT_EQ(MainWindow()->menu().mnuGenOptions->text(), "Allgemeine Optionen");
+    Screenshot("8-german");
+    EXPECT_TRUE(chooseLanguage("English"));
+    EXPECT_EQ(tabs->tabText(0), "Location");
+    EXPECT_EQ(MainWindow()->menu().mnuGenOptions->text(), "General Options");
+
+    SetOption([](frmOptions* dlg) { Click(dlg->Meters_opt[1]); });
+    EXPECT_EQ(TextOf("RoomWidth_txt"), "98.425");
+    EXPECT_EQ(Find<QLabel>("lblUnits(15)")->text(), "ft");
+    Screenshot("8-feet");
+    SetOption([](frmOptions* dlg) { Click(dlg->Meters_opt[0]); });
+    EXPECT_EQ(TextOf("RoomWidth_txt"), "30");
+    EXPECT_EQ(Find<QLabel>("lblUnits(15)")->text(), "m");
 }
 
 }  // namespace orpa::e2e
