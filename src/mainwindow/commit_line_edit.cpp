@@ -38,6 +38,7 @@ void CommitLineEdit::Commit(orpa::CommitKind kind) {
 void CommitLineEdit::keyPressEvent(QKeyEvent* event) {
     // Enter commits when the key comes up; the press itself must not reach a default button.
     if (IsEnter(event)) {
+        if (!event->isAutoRepeat()) enterDown_ = true;
         event->accept();
         return;
     }
@@ -47,13 +48,19 @@ void CommitLineEdit::keyPressEvent(QKeyEvent* event) {
 void CommitLineEdit::keyReleaseEvent(QKeyEvent* event) {
     if (IsEnter(event) && !event->isAutoRepeat()) {
         event->accept();
-        Commit(orpa::CommitKind::kEnter);
+        // Only an Enter pressed in this box commits it: the release of the Enter that
+        // accepted a dialog arrives here once the dialog has closed, and is no edit.
+        if (enterDown_) {
+            enterDown_ = false;
+            Commit(orpa::CommitKind::kEnter);
+        }
         return;
     }
     QLineEdit::keyReleaseEvent(event);
 }
 
 void CommitLineEdit::focusOutEvent(QFocusEvent* event) {
+    enterDown_ = false;
     QLineEdit::focusOutEvent(event);
     if (CommitsOnFocusLoss(event->reason())) Commit(orpa::CommitKind::kFocusLoss);
 }

@@ -42,6 +42,7 @@ class CommitLineEdit : public QLineEdit {
 
   private:
     bool committing_ = false;
+    bool enterDown_ = false;  // an Enter was pressed in this box and has not come up yet
     orpa::CommitKind kind_ = orpa::CommitKind::kCode;
 };
 

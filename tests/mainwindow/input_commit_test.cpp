@@ -53,6 +53,26 @@ TEST(CommitLineEdit, EnterAndFocusLossCommitOnce) {
     EXPECT_EQ(edit->text(), QStringLiteral("2,5"));
 }
 
+// The Enter that accepts a file dialog or message box comes up after the dialog has closed, in
+// the box that has the focus again: that release alone is no edit of the box.
+TEST(CommitLineEdit, EnterReleasedWithoutItsPressCommitsNothing) {
+    QWidget host;
+    auto* edit = new CommitLineEdit(&host);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    edit->setFocus();
+    int commits = 0;
+    QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
+    QTest::keyRelease(edit, Qt::Key_Return);
+    EXPECT_EQ(commits, 0);
+    QTest::keyPress(edit, Qt::Key_Return);
+    EXPECT_EQ(commits, 0);  // the press does not commit, the release does
+    QTest::keyRelease(edit, Qt::Key_Return);
+    EXPECT_EQ(commits, 1);
+    QTest::keyRelease(edit, Qt::Key_Return);  // one press, one commit
+    EXPECT_EQ(commits, 1);
+}
+
 TEST(CommitLineEdit, NoSecondCommitWhileItsHandlerRuns) {
     QWidget host;
     auto* edit = new CommitLineEdit(&host);
