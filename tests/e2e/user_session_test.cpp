@@ -3,6 +3,7 @@
 // screenshot in build/test-output/e2e/.
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <memory>
 #include <QLabel>
@@ -54,6 +55,22 @@ int DistinctColours(const QImage& img) {
     for (int y = 0; y < img.height(); y += 2)
         for (int x = 0; x < img.width(); x += 2) seen.insert(img.pixel(x, y) & 0xFFFFFF);
     return seen.size();
+}
+
+// The share of a picture's pixels in strong colour: a colour map fills the room with it, the
+// plain view (lines, labels and marks on white) has next to none.
+double ColouredShare(const QImage& img) {
+    if (img.isNull()) return 0;
+    int coloured = 0, all = 0;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3) {
+            const QColor c = img.pixelColor(x, y);
+            const int hi = std::max({c.red(), c.green(), c.blue()});
+            const int lo = std::min({c.red(), c.green(), c.blue()});
+            ++all;
+            if (hi - lo > 80) ++coloured;
+        }
+    return all ? double(coloured) / all : 0;
 }
 
 }  // namespace
@@ -271,7 +288,7 @@ TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
     // The map is on the picture once the job has ended: many colours, aiming lines offered.
     ASSERT_TRUE(WaitFor([&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000));
     const QImage map = Shown("Main_pbx");
-    EXPECT_GT(DistinctColours(map), 40);
+    EXPECT_GT(ColouredShare(map), 0.3);
     EXPECT_GE(DistinctColours(Shown("AreaSpl_pbx")), 3);  // the level curves of the areas
     Click(aiming);
     EXPECT_TRUE(WaitFor([&] { return aiming->isChecked() && !VisibleProgress(); }));
@@ -283,7 +300,7 @@ TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
     auto* band = Find<QComboBox>("cmbTerzOktave");
     PickFromList(band, band->currentIndex() + 5);
     EXPECT_TRUE(WaitFor([&] { return Shown("Main_pbx") != withAiming && !VisibleProgress(); }));
-    EXPECT_GT(DistinctColours(Shown("Main_pbx")), 40);
+    EXPECT_GT(ColouredShare(Shown("Main_pbx")), 0.3);
     EXPECT_TRUE(aiming->isEnabled());
 
     // Unlock (the cache goes), compute again and abort in the pass.
@@ -300,7 +317,7 @@ TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
         ASSERT_TRUE(WaitFor([&] { return !VisibleProgress(); }, 60000));
     }
     EXPECT_FALSE(aiming->isEnabled());
-    EXPECT_LT(DistinctColours(Shown("Main_pbx")), 40);
+    EXPECT_LT(ColouredShare(Shown("Main_pbx")), 0.05);
     Screenshot("4-aborted");
 }
 
@@ -376,7 +393,7 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
     // angles would look exactly as before.
     if (!std::equal(chosen.begin(), chosen.end(), original.begin())) {
         const QImage after = CalculateAll();
-        EXPECT_GT(DistinctColours(after), 40);
+        EXPECT_GT(ColouredShare(after), 0.3);
         EXPECT_NE(after, before);
     }
     Screenshot("5-after-accept");
@@ -457,12 +474,13 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
     ClickTab(Find<QTabWidget>("Main_SSTab"), 0);
     TypeInto("ProjectName_txt", "Hall A");
     Keys({"Tab"});
+    ASSERT_EQ(TextOf("ProjectName_txt"), "Hall A");
     MainMenu& menu = MainWindow()->menu();
 
     FileDialogAnswer save;
     auto saveScript = AnswerFileDialog(first, save);
     ChooseAndWait(menu.mnuSaveAs);
-    EXPECT_TRUE(save.answered);
+    ASSERT_TRUE(save.answered);
     EXPECT_EQ(save.proposed, "Hall A.lad");
     ASSERT_EQ(Bytes(first).size(), 632);
     const QStringList saved = Controls();
