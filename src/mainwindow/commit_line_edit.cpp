@@ -18,11 +18,14 @@ bool IsEnter(const QKeyEvent* event) {
 
 }  // namespace
 
-CommitLineEdit::CommitLineEdit(QWidget* parent) : QLineEdit(parent) {}
+CommitLineEdit::CommitLineEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+}
 
 void CommitLineEdit::Commit(orpa::CommitKind kind) {
     if (committing_) return;
     committing_ = true;
+    edited_ = false;
     kind_ = kind;
     struct Reset {
         bool& f;
@@ -70,9 +73,12 @@ CommitTextEdit::CommitTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::textChanged, this, &CommitTextEdit::TrimToMaxLength);
 }
 
+bool CommitTextEdit::HasUncommittedEdit() const { return document()->isModified(); }
+
 void CommitTextEdit::Commit() {
     if (committing_) return;
     committing_ = true;
+    document()->setModified(false);
     struct Reset {
         bool& f;
         ~Reset() { f = false; }
@@ -92,6 +98,7 @@ void CommitTextEdit::TrimToMaxLength() {
     QTextCursor cursor = textCursor();
     const int pos = cursor.position();
     setPlainText(text.left(maxLength_));
+    document()->setModified(true);  // still the user's edit, only cut to length
     cursor = textCursor();
     cursor.setPosition(qMin(pos, maxLength_));
     setTextCursor(cursor);

@@ -29,6 +29,8 @@ class CommitLineEdit : public QLineEdit {
     // is already running.
     void Commit(orpa::CommitKind kind = orpa::CommitKind::kCode);
     bool IsCommitting() const { return committing_; }
+    // The user typed into the box since it was last committed (or filled by code).
+    bool HasUncommittedEdit() const { return edited_; }
     // What runs the current commit (kCode outside a commit).
     orpa::CommitKind Kind() const { return kind_; }
 
@@ -43,6 +45,7 @@ class CommitLineEdit : public QLineEdit {
   private:
     bool committing_ = false;
     bool enterDown_ = false;  // an Enter was pressed in this box and has not come up yet
+    bool edited_ = false;
     orpa::CommitKind kind_ = orpa::CommitKind::kCode;
 };
 
@@ -54,6 +57,8 @@ class CommitTextEdit : public QPlainTextEdit {
     explicit CommitTextEdit(QWidget* parent = nullptr);
 
     void Commit();
+    // The user typed into the box since it was last committed (or filled by code).
+    bool HasUncommittedEdit() const;
     void SetMaxLength(int n) { maxLength_ = n; }
     int MaxLength() const { return maxLength_; }
 

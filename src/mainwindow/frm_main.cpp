@@ -233,12 +233,15 @@ void FrmMain::RunMenuCommand(QAction* action) {
 }
 
 void FrmMain::CommitFocusedInput() {
+    // Only what the user typed since the box was last committed: a box whose text is already
+    // in the models is no edit, and committing it again would mark a just-saved project as
+    // changed (File > New right after Save would ask to save again).
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != this) return;
     if (auto* edit = qobject_cast<CommitLineEdit*>(focus)) {
-        edit->Commit(CommitKind::kFocusLoss);
+        if (edit->HasUncommittedEdit()) edit->Commit(CommitKind::kFocusLoss);
     } else if (auto* text = qobject_cast<CommitTextEdit*>(focus)) {
-        text->Commit();
+        if (text->HasUncommittedEdit()) text->Commit();
     }
 }
 

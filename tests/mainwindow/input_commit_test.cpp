@@ -129,11 +129,16 @@ TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
     QTest::keyClicks(box, QStringLiteral("Hall A"));
     // A menu entry chosen with the mouse ...
     w.menu().mnuSave->trigger();
-    // ... and a shortcut, which leaves the focus where it is.
+    // ... a shortcut with nothing typed since: the box holds what the models hold, so it is
+    // not committed again (which would mark a just-saved project as changed) ...
     QTest::keyClick(box, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), box);
-    const std::vector<std::string> expected = {"commit Hall A", "run mnuSave", "commit Hall A",
-                                               "run mnuOpen"};
+    // ... and a shortcut after a further edit, which leaves the focus where it is.
+    QTest::keyClicks(box, QStringLiteral(" B"));
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    const std::vector<std::string> expected = {"commit Hall A", "run mnuSave", "run mnuOpen",
+                                               "commit Hall A B", "run mnuSave"};
     EXPECT_EQ(events, expected);
     QObject::disconnect(box, nullptr, nullptr, nullptr);
 }
