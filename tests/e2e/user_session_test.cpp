@@ -480,6 +480,7 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
     FileDialogAnswer save;
     auto saveScript = AnswerFileDialog(first, save);
     ChooseAndWait(menu.mnuSaveAs);
+    Settle(20);
     ASSERT_TRUE(save.answered);
     EXPECT_EQ(save.proposed, "Hall A.lad");
     ASSERT_EQ(Bytes(first).size(), 632);
