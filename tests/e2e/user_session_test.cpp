@@ -401,8 +401,12 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
 
 namespace {
 
-// Everything the main window shows in its boxes, lists and check boxes, by control name.
+// Everything of the project the main window shows in its boxes, lists and check boxes, by
+// control name: not the SPL panel's view choices and the lock, which belong to the session
+// (New and Open reset them) rather than to the project file.
 QStringList Controls() {
+    static const QStringList session{"MapType_opt", "Average_cmb", "cmbTerzOktave", "Lock_chk",
+                                     "chkAiming",   "chkAWeight",  "chkDrawLine"};
     QStringList out;
     QWidget* main = TheSession().main;
     for (auto* e : main->findChildren<QLineEdit*>())
@@ -413,6 +417,13 @@ QStringList Controls() {
     for (auto* b : main->findChildren<QAbstractButton*>())
         if (b->isCheckable() && !b->objectName().isEmpty())
             out << b->objectName() + "=" + (b->isChecked() ? "1" : "0");
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](const QString& c) {
+                                 for (const QString& n : session)
+                                     if (c.startsWith(n)) return true;
+                                 return false;
+                             }),
+              out.end());
     out.sort();
     return out;
 }
@@ -512,17 +523,25 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
         f.write(Bytes(first).left(200));
     }
     const QStringList beforeDamaged = Controls();
-    QString question, refusal;
+    // Whatever comes up, answered as a user would: a save question No, the file dialog the
+    // damaged file's path, the refusal OK.
+    QString refusal;
     FileDialogAnswer openDamaged;
-    std::unique_ptr<ModalScript> saveQuestion, damagedDialog, refusalBox;
-    saveQuestion = AnswerMessage(QMessageBox::No, question);
+    std::unique_ptr<ModalScript> damagedDialog;
     ModalScript sequence([&] {
-        if (!saveQuestion->Done() && qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            return false;  // the save question is answered first, when it comes
-        if (!damagedDialog) damagedDialog = AnswerFileDialog(damaged, openDamaged);
-        if (!damagedDialog->Done()) return false;
-        if (!refusalBox) refusalBox = AnswerMessage(QMessageBox::Ok, refusal);
-        return refusalBox->Done();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* no = box->button(QMessageBox::No)) {
+                Click(no);
+                return false;
+            }
+            refusal = box->windowTitle() + ": " + box->text();
+            Click(box->button(QMessageBox::Ok));
+            return true;
+        }
+        if (qobject_cast<QFileDialog*>(modal) && !damagedDialog)
+            damagedDialog = AnswerFileDialog(damaged, openDamaged);
+        return false;
     });
     ChooseAndWait(menu.mnuOpen);
     WaitFor([&] { return sequence.Done(); }, 10000);
