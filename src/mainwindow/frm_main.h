@@ -17,7 +17,7 @@
 //   captions.*              the caption table, SetCaptions, SetUnitLabels
 //   main_menu.*             the menu bar; logos.* the logos; controls.* control factories
 //   commit_line_edit.*      text boxes that commit (Validate) on Enter and focus loss
-//   in_code_guard.h         the scope guard of the window-wide in-code flag
+//   core/in_code_guard.h    the scope guard of the window-wide in-code flag
 //   main_window.*           CreateMainWindow: the window over the program's state
 //   spl_map_state.*         SplMapState: the SPL map grid, band cache, job runner and
 //                           progress window (FrmMain::MapState())
@@ -56,7 +56,7 @@
 #include <vector>
 
 #include "mainwindow/core/fit_line.h"
-#include "mainwindow/in_code_guard.h"
+#include "mainwindow/core/in_code_guard.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/project_document.h"
 #include "model/numeric.h"

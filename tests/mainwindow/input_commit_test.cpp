@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "mainwindow/commit_line_edit.h"
-#include "mainwindow/in_code_guard.h"
+#include "mainwindow/core/in_code_guard.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"

@@ -2,25 +2,12 @@
 
 #include <algorithm>
 
+#include "mainwindow/core/in_code_guard.h"
 #include "model/system_data.h"
 
 namespace orpa {
 
 namespace {
-
-// Sets the window's "code is changing controls" flag for a scope and gives it back its
-// value on every way out.
-class InCodeGuard {
-  public:
-    explicit InCodeGuard(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-    ~InCodeGuard() { flag_ = saved_; }
-    InCodeGuard(const InCodeGuard&) = delete;
-    InCodeGuard& operator=(const InCodeGuard&) = delete;
-
-  private:
-    bool& flag_;
-    bool saved_;
-};
 
 // Angle texts whose correction goes to the smallest allowed angle: "0°" to "4.5°".
 constexpr int kSmallAngles = 4;
