@@ -109,6 +109,15 @@ DrawEnv FrmMain::MakeDrawEnv() const {
     return orpa::MakeDrawEnv(settings(), Bands().fSoundSpeed, DisplayFormat());
 }
 
+void FrmMain::BeginControlsChange() {
+    if (controlsChangeDepth_++ == 0) inCodeBeforeChange_ = bIsInCode_;
+    bIsInCode_ = true;
+}
+
+void FrmMain::EndControlsChange() {
+    if (controlsChangeDepth_ > 0 && --controlsChangeDepth_ == 0) bIsInCode_ = inCodeBeforeChange_;
+}
+
 int FrmMain::ArrayType() const {
     return env_.app->gLineArray ? int{env_.app->gLineArray->GIGetArrayType()} : 0;
 }

@@ -58,6 +58,7 @@
 #include "mainwindow/core/fit_line.h"
 #include "mainwindow/core/in_code_guard.h"
 #include "mainwindow/main_menu.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/project_document.h"
 #include "model/numeric.h"
 #include "model/project_file.h"  // SubArrayInputs
@@ -118,7 +119,7 @@ struct MainWindowEnv {
 
 enum class Page { kLocation = 0, kSetup = 1, kRigging = 2, kSubArray = 3 };
 
-class FrmMain : public QMainWindow {
+class FrmMain : public QMainWindow, public ProjectContext {
     Q_OBJECT
   public:
     // Builds the window and runs its load (Form_Load); the window is not shown.
@@ -127,20 +128,24 @@ class FrmMain : public QMainWindow {
 
     // ---- the program's state -----------------------------------------------------------
     const MainWindowEnv& env() const { return env_; }
-    AppState& app() { return *env_.app; }
+    AppState& app() override { return *env_.app; }
     Settings& settings();
-    const Settings& settings() const;
-    const BandTables& Bands() const;
-    const SystemData& System() const;
+    const Settings& settings() const override;
+    const BandTables& Bands() const override;
+    const SystemData& System() const override;
     // The project's line array and room; both exist after the window's load (a state
     // without them gets empty ones).
-    LineArray& Array();
-    Room& RoomModel();
-    UserDialogs& dialogs() { return *env_.dialogs; }
+    LineArray& Array() override;
+    Room& RoomModel() override;
+    UserDialogs& dialogs() override { return *env_.dialogs; }
+    QWidget* DialogOwner() override { return this; }
     // Settings, string lookup and number format of the drawings.
-    DrawEnv MakeDrawEnv() const;
+    DrawEnv MakeDrawEnv() const override;
     // System code of the current line array: 0 standard, 1 compact.
-    int ArrayType() const;
+    int ArrayType() const override;
+    void MarkChanged() override { document_.MarkChanged(); }
+    void BeginControlsChange() override;
+    void EndControlsChange() override;
 
     // ---- the project document ------------------------------------------------------------
     ProjectDocument& Document() { return document_; }
@@ -215,7 +220,7 @@ class FrmMain : public QMainWindow {
     std::vector<QWidget*> Dividers() const;
 
     // Layout gap M: three screen pixels.
-    int LayoutMargin() const { return layoutMargin_; }
+    int LayoutMargin() const override { return layoutMargin_; }
     int CurrentPage() const;
     void SetCurrentPage(int page);
 
@@ -329,7 +334,7 @@ class FrmMain : public QMainWindow {
     void ShowSubArray(const SubArrayInputs& inputs);
     // Number format of the boxes, read-outs and pictures: the user's decimal separator when
     // it is "," or ".", else ".".
-    NumberFormat DisplayFormat() const;
+    NumberFormat DisplayFormat() const override;
     // File commands: forwarded to Document().
     void mnuNewS_Click();
     void mnuNewC_Click();
@@ -458,6 +463,8 @@ class FrmMain : public QMainWindow {
 
     // Window-level state.
     bool bIsInCode_ = false;
+    int controlsChangeDepth_ = 0;      // open ControlsChange scopes
+    bool inCodeBeforeChange_ = false;  // the in-code flag when the outermost scope began
     float FitLineHold1_ = 0;
     float FitLineHold2_ = 0;
     bool bSettingDefaults_ = false;
