@@ -104,7 +104,9 @@ TEST(CabinetScroll, FocusBringsTheListIntoView) {
         {"joint near the top, stacked", true, 17, 19, true, 5, 8, 1},
         {"row below", false, 15, 19, false, 0, 12, 4},
         {"row above", false, 2, 19, false, 5, 12, 2},
-        {"row 0 stacked, at the bottom", false, 19, 19, false, 0, 12, 8},
+        {"row 0 stacked, at the bottom", false, 0, 19, true, 0, 12, 8},
+        {"row 18 stacked, second from the top", false, 18, 19, true, 5, 12, 1},
+        {"row 3 stacked, in view", false, 3, 19, true, 8, 12, 8},
     };
     for (const Case& c : cases) {
         CabinetScroll s{c.value, c.L + 1 - c.visible, true};
