@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "drawing/room_drawing.h"
@@ -118,6 +119,23 @@ void RenderMapping(Canvas& pbx, const SummedMap& map, const DrawEnv& env) {
                   kScaleNoteTopPx + pbx.TextHeightPx());
 }
 
+namespace {
+// How many legend segments (segTwips wide, 0..count) one label takes: 1 when the widest of
+// the labels fits into a segment, else the smallest n with n segments at least that wide.
+int32_t LegendLabelEvery(const Canvas& pbx, int32_t segTwips, int32_t count,
+                         const std::function<std::string(int32_t)>& label) {
+    // Every label starts at the same place in its segment, so labels n segments apart are
+    // n segment widths apart: the widest label decides.
+    double widest = 0;
+    for (int32_t s = 0; s <= count; ++s) widest = std::max(widest, pbx.TextWidthPx(label(s)));
+    const double segPx = segTwips / pbx.TwipsPerPixelX();
+    if (!(segPx > 0)) return 1;
+    int32_t every = 1;
+    while (every <= count && every * segPx < widest) ++every;
+    return every;
+}
+}  // namespace
+
 void DrawColorLegend(Canvas& pbx, float fMax_, float fMin_) {
     pbx.SetScaleTop(-pbx.ScaleHeight());
     pbx.SetScaleLeft(0);
@@ -155,19 +173,6 @@ void DrawColorLegend(Canvas& pbx, float fMax_, float fMin_) {
         pbx.Print(label(s));
     }
     pbx.SetForeColor(keepFore);
-}
-
-int32_t LegendLabelEvery(const Canvas& pbx, int32_t segTwips, int32_t count,
-                         const std::function<std::string(int32_t)>& label) {
-    // Every label starts at the same place in its segment, so labels n segments apart are
-    // n segment widths apart: the widest label decides.
-    double widest = 0;
-    for (int32_t s = 0; s <= count; ++s) widest = std::max(widest, pbx.TextWidthPx(label(s)));
-    const double segPx = segTwips / pbx.TwipsPerPixelX();
-    if (!(segPx > 0)) return 1;
-    int32_t every = 1;
-    while (every <= count && every * segPx < widest) ++every;
-    return every;
 }
 
 Rgb ReadableTextColour(Rgb background) {

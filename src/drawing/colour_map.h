@@ -7,9 +7,7 @@
 // relative levels of the detailed mode.
 
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <string>
 
 #include "acoustics/spl_map.h"
 #include "drawing/canvas.h"
@@ -73,11 +71,6 @@ void RenderMapping(Canvas& pbxDraw_, const SummedMap& map, const DrawEnv& env);
 // Leaves ScaleLeft = 0 and ScaleTop = -ScaleHeight. Non-finite levels or a legend with no
 // room draw nothing.
 void DrawColorLegend(Canvas& pbxDraw_, float fMax_, float fMin_);
-
-// How many legend segments (segTwips wide, 0..count) one label takes: 1 when the widest of
-// the labels fits into a segment, else the smallest n with n segments at least that wide.
-int32_t LegendLabelEvery(const Canvas& pbx, int32_t segTwips, int32_t count,
-                         const std::function<std::string(int32_t)>& label);
 
 // Black or white, whichever contrasts more with the background.
 Rgb ReadableTextColour(Rgb background);
