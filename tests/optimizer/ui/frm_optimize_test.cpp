@@ -337,8 +337,8 @@ TEST(FrmOptimize, TheFitLineReturnsToItsLevelsAfterTheCurvesAndNoneAppearsWhereT
         ASSERT_EQ(w.cmbConfigs->count(), 4) << k.what;
         for (int entry : {1, 2, 3, 0}) {
             main.graph.setFitLine(k.shown);
-            w.cmbConfigs->setCurrentIndex(entry);
-            ASSERT_TRUE(WaitFor([&] { return w.cmdCommit->isEnabled(); })) << k.what;
+            w.cmbConfigs->setCurrentIndex(entry);  // draws the curves before it returns
+            EXPECT_TRUE(w.cmdCommit->isEnabled()) << k.what;
             const std::optional<OverlayLine> line = main.graph.fitLine();
             ASSERT_EQ(line.has_value(), k.shown.has_value()) << k.what << ", entry " << entry;
             if (!line) continue;
