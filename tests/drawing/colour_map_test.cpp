@@ -1,4 +1,6 @@
 // Colours of the SPL map, its rendering into the image and its legend.
+#include "drawing/colour_map.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +9,9 @@
 #include <vector>
 
 #include "draw_test_util.h"
-#include "drawing/colour_map.h"
 #include "drawing/qimage_canvas.h"
 #include "drawing/recording_canvas.h"
+#include "drawing/room_drawing.h"
 
 namespace orpa {
 namespace {
@@ -21,10 +23,14 @@ DrawEnv TestEnv() {
     DrawEnv env;
     env.text = [](int id) {
         switch (id) {
-            case 237: return std::string("Rendering Mapping.");
-            case 239: return std::string("Max:");
-            case 240: return std::string("Min:");
-            default: return std::string("#") + std::to_string(id);
+            case 237:
+                return std::string("Rendering Mapping.");
+            case 239:
+                return std::string("Max:");
+            case 240:
+                return std::string("Min:");
+            default:
+                return std::string("#") + std::to_string(id);
         }
     };
     return env;
@@ -41,9 +47,9 @@ TEST(HSVtoRGB, LevelsOnTheHueCircle) {
         uint32_t rgb;
     };
     const Case cases[] = {
-        {50, 100, 0xFF0000},  {60, 100, 0xFF00D6},  {80, 100, 0x008CFF}, {85, 100, 0x00FEFF},
-        {90, 100, 0x00FF93},  {100, 100, 0x43FF00}, {110, 100, 0xFFDD00}, {120, 100, 0xFF0000},
-        {-75, 0, 0xFF0000},   {-35, 0, 0x00FEFF},
+        {50, 100, 0xFF0000}, {60, 100, 0xFF00D6},  {80, 100, 0x008CFF},  {85, 100, 0x00FEFF},
+        {90, 100, 0x00FF93}, {100, 100, 0x43FF00}, {110, 100, 0xFFDD00}, {120, 100, 0xFF0000},
+        {-75, 0, 0xFF0000},  {-35, 0, 0x00FEFF},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Hex(MapColour(c.level, c.fMax)), Hex(RgbHex(c.rgb))) << c.level << " dB";
@@ -211,40 +217,89 @@ struct LegendCase {
     float fMax, fMin;
     std::vector<std::string> labels;
     double segTwips;
+    int segments;
+    int every;  // segments from one label to the next
 };
 
-TEST(DrawColorLegend, SegmentsAndLabels) {
-    const LegendCase cases[] = {
-        {"step 2", 457, 95.3f, 71.8f,
-         {"71 ", "73 ", "75 ", "77 ", "79 ", "81 ", "83 ", "85 ", "89 " /*placeholder*/},
-         489},
-        {"equal whole levels", 400, 80.0f, 80.0f, {"80 ", "81 "}, 6000},
-    };
+TEST(DrawColorLegend, SegmentsAndLabelsThatNeverOverlap) {
     // The first case's labels run 71, 73, ... 99 (15 segments).
     std::vector<std::string> stepTwo;
     for (int v = 71; v <= 99; v += 2) stepTwo.push_back(std::to_string(v) + " ");
-    for (LegendCase k : cases) {
-        if (std::string(k.name) == "step 2") k.labels = stepTwo;
+    // The recording canvas's text is 6 pixels a character: "71 " takes 18 pixels, "100 " 24;
+    // a segment is at least 300 twips (20 pixels) wide.
+    const LegendCase cases[] = {
+        {"step 2", 457, 95.3f, 71.8f, stepTwo, 489, 15, 1},
+        {"equal whole levels", 400, 80.0f, 80.0f, {"80 ", "81 "}, 6000, 2, 1},
+        {"three-digit labels wider than a 21-pixel segment: every second one",
+         150,
+         105.5f,
+         100.2f,
+         {"100 ", "102 ", "104 ", "106 "},
+         321,
+         8,
+         2},
+        {"relative levels with a sign: every second one",
+         150,
+         -98.2f,
+         -103.5f,
+         {"-104 ", "-102 ", "-100 ", "-98 "},
+         321,
+         8,
+         2},
+    };
+    for (const LegendCase& k : cases) {
         RecordingCanvas c(k.pixelWidth, 300);
         c.SetScaleWidth(k.pixelWidth / 40.0);  // metres, 40 pixels per metre
         c.SetScaleHeight(300 / 40.0);
         DrawColorLegend(c, k.fMax, k.fMin);
         EXPECT_EQ(c.TextStrings(), k.labels) << k.name;
         const std::vector<CanvasOp> boxes = c.OpsOf(CanvasOp::Kind::FillBox);
-        ASSERT_EQ(boxes.size(), k.labels.size()) << k.name;
+        ASSERT_EQ(boxes.size(), static_cast<size_t>(k.segments)) << k.name;
         const double kk = c.ScaleWidth() / c.Width();
-        const std::vector<CanvasOp> texts = c.Texts();
         for (size_t s = 0; s < boxes.size(); ++s) {
             EXPECT_NEAR(boxes[s].x1, s * k.segTwips * kk, 1e-9) << k.name;
             EXPECT_NEAR(boxes[s].x2 - boxes[s].x1, k.segTwips * kk, 1e-9) << k.name;
             EXPECT_NEAR(boxes[s].y2, -345 * kk, 1e-9);  // 23 pixels above the bottom edge
-            const CanvasOp& t = texts[s];
-            EXPECT_NEAR(t.x1, s * k.segTwips * kk + (k.segTwips - 300) * kk / 2, 1e-9);
+        }
+        // A label sits on its segment, in the text colour that reads on that segment.
+        const std::vector<CanvasOp> texts = c.Texts();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const size_t s = i * static_cast<size_t>(k.every);
+            ASSERT_LT(s, boxes.size()) << k.name;
+            const CanvasOp& t = texts[i];
+            EXPECT_NEAR(t.x1, s * k.segTwips * kk + (k.segTwips - 300) * kk / 2, 1e-9) << k.name;
             EXPECT_NEAR(t.y1, -230 * kk, 1e-9);
+            EXPECT_EQ(Hex(t.colour), Hex(ReadableTextColour(boxes[s].colour))) << k.name;
+            if (i > 0) {
+                const CanvasOp& prev = texts[i - 1];
+                EXPECT_LE(prev.dx1 + RecordingCanvas::kCharWidthPx * prev.text.size(), t.dx1)
+                    << k.name << ": " << prev.text << " runs into " << t.text;
+            }
         }
         EXPECT_DOUBLE_EQ(c.ScaleTop(), -c.ScaleHeight());
         EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
+        EXPECT_EQ(c.ForeColor(), kBlack) << "the picture's text colour is put back";
     }
+}
+
+TEST(DrawColorLegend, LabelsOnDarkBluesAreWhiteAndOnLightHuesBlack) {
+    struct Case {
+        Rgb background, text;
+    };
+    const Case cases[] = {
+        {RgbHex(0x0000FF), kWhite}, {RgbHex(0x0008FF), kWhite}, {RgbHex(0x8000FF), kWhite},
+        {RgbHex(0xFF0000), kBlack}, {RgbHex(0xFF00FF), kBlack}, {RgbHex(0x0080FF), kBlack},
+        {RgbHex(0x00FFFF), kBlack}, {RgbHex(0x00FF00), kBlack}, {RgbHex(0xFFFF00), kBlack},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Hex(ReadableTextColour(k.background)), Hex(k.text)) << Hex(k.background);
+    // On the legend of a map from 71.8 to 95.3 dB: 73 dB is dark blue, 99 dB yellow-green.
+    RecordingCanvas c(457, 300);
+    DrawColorLegend(c, 95.3f, 71.8f);
+    ASSERT_NE(c.FindText("73 "), nullptr);
+    ASSERT_NE(c.FindText("99 "), nullptr);
+    EXPECT_EQ(Hex(c.FindText("73 ")->colour), Hex(kWhite));
+    EXPECT_EQ(Hex(c.FindText("99 ")->colour), Hex(kBlack));
 }
 
 TEST(DrawColorLegend, SegmentColoursRoundTheHue) {
@@ -264,8 +319,8 @@ TEST(DrawColorLegend, NoRoomOrNonFiniteLevelsDrawNothing) {
         int w;
         float mx, mn;
     };
-    for (const Case& k : {Case{0, 90, 70}, Case{400, inf, 70}, Case{400, 90, -inf},
-                          Case{400, std::nanf(""), 70}}) {
+    for (const Case& k :
+         {Case{0, 90, 70}, Case{400, inf, 70}, Case{400, 90, -inf}, Case{400, std::nanf(""), 70}}) {
         RecordingCanvas c(k.w, 100);
         DrawColorLegend(c, k.mx, k.mn);
         EXPECT_TRUE(c.Ops().empty()) << k.w << " " << k.mx << " " << k.mn;
@@ -350,6 +405,46 @@ TEST(RenderMapping, SummedMapOfTheEngineOnTheRoomPicture) {
     EXPECT_EQ(ProbeUser(c, -2 + 0.02, -4 + 0.02), MapColour(map.At(0, 0), map.fMax));
     EXPECT_EQ(ProbeUser(c, -2 - 0.03, 0), kWhite);
     EXPECT_EQ(ProbeUser(c, 8 + 0.03, 0), kWhite);
+    // On 300 pixels the read-outs would start 6.5 pixels down, inside the room drawing's
+    // scale text: they start just below it.
+    RecordingCanvas r(500, 300);
+    r.SetScaleWidth(12.5);
+    r.SetScaleHeight(7.5);
+    r.SetScaleLeft(-3);
+    r.SetScaleTop(-5);
+    RenderMapping(r, map, TestEnv());
+    const CanvasOp* max = r.FindText("Max:");
+    ASSERT_NE(max, nullptr);
+    EXPECT_NEAR(max->dy1, kScaleNoteTopPx + RecordingCanvas::kTextHeightPx, 1e-6);
+}
+
+TEST(RenderMapping, ReadOutsStartBelowWhatIsShownAboveThemOnlyWhereTheyWouldOverlapIt) {
+    struct Case {
+        int pixelsHigh;
+        double clearTopPx;
+        double wantTopPx;
+    };
+    const Case cases[] = {
+        {300, 16, 16},                   // 1.2 * 1.8 % of 300 = 6.48: moved down
+        {700, 16, 16},                   // 15.12: moved down
+        {1000, 16, 1.2 * 0.018 * 1000},  // 21.6: already below, unchanged
+        {300, 0, 1.2 * 0.018 * 300},     // nothing above: unchanged
+    };
+    for (const Case& k : cases) {
+        RecordingCanvas c(600, k.pixelsHigh);
+        c.SetScaleWidth(30);
+        c.SetScaleHeight(20);
+        std::vector<float> v(4, 80.0f);
+        RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, -2, -3, TestEnv(),
+                      k.clearTopPx);
+        const std::vector<CanvasOp> ops = c.Texts();
+        ASSERT_GE(ops.size(), 4u);
+        EXPECT_EQ(ops[0].text, "Max:");
+        EXPECT_NEAR(ops[0].dy1, k.wantTopPx, 1e-6) << k.pixelsHigh << " " << k.clearTopPx;
+        // The four lines keep their spacing.
+        const double step = std::max(0.018 * k.pixelsHigh, RecordingCanvas::kTextHeightPx);
+        EXPECT_NEAR(ops[3].dy1 - ops[0].dy1, 3 * step, 1e-6) << k.pixelsHigh;
+    }
 }
 
 }  // namespace

@@ -246,7 +246,8 @@ TEST(ArrayDrawing, DetailTextsNumberEveryBoxAndJoint) {
     RecordingCanvas c(800, 800);
     a.Draw(c, true);
     std::vector<std::string> expected = {"Box 1"};
-    const char* angles[] = {"0°", "0°", "1.5°", "1.5°", "1.5°", "3°", "3°", "3°", "4.5°", "6°", "7.5°"};
+    const char* angles[] = {"0°", "0°", "1.5°", "1.5°", "1.5°", "3°",
+                            "3°", "3°", "4.5°", "6°",   "7.5°"};
     for (int i = 2; i <= 12; ++i) {
         expected.push_back("Box " + std::to_string(i));
         expected.push_back(angles[i - 2]);
@@ -281,7 +282,8 @@ TEST(ArrayDrawing, TrapezoidalTopCabinetTurnsFourAndAHalfDegreesFurther) {
     RecordingCanvas cs(800, 800), ct(800, 800);
     straight.Draw(cs, false);
     trapezoid.Draw(ct, false);
-    ASSERT_NEAR(straight.array.GFFirstAngle(straight.sys), trapezoid.array.GFFirstAngle(trapezoid.sys), 1e-6);
+    ASSERT_NEAR(straight.array.GFFirstAngle(straight.sys),
+                trapezoid.array.GFFirstAngle(trapezoid.sys), 1e-6);
     double d = FrontEdgeAngle(ct) - FrontEdgeAngle(cs);
     EXPECT_NEAR(std::abs(d), 4.5, 1e-3);
 }
@@ -305,7 +307,8 @@ TEST(ArrayDrawing, BassCabinetHasItsOutlineOnly) {
     EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
     // A mid/high cabinet has its symbol, arc and red centre-of-mass dot.
     RecordingCanvas m(800, 800);
-    DrawSpeakerBox(m, a.sys, {3, 1}, 0, a.sys.types.giTypeGerade, 1, 1, false, false, 0, test::EnglishEnv());
+    DrawSpeakerBox(m, a.sys, {3, 1}, 0, a.sys.types.giTypeGerade, 1, 1, false, false, 0,
+                   test::EnglishEnv());
     EXPECT_EQ(m.OpsOf(CanvasOp::Kind::Line).size(), 6u);
     EXPECT_EQ(m.OpsOf(CanvasOp::Kind::Arc).size(), 1u);
     ASSERT_EQ(m.OpsOf(CanvasOp::Kind::FillBox).size(), 1u);
@@ -340,6 +343,118 @@ TEST(ArrayDrawing, StackedArrayGoesUpWithAVerticalCentreOfMassLine) {
 
 namespace orpa {
 namespace {
+
+// A standard array of 24 mid/high and 8 bass cabinets (32 positions), flown or stacked,
+// every joint at the given splay index (or cycling through all seven).
+LineArray ThirtyTwoCabinets(const SystemData& sys, int splay, bool flown) {
+    LineArray a = test::DefaultArray(sys);
+    EXPECT_TRUE(a.GBSetNumGerade(12));
+    EXPECT_TRUE(a.GBSetNumSchraeg(12));
+    EXPECT_TRUE(a.GBSetNumSpeakers(24));
+    EXPECT_TRUE(a.GBSetNumBass(8));
+    a.GBSetMounting(flown);
+    AngleList angles{};
+    for (int i = 0; i < kNumPositions; ++i)
+        angles[static_cast<size_t>(i)] = static_cast<int16_t>(splay >= 0 ? splay : i % 7);
+    a.GBSetAllAngle(angles);
+    TypeList types{};
+    for (int i = 0; i < kNumPositions; ++i)
+        types[static_cast<size_t>(i)] = static_cast<int16_t>(i < 24 ? i % 2 : 2);
+    a.GBSetAllType(types);
+    a.GFACalcCOM(sys);
+    EXPECT_EQ(a.NumUsed(), 32);
+    return a;
+}
+
+// The rigging pictures' layout: the bounds widened by 5 %, centred across, 4 % of the
+// array's height above it (a stacked array one picture height lower).
+PointXY RigExtent(const std::array<float, 4>& b) {
+    return {std::abs((b[0] - b[2]) * 1.05f), std::abs((b[1] - b[3]) * 1.05f)};
+}
+std::array<float, 2> RigOrigin(const std::array<float, 4>& b, double sw, double sh, bool flown) {
+    const double w = b[0] - b[2], h = b[1] - b[3];
+    return {static_cast<float>((sw - w * 1.05) * 0.5 + w * 0.025 - b[2]),
+            static_cast<float>(h * 0.04 - b[3] + (flown ? 0 : sh))};
+}
+
+// Texts whose device box leaves the picture.
+std::vector<std::string> ClippedTexts(const RecordingCanvas& c) {
+    std::vector<std::string> out;
+    for (const CanvasOp& t : c.Texts()) {
+        const double right = t.dx1 + RecordingCanvas::kCharWidthPx * t.text.size();
+        const double bottom = t.dy1 + RecordingCanvas::kTextHeightPx;
+        if (t.dx1 < 0 || t.dy1 < 0 || right > c.PixelWidth() || bottom > c.PixelHeight())
+            out.push_back(t.text);
+    }
+    return out;
+}
+
+TEST(ArrayDrawing, TheDetailedPictureHoldsEveryLabelAndKeepsItsScaleWhereTheyFit) {
+    const SystemData sys = test::StandardSystem();
+    struct Case {
+        const char* what;
+        LineArray array;
+        int w, h;
+        bool widened;  // the plain extent clips a label
+    };
+    const Case cases[] = {
+        {"32 cabinets curving round, flown", ThirtyTwoCabinets(sys, -1, true), 1009, 750, true},
+        {"32 cabinets at 1.5 degrees, flown", ThirtyTwoCabinets(sys, 1, true), 1009, 750, false},
+        {"32 cabinets curving round, small picture", ThirtyTwoCabinets(sys, -1, true), 500, 380,
+         true},
+        {"32 cabinets stacked", ThirtyTwoCabinets(sys, 1, false), 1009, 750, false},
+        {"the default twelve cabinets", test::DefaultArray(sys), 1009, 750, false},
+    };
+    for (const Case& k : cases) {
+        const std::array<float, 4> b = k.array.GFAGetBounds(sys);
+        const bool flown = k.array.GBGetMounting();
+        auto origin = [&](double sw, double sh) { return RigOrigin(b, sw, sh, flown); };
+        // The extent alone.
+        RecordingCanvas plain(k.w, k.h);
+        InitPbxAspect(plain);
+        ASSERT_TRUE(setuppbx(plain, RigExtent(b)));
+        plain.SetScaleLeft(0);
+        plain.SetScaleTop(0);
+        DrawLineArray(plain, k.array, sys, origin(plain.ScaleWidth(), plain.ScaleHeight()),
+                      test::EnglishEnv(), true);
+        EXPECT_EQ(!ClippedTexts(plain).empty(), k.widened) << k.what;
+        // Fitted: nothing clipped; the scale changes only where something was.
+        RecordingCanvas c(k.w, k.h);
+        const FittedArray fit =
+            FitDetailedLineArray(c, k.array, sys, RigExtent(b), origin, test::EnglishEnv());
+        ASSERT_TRUE(fit.bScaled) << k.what;
+        EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
+        EXPECT_DOUBLE_EQ(c.ScaleTop(), 0);
+        DrawLineArray(c, k.array, sys, fit.origin, test::EnglishEnv(), true);
+        EXPECT_EQ(ClippedTexts(c), std::vector<std::string>{}) << k.what;
+        if (k.widened) {
+            EXPECT_GT(c.ScaleHeight(), plain.ScaleHeight()) << k.what;
+            // Widened no more than needed: within a few per cent of the plain scale.
+            EXPECT_LT(c.ScaleHeight(), plain.ScaleHeight() * 1.15) << k.what;
+        } else {
+            EXPECT_DOUBLE_EQ(c.ScaleHeight(), plain.ScaleHeight()) << k.what;
+            EXPECT_DOUBLE_EQ(c.ScaleWidth(), plain.ScaleWidth()) << k.what;
+        }
+        EXPECT_EQ(fit.origin, origin(c.ScaleWidth(), c.ScaleHeight())) << k.what;
+    }
+}
+
+TEST(ArrayDrawing, FittingAPictureThatRefusesAScaleReportsIt) {
+    const SystemData sys = test::StandardSystem();
+    RecordingCanvas c(400, 300);
+    std::vector<std::string> errors;
+    DrawEnv env = test::EnglishEnv();
+    env.onError = [&](const std::string& m) { errors.push_back(m); };
+    const FittedArray fit = FitDetailedLineArray(
+        c, test::DefaultArray(sys), sys, PointXY{0, 0},
+        [](double, double) {
+            return std::array<float, 2>{1, 2};
+        },
+        env);
+    EXPECT_FALSE(fit.bScaled);
+    EXPECT_EQ(errors, std::vector<std::string>{"Error 380 in setuppbx"});
+    EXPECT_EQ(fit.origin, (std::array<float, 2>{1, 2}));
+}
 
 TEST(PlainView, ScreenshotOfRoomAndArray) {
     // The setup picture without a map: the room, then the array at its pick point.
