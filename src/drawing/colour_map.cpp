@@ -35,12 +35,18 @@ Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_) {
     const int t = static_cast<int>(Fix((255.0 - (255.0 - f) * s / 256.0) * v / 256.0));
     const int vi = iVal_;
     switch (sector) {
-        case 0: return RgbOf(vi, t, p);
-        case 1: return RgbOf(q, vi, p);
-        case 2: return RgbOf(p, vi, t);
-        case 3: return RgbOf(p, q, vi);
-        case 4: return RgbOf(t, p, vi);
-        default: return RgbOf(vi, p, q);
+        case 0:
+            return RgbOf(vi, t, p);
+        case 1:
+            return RgbOf(q, vi, p);
+        case 2:
+            return RgbOf(p, vi, t);
+        case 3:
+            return RgbOf(p, q, vi);
+        case 4:
+            return RgbOf(t, p, vi);
+        default:
+            return RgbOf(vi, p, q);
     }
 }
 

@@ -29,7 +29,9 @@ int32_t LevelHue(double v, const HueScale& hs, bool bRound);
 // Colour r + 256*g + 65536*b of a hue (brought into 0..255, written back), saturation and
 // value 0..255.
 Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_);
-inline Rgb HSVtoRGB(int32_t iHue_) { return HSVtoRGB(iHue_, 255, 255); }
+inline Rgb HSVtoRGB(int32_t iHue_) {
+    return HSVtoRGB(iHue_, 255, 255);
+}
 
 // The summed map as the map calculation leaves it: nx columns (left to right) by ny rows
 // (top to bottom), level of cell (ix, iy) at levels[iy * nx + ix], with the grid's cell

@@ -1,4 +1,6 @@
 // The area graph (dB axis, distance axis, title, curve) and the profile on the room picture.
+#include "drawing/spl_graph.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "draw_test_util.h"
-#include "drawing/qimage_canvas.h"
 #include "drawing/recording_canvas.h"
-#include "drawing/spl_graph.h"
 
 namespace orpa {
 namespace {
@@ -38,7 +37,8 @@ std::vector<float> Curve(int n, float lo, float hi) {
 std::vector<std::string> Filter(const std::vector<std::string>& all, const std::string& suffix) {
     std::vector<std::string> out;
     for (const std::string& s : all)
-        if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (s.size() >= suffix.size() &&
+            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
             out.push_back(s);
     return out;
 }
@@ -54,15 +54,46 @@ std::vector<double> WideLines(const RecordingCanvas& c, Rgb colour, double w) {
 struct AxisCase {
     float lo, hi;
     std::vector<std::string> labels;
-    std::vector<double> oneDb;   // offsets above the bottom level
+    std::vector<double> oneDb;  // offsets above the bottom level
     std::vector<double> fiveDb;
+};
+
+// Text boxes of two labels in device pixels overlap.
+bool Overlap(const CanvasOp& a, const CanvasOp& b) {
+    const double h = RecordingCanvas::kTextHeightPx, cw = RecordingCanvas::kCharWidthPx;
+    return a.dx1 < b.dx1 + cw * static_cast<double>(b.text.size()) &&
+           b.dx1 < a.dx1 + cw * static_cast<double>(a.text.size()) && a.dy1 < b.dy1 + h &&
+           b.dy1 < a.dy1 + h;
+}
+
+struct DistanceCase {
+    bool metres;
+    float length, grid;
+    std::vector<std::string> labels;
+    double p;
+};
+
+// ---- Profile on the room picture --------------------------------------------------------
+
+struct ProfileFixture {
+    RecordingCanvas c{500, 300};
+    ProfileFixture() {
+        c.SetScaleWidth(12.5);  // 40 pixels per metre
+        c.SetScaleHeight(7.5);
+        c.SetScaleLeft(-1);
+        c.SetScaleTop(-6);
+    }
 };
 
 TEST(DrawSPLGraph, LevelAxisLinesAndLabels) {
     const AxisCase cases[] = {
         {63.2f, 88.7f, {" 60 dB", " 70 dB", " 80 dB", " 90 dB"}, {}, {5, 10, 15, 20, 25}},
         {71, 78, {" 70 dB", " 80 dB"}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {5}},
-        {72, 90, {" 70 dB", " 80 dB", " 90 dB"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {5, 10, 15}},
+        {72,
+         90,
+         {" 70 dB", " 80 dB", " 90 dB"},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+         {5, 10, 15}},
         {72, 93, {" 70 dB", " 80 dB", " 90 dB", " 100 dB"}, {}, {5, 10, 15, 20, 25}},
         {81, 90.4f, {" 80 dB", " 90 dB", " 100 dB"}, {}, {5, 10, 15}},
         {-23, -4, {"-30 dB", "-20 dB", "-10 dB", " 0 dB"}, {}, {5, 10, 15, 20, 25}},
@@ -105,14 +136,6 @@ TEST(DrawSPLGraph, TitleAndLabelPositions) {
     EXPECT_DOUBLE_EQ(first.x2, 2.0);
 }
 
-// Text boxes of two labels in device pixels overlap.
-bool Overlap(const CanvasOp& a, const CanvasOp& b) {
-    const double h = RecordingCanvas::kTextHeightPx, cw = RecordingCanvas::kCharWidthPx;
-    return a.dx1 < b.dx1 + cw * static_cast<double>(b.text.size()) &&
-           b.dx1 < a.dx1 + cw * static_cast<double>(a.text.size()) && a.dy1 < b.dy1 + h &&
-           b.dy1 < a.dy1 + h;
-}
-
 TEST(DrawSPLGraph, LowestLevelLabelClearsTheZeroDistanceLabel) {
     struct Case {
         float lo, hi;
@@ -120,7 +143,8 @@ TEST(DrawSPLGraph, LowestLevelLabelClearsTheZeroDistanceLabel) {
         bool lengthPositive;
     };
     const Case cases[] = {
-        {63.2f, 88.7f, " 60 dB", true}, {70.0f, 80.0f, " 70 dB", true},
+        {63.2f, 88.7f, " 60 dB", true},
+        {70.0f, 80.0f, " 70 dB", true},
         {-23.0f, -4.0f, "-30 dB", true},
         // No distance row: the label keeps its place at its line.
         {63.2f, 88.7f, " 60 dB", false},
@@ -148,20 +172,16 @@ TEST(DrawSPLGraph, LowestLevelLabelClearsTheZeroDistanceLabel) {
     }
 }
 
-struct DistanceCase {
-    bool metres;
-    float length, grid;
-    std::vector<std::string> labels;
-    double p;
-};
-
 TEST(DrawSPLGraph, DistanceAxis) {
     const DistanceCase cases[] = {
         {true, 24.5f, 5, {" 0 m", " 5 m", " 10 m", " 15 m", " 20 m", " 25 m"}, 300 / 24.5 * 5},
         {false, 10, 10, {" 0 ft", " 10 ft", " 20 ft", " 30 ft"}, 300 / (10 * 3.2808399) * 10},
-        {true, 40, 2.5f, {" 0 m", " 2.5 m", " 5 m", " 7.5 m", " 10 m", " 12.5 m", " 15 m",
-                          " 17.5 m", " 20 m", " 22.5 m", " 25 m", " 27.5 m", " 30 m", " 32.5 m",
-                          " 35 m", " 37.5 m", " 40 m"}, 300 / 40.0 * 2.5},
+        {true,
+         40,
+         2.5f,
+         {" 0 m", " 2.5 m", " 5 m", " 7.5 m", " 10 m", " 12.5 m", " 15 m", " 17.5 m", " 20 m",
+          " 22.5 m", " 25 m", " 27.5 m", " 30 m", " 32.5 m", " 35 m", " 37.5 m", " 40 m"},
+         300 / 40.0 * 2.5},
     };
     for (const DistanceCase& k : cases) {
         RecordingCanvas c(370, 200);
@@ -176,7 +196,8 @@ TEST(DrawSPLGraph, DistanceAxis) {
         // Label t sits at t*p - 4 - 7*d, d the digits of its whole part.
         size_t t = 0;
         for (const CanvasOp& op : texts) {
-            if (op.text.find("dB") != std::string::npos || op.text.find("Area") != std::string::npos)
+            if (op.text.find("dB") != std::string::npos ||
+                op.text.find("Area") != std::string::npos)
                 continue;
             const double v = t * k.grid;
             const int d = v >= 10 ? 2 : 1;
@@ -243,18 +264,6 @@ TEST(DrawSPLCurve, FewerThanTwoLevelsDrawNothing) {
     EXPECT_EQ(c.Ops().size(), 2u);
 }
 
-// ---- Profile on the room picture --------------------------------------------------------
-
-struct ProfileFixture {
-    RecordingCanvas c{500, 300};
-    ProfileFixture() {
-        c.SetScaleWidth(12.5);  // 40 pixels per metre
-        c.SetScaleHeight(7.5);
-        c.SetScaleLeft(-1);
-        c.SetScaleTop(-6);
-    }
-};
-
 TEST(DrawAreaSPLProfile, StandsTwoToTwentyTwoPixelsAboveTheLine) {
     ProfileFixture f;
     const AreaLine area = {1, 2, 9, 2, 0, 8};  // horizontal, 8 m, 2 m above the reference
@@ -272,7 +281,11 @@ TEST(DrawAreaSPLProfile, StandsTwoToTwentyTwoPixelsAboveTheLine) {
 
 TEST(DrawAreaSPLProfile, FlatForEqualLevelsAndNothingForZeroLength) {
     ProfileFixture f;
-    const AreaLine sloped = {0, 0, 6, 3, static_cast<float>(std::atan2(3, 6) * 180 / M_PI),
+    const AreaLine sloped = {0,
+                             0,
+                             6,
+                             3,
+                             static_cast<float>(std::atan2(3, 6) * 180 / M_PI),
                              static_cast<float>(std::hypot(6, 3))};
     DrawAreaSPLProfile(f.c, Curve(4, 85, 85), sloped, 85, 85);
     for (const CanvasOp& op : f.c.OpsOf(CanvasOp::Kind::Line)) {
@@ -283,38 +296,9 @@ TEST(DrawAreaSPLProfile, FlatForEqualLevelsAndNothingForZeroLength) {
     DrawAreaSPLProfile(g.c, Curve(4, 80, 90), AreaLine{1, 1, 1, 1, 0, 0}, 90, 80);
     DrawAreaSPLProfile(g.c, Curve(4, 80, 90), AreaLine{1, 1, 5, 1, 0, 4},
                        std::numeric_limits<float>::infinity(), 80);
-    for (const CanvasOp& op : g.c.Ops()) EXPECT_TRUE(std::isfinite(op.dy1) && std::isfinite(op.dy2));
+    for (const CanvasOp& op : g.c.Ops())
+        EXPECT_TRUE(std::isfinite(op.dy1) && std::isfinite(op.dy2));
 }
-
-TEST(DrawSPLGraph, Screenshot) {
-    QImageCanvas c(480, 220);
-    std::vector<float> curve;
-    for (int i = 0; i < 205; ++i)
-        curve.push_back(static_cast<float>(96 - 8 * std::log10(1 + i * 0.2) + 1.5 * std::sin(i * 0.15)));
-    float mx = curve[0], mn = curve[0];
-    for (float v : curve) {
-        mx = std::max(mx, v);
-        mn = std::min(mn, v);
-    }
-    curve.push_back(mx);
-    curve.push_back(mn);
-    DrawSPLGraph(c, curve, 24.5f, 1, 2.0f, kBlack, GraphEnv(true, 5));
-    // In the scale the graph leaves (x pixels along the axis, level v at y = -v) the curve
-    // passes through its points, its highest and its lowest included.
-    for (int i : {0, 60, 120, 204})
-        EXPECT_TRUE(test::NearUser(c, 2.0 * i, -curve[static_cast<size_t>(i)], kBlack)) << i;
-    const auto top = std::max_element(curve.begin(), curve.begin() + 205) - curve.begin();
-    const auto bottom = std::min_element(curve.begin(), curve.begin() + 205) - curve.begin();
-    EXPECT_TRUE(test::NearUser(c, 2.0 * static_cast<double>(top), -mx, kBlack));
-    EXPECT_TRUE(test::NearUser(c, 2.0 * static_cast<double>(bottom), -mn, kBlack));
-    test::SaveScreenshot(c.Image(), "area_graph");
-}
-
-}  // namespace
-}  // namespace orpa
-
-namespace orpa {
-namespace {
 
 TEST(DrawSPLGraph, PictureOfNoSizeOnlyClears) {
     RecordingCanvas c(0, 0);

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "optimizer/config_rating.h"
 #include "text/strings.h"
 

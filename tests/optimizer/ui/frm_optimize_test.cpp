@@ -19,7 +19,7 @@
 #include <mutex>
 #include <optional>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"

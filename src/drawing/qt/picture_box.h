@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "drawing/qimage_canvas.h"
+#include "drawing/qt/qimage_canvas.h"
 
 namespace orpa {
 
@@ -24,7 +24,7 @@ struct OverlayBox {
 
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     QImageCanvas& canvas() { return canvas_; }
@@ -41,7 +41,7 @@ public:
     // buttons held during a move).
     static int ButtonCode(Qt::MouseButtons buttons);
 
-signals:
+  signals:
     // Positions in the canvas's current scale.
     void mousePressed(int button, Qt::KeyboardModifiers modifiers, double x, double y);
     void mouseMoved(int buttons, Qt::KeyboardModifiers modifiers, double x, double y);
@@ -49,7 +49,7 @@ signals:
     // After the widget (and so the canvas) took a new size.
     void resized();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -57,7 +57,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     QImageCanvas canvas_;
     std::optional<OverlayLine> fitLine_;
     std::optional<OverlayBox> selectionBox_;

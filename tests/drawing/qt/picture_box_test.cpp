@@ -1,11 +1,13 @@
 // The picture widget: shows the canvas's image, paints the overlays in the current scale and
 // reports the mouse in it.
-#include <QSignalSpy>
-#include <QTest>
+#include "drawing/qt/picture_box.h"
+
 #include <gtest/gtest.h>
 
-#include "draw_test_util.h"
-#include "drawing/picture_box.h"
+#include <QSignalSpy>
+#include <QTest>
+
+#include "drawing/qt/image_test_util.h"
 
 namespace orpa {
 namespace {
@@ -46,7 +48,7 @@ TEST(PictureBox, ShowsTheImageAndPaintsOverlaysOverIt) {
     s.box.canvas().FillBox(0, 0, 2, 2, RgbHex(0x00FF00));  // pixels 50..69, 20..39
     EXPECT_EQ(GrabbedAt(s.box, 60, 30), RgbHex(0x00FF00));
     s.box.setFitLine(OverlayLine{-5, 5, 15, 5, RgbHex(0xFF0000)});  // y = 5: pixel row 70
-    s.box.setSelectionBox(OverlayBox{6, 1, 4, 2, kBlack});           // pixels 110..150, 30..50
+    s.box.setSelectionBox(OverlayBox{6, 1, 4, 2, kBlack});          // pixels 110..150, 30..50
     const QImage img = s.box.grab().toImage();
     auto at = [&](int x, int y) {
         const QRgb v = img.pixel(x, y);

@@ -11,16 +11,16 @@
 #include "acoustics/band_tables.h"
 #include "acoustics/spl_engine.h"
 #include "acoustics/spl_map.h"
-#include "draw_test_util.h"
 #include "drawing/aiming_lines.h"
 #include "drawing/array_drawing.h"
 #include "drawing/colour_map.h"
-#include "drawing/qimage_canvas.h"
+#include "drawing/project_fixture.h"
+#include "drawing/qt/image_test_util.h"
+#include "drawing/qt/qimage_canvas.h"
 #include "drawing/room_drawing.h"
 #include "drawing/scale.h"
 #include "drawing/spl_graph.h"
 #include "model/speaker_data_reader.h"
-#include "project_fixture.h"
 
 namespace orpa {
 namespace {
@@ -40,7 +40,8 @@ struct DefaultProject : ::testing::Test {
         SystemStore store = MakeBuiltInStore();
         const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
         ASSERT_TRUE(bytes.ok);
-        ASSERT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd), SpeakerDataStatus::Ok);
+        ASSERT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd),
+                  SpeakerDataStatus::Ok);
         sys = SelectArrayType(store, 0);
         array = test::DefaultArray(sys);
         const BandTables bands = MakeBandTables(21.0f);
@@ -61,7 +62,8 @@ struct DefaultProject : ::testing::Test {
         std::vector<SPLCurve> curves;
         float mx = 0, mn = 0;
         for (int i = 0; i < room.GIGetNumAreas(); ++i) {
-            const std::vector<float> a = room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(i + 1));
+            const std::vector<float> a =
+                room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(i + 1));
             AudienceArea area{};
             std::copy(a.begin(), a.end(), area.begin());
             const int m = static_cast<int>(area[5] / main.ScaleWidth() * main.PixelWidth() / 2 + 1);
@@ -77,7 +79,8 @@ struct DefaultProject : ::testing::Test {
             }
         }
         for (int i = 0; i < room.GIGetNumAreas(); ++i) {
-            const std::vector<float> a = room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(i + 1));
+            const std::vector<float> a =
+                room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(i + 1));
             AudienceArea area{};
             std::copy(a.begin(), a.end(), area.begin());
             DrawAreaSPLProfile(main, curves[static_cast<size_t>(i)], area, mx, mn);

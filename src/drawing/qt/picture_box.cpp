@@ -1,4 +1,4 @@
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>

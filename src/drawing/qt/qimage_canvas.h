@@ -11,7 +11,7 @@
 namespace orpa {
 
 class QImageCanvas : public Canvas {
-public:
+  public:
     QImageCanvas(int pixelWidth, int pixelHeight);
 
     const QImage& Image() const { return image_; }
@@ -32,12 +32,12 @@ public:
 
     static QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-protected:
+  protected:
     void Render(const CanvasOp& op) override;
     void RenderCells(const CellBlock& block) override;
     void OnResize(int oldWidth, int oldHeight) override;
 
-private:
+  private:
     QImage image_;
     QFont font_;
 };
