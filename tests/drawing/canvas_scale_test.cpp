@@ -150,8 +150,10 @@ TEST(DrawGrid, ThroughAModelPointAndInFeet) {
     ASSERT_FALSE(xs.empty());
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 1.524, 1e-6);
     // The line through the point is drawn at user 0 of the shifted scale, model x 0.5.
+    // The lines are kept in a local: a pointer into OpsOf's temporary would dangle.
+    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
     const CanvasOp* origin = nullptr;
-    for (const CanvasOp& op : c.OpsOf(CanvasOp::Kind::Line))
+    for (const CanvasOp& op : lines)
         if (op.x1 == 0 && op.x2 == 0) origin = &op;
     ASSERT_NE(origin, nullptr);
     RecordingCanvas ref(400, 200);
