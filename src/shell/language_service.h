@@ -31,7 +31,4 @@ class LanguageService : public QObject {
     LanguageService() = default;
 };
 
-// A string of the table in the current language, for the windows.
-QString MlText(int id);
-
 }  // namespace orpa

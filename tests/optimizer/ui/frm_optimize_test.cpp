@@ -23,6 +23,8 @@
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
+#include "shell/language_service.h"
+#include "support/recording_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -105,7 +107,8 @@ struct Main {
     int refreshCalls = 0;
     int areaSplCalls = 0;
     bool mapsCached = true;
-    QStringList messages;
+    test::RecordingDialogs dialogs;
+    QStringList& messages = dialogs.texts;
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 
     Main() {
@@ -115,10 +118,7 @@ struct Main {
 
     OptimizerHost Host() {
         OptimizerHost h;
-        h.message = [this](QWidget*, const QString& text, OptMsgButtons) {
-            messages << text;
-            return OptMsgAnswer::kOk;
-        };
+        h.dialogs = &dialogs;
         h.externalCallRefresh = [this](LineArray accepted) {
             ++refreshCalls;
             *project = std::move(accepted);
@@ -291,8 +291,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(w.search().ListedConfigs(), best);
     EXPECT_EQ(ListTexts(w.cmbConfigs),
               Texts(ConfigListEntries(best, false, {}, Text(227).toStdString())));
-    EXPECT_EQ(w.lblBestRMS->text(),
-              QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
     EXPECT_FALSE(w.cmdOptimize->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
 
@@ -569,18 +568,10 @@ TEST(FrmOptimize, RefusedInputsLeaveTheWindowReady) {
     EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);
 }
 
-// Stands in for the language service.
-class LanguageSource : public QObject {
-    Q_OBJECT
-  signals:
-    void languageChanged(int langId);
-};
-
 TEST(FrmOptimize, CaptionsInBothLanguages) {
     Main main;
-    LanguageSource language;
     OptimizerHost host = main.Host();
-    host.languageSource = &language;
+    host.language = &LanguageService::instance();
     SetLangId(kLangGerman);
     FrmOptimize w(host);
     HandOff(w, *main.project, {2, 6});
@@ -589,24 +580,31 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
         int id;
     };
     const std::vector<Caption> captions{
-        {[&] { return w.windowTitle(); }, 147},     {[&] { return w.Frame2->title(); }, 155},
-        {[&] { return w.chkArea->text(); }, 156},   {[&] { return w.chkNeighbor->text(); }, 157},
-        {[&] { return w.Label2->text(); }, 162},    {[&] { return w.fraMeasure->title(); }, 159},
+        {[&] { return w.windowTitle(); }, 147},
+        {[&] { return w.Frame2->title(); }, 155},
+        {[&] { return w.chkArea->text(); }, 156},
+        {[&] { return w.chkNeighbor->text(); }, 157},
+        {[&] { return w.Label2->text(); }, 162},
+        {[&] { return w.fraMeasure->title(); }, 159},
         {[&] { return w.optMeasure[0]->text(); }, 161},
         {[&] { return w.optMeasure[1]->text(); }, 160},
-        {[&] { return w.fraFitLine->title(); }, 149}, {[&] { return w.Label11->text(); }, 150},
-        {[&] { return w.Label6->text(); }, 163},    {[&] { return w.Label1->text(); }, 165},
-        {[&] { return w.Label3->text(); }, 166},    {[&] { return w.Label7->text(); }, 168},
-        {[&] { return w.Label5->text(); }, 167},    {[&] { return w.Label4->text(); }, 164},
-        {[&] { return w.cmdOptimize->text(); }, 154}, {[&] { return w.Label12->text(); }, 169},
-        {[&] { return w.cmdCommit->text(); }, 153}, {[&] { return w.cmdCancel->text(); }, 132},
-        {[&] { return w.chkShowSetup->text(); }, 148}, {[&] { return w.Label8->text(); }, 170},
+        {[&] { return w.fraFitLine->title(); }, 149},
+        {[&] { return w.Label11->text(); }, 150},
+        {[&] { return w.Label6->text(); }, 163},
+        {[&] { return w.Label1->text(); }, 165},
+        {[&] { return w.Label3->text(); }, 166},
+        {[&] { return w.Label7->text(); }, 168},
+        {[&] { return w.Label5->text(); }, 167},
+        {[&] { return w.Label4->text(); }, 164},
+        {[&] { return w.cmdOptimize->text(); }, 154},
+        {[&] { return w.Label12->text(); }, 169},
+        {[&] { return w.cmdCommit->text(); }, 153},
+        {[&] { return w.cmdCancel->text(); }, 132},
+        {[&] { return w.chkShowSetup->text(); }, 148},
+        {[&] { return w.Label8->text(); }, 170},
     };
     for (int lang : {kLangGerman, kLangEnglish}) {
-        if (lang != kLangGerman) {
-            SetLangId(lang);
-            emit language.languageChanged(lang);
-        }
+        if (lang != kLangGerman) LanguageService::instance().setLanguage(lang);
         for (const Caption& c : captions) {
             EXPECT_EQ(c.shown(), QString::fromStdString(MlLoadStringIn(lang, c.id)))
                 << lang << " " << c.id;
@@ -616,10 +614,8 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
     }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup Optimization"));
     EXPECT_EQ(w.cmdOptimize->text(), QStringLiteral("Begin Calculation"));
-    SetLangId(kLangEnglish);
+    LanguageService::instance().setLanguage(kLangEnglish);
 }
 
 }  // namespace
 }  // namespace orpa
-
-#include "frm_optimize_test.moc"

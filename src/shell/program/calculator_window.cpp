@@ -1,4 +1,4 @@
-#include "shell/calculator_window.h"
+#include "shell/program/calculator_window.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -175,8 +175,8 @@ void frmCalc::CalcTriangle(int) {
     }
     txtAngle->setText(SngText(r.fAngle));
     txtAngle->setCursorPosition(0);
-    const auto picture = LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(),
-                                        txtAngle->text().toStdString());
+    const auto picture =
+        LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(), txtAngle->text().toStdString());
     if (picture)
         Calc_pbx->ShowPicture(*picture);
     else

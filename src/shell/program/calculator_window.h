@@ -18,7 +18,7 @@ class ValidatingEdit;
 // The picture of the calculator: the triangle in its user scale, or a message.
 class TrianglePictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TrianglePictureBox(QWidget* parent = nullptr);
     void Clear();
     void ShowMessage(const QString& text);
@@ -26,17 +26,17 @@ public:
     const std::optional<TrianglePicture>& picture() const { return picture_; }
     const QString& message() const { return message_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::optional<TrianglePicture> picture_;
     QString message_;
 };
 
 class frmCalc : public QWidget {
     Q_OBJECT
-public:
+  public:
     // unitsMeters: the length unit shown beside the sides (not updated while open).
     explicit frmCalc(bool unitsMeters, QWidget* parent = nullptr);
     void SetCaptions();
@@ -48,7 +48,7 @@ public:
     QLabel* lblAngleMeas;
     TrianglePictureBox* Calc_pbx;
 
-private:
+  private:
     void SideValidate(ValidatingEdit* box, int field);
     bool bLoading = false;
 };

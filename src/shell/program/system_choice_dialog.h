@@ -17,7 +17,7 @@ struct Settings;
 
 class frmNewCorS : public QDialog {
     Q_OBJECT
-public:
+  public:
     // OK writes settings.bNewCompact and settings.bShowNewQuery; closing the dialog in any
     // other way leaves both as they were.
     explicit frmNewCorS(Settings& settings, QWidget* parent = nullptr);
@@ -29,7 +29,7 @@ public:
     QCheckBox* chkShowOnStartup;
     QPushButton* OKButton;
 
-private:
+  private:
     void OKButton_Click();
     Settings& settings_;
 };

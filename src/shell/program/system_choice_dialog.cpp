@@ -1,4 +1,4 @@
-#include "shell/system_choice_dialog.h"
+#include "shell/program/system_choice_dialog.h"
 
 #include <QCheckBox>
 #include <QFrame>

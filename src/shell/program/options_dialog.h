@@ -22,14 +22,14 @@ class ValidatingEdit;
 
 class frmOptions : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmOptions(AppState& app, QWidget* parent = nullptr);
 
     void SetCaptions();
 
     // Controls (public so the window can be driven by tests).
     QGroupBox *Frame1, *Frame2, *fraTemp, *Frame3, *fraGrid, *Frame4;
-    std::array<QRadioButton*, 2> Meters_opt;   // 0 metres, 1 feet
+    std::array<QRadioButton*, 2> Meters_opt;  // 0 metres, 1 feet
     QLabel* Label1;
     std::array<QRadioButton*, 2> AutoCor_opt;  // 0 yes, 1 no
     ValidatingEdit* txtTemp;
@@ -40,12 +40,12 @@ public:
     QPushButton* cmbLambda;
     std::array<QLabel*, 3> lblGrid;
     std::array<ValidatingEdit*, 3> txtGridSize;
-    std::array<QLabel*, 4> lblUnits;           // 0..2 grids, 3 SPL resolution
+    std::array<QLabel*, 4> lblUnits;  // 0..2 grids, 3 SPL resolution
     QCheckBox* chkShowArrTyp;
     QPushButton *cmdDefault, *Cancel_cmb, *Apply_cmb, *Done_cmb;
     QLabel* imgVelmor_Logo;
 
-private:
+  private:
     void Form_Load();
     void UpdateApplyButton();
     void ApplyOptions();

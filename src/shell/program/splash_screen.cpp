@@ -1,10 +1,10 @@
-#include "shell/splash_screen.h"
+#include "shell/program/splash_screen.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 
 #include "orpa_version.h"
-#include "shell/artwork.h"
+#include "shell/program/artwork.h"
 #include "shell/ui_util.h"
 
 namespace orpa {
@@ -49,7 +49,9 @@ void frmSplashScreen::closeEvent(QCloseEvent* event) {
     if (iSplashTick < 4) event->ignore();
 }
 
-void frmSplashScreen::SetCaptions() { lblTitle->setText(Tr(116)); }
+void frmSplashScreen::SetCaptions() {
+    lblTitle->setText(Tr(116));
+}
 
 void frmSplashScreen::SplashTimer_Timer() {
     ++iSplashTick;

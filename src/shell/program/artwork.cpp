@@ -1,4 +1,4 @@
-#include "shell/artwork.h"
+#include "shell/program/artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "shell/about_dialog.h"
+#include "shell/program/about_dialog.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -8,11 +8,12 @@
 #include <QPushButton>
 
 #include "orpa_version.h"
-#include "shell/artwork.h"
-#include "text/strings.h"
 #include "shell/language_service.h"
+#include "shell/program/artwork.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "shell/user_dialogs.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -36,7 +37,8 @@ QPixmap WordMark(QSize size) {
 
 }  // namespace
 
-frmAbout::frmAbout(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+frmAbout::frmAbout(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), store_(store), dialogs_(dialogs) {
     setObjectName("frmAbout");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -128,7 +130,7 @@ bool frmAbout::StartSysInfo() {
     if (!path.isEmpty() && tool.isFile() && tool.isExecutable() &&
         QProcess::startDetached(tool.absoluteFilePath(), {}))
         return true;
-    ShowMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
+    dialogs_.Message(this, QStringLiteral("System Information Is Unavailable At This Time"));
     return false;
 }
 

@@ -1,4 +1,4 @@
-#include "shell/language_dialog.h"
+#include "shell/program/language_dialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "text/strings.h"
 #include "shell/language_service.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -51,7 +51,8 @@ void LanguageSelect::SetCaptions() {
 void LanguageSelect::FillLanguageList() {
     LanguageList->clear();
     for (int id : MlLanguageList()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(MlNativeLanguageName(id)), LanguageList);
+        auto* item =
+            new QListWidgetItem(QString::fromStdString(MlNativeLanguageName(id)), LanguageList);
         item->setData(Qt::UserRole, id);
         if (id == GetLangId()) LanguageList->setCurrentItem(item);
     }

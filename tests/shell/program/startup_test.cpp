@@ -1,43 +1,46 @@
 // Start-up in order on a temporary settings store and the generated data files; a missing
 // data file stops before the main window; exit saves the settings and closes every window.
-#include "shell/startup.h"
+#include "shell/program/startup.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
-#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "model/speaker_data_reader.h"
 #include "shell/app_state.h"
-#include "shell/calculator_window.h"
-#include "text/strings.h"
-#include "shell/language_dialog.h"
 #include "shell/language_service.h"
-#include "shell/splash_screen.h"
-#include "shell_test_util.h"
+#include "shell/program/calculator_window.h"
+#include "shell/program/language_dialog.h"
+#include "shell/program/splash_screen.h"
+#include "shell/shell_test_util.h"
+#include "shell/ui_util.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {
 
-using test::MessageRecorder;
+using test::RecordingDialogs;
 using test::TempStore;
 using test::WhenModal;
 
 // Records the modal windows in the order they come up.
 class ModalLog {
-public:
+  public:
     ModalLog() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
             const QString name = w ? w->objectName() : QString();
             if (name != last_ && !name.isEmpty()) {
                 names.append(name);
-                if (auto* splash = qobject_cast<frmSplashScreen*>(w)) splashTitle = splash->lblTitle->text();
+                if (auto* splash = qobject_cast<frmSplashScreen*>(w))
+                    splashTitle = splash->lblTitle->text();
             }
             last_ = name;
         });
@@ -46,7 +49,7 @@ public:
     QStringList names;
     QString splashTitle;
 
-private:
+  private:
     QTimer timer_;
     QString last_;
 };
@@ -106,8 +109,8 @@ TEST_F(StartupFixture, LanguageThenSplashWithTheLoadThenTheMainWindow) {
         shown = new QWidget;
         return shown;
     };
-    MessageRecorder messages;
-    QWidget* main = StartProgram(app, t.store(), factory, Options());
+    RecordingDialogs messages;
+    QWidget* main = StartProgram(app, t.store(), messages, factory, Options());
     ASSERT_TRUE(created);
     EXPECT_EQ(main, shown);
     EXPECT_TRUE(main->isVisible());
@@ -128,7 +131,9 @@ TEST_F(StartupFixture, WithoutTheLanguageQuestionTheSplashComesFirst) {
         QTest::keyClick(w, Qt::Key_Escape);
         w->close();
     });
-    QWidget* main = StartProgram(app, t.store(), [] { return new QWidget; }, Options());
+    RecordingDialogs dialogs;
+    QWidget* main = StartProgram(
+        app, t.store(), dialogs, [] { return new QWidget; }, Options());
     ASSERT_TRUE(main);
     EXPECT_EQ(log.names, QStringList{"frmSplashScreen"});
     delete main;
@@ -143,12 +148,15 @@ TEST_F(StartupFixture, MissingCompactDataStopsBeforeTheMainWindowAndWritesNoSett
     QTemporaryDir data;
     ASSERT_TRUE(QFile::copy(QString(ORPA_BIN_DIR) + "/system.dat", data.filePath("system.dat")));
     AppState app;
-    MessageRecorder messages;
+    RecordingDialogs messages;
     bool created = false;
-    QWidget* main = StartProgram(app, t.store(), [&] {
-        created = true;
-        return new QWidget;
-    }, Options(data.path()));
+    QWidget* main = StartProgram(
+        app, t.store(), messages,
+        [&] {
+            created = true;
+            return new QWidget;
+        },
+        Options(data.path()));
     EXPECT_EQ(main, nullptr);
     EXPECT_FALSE(created);
     ASSERT_EQ(messages.texts.size(), 1);
@@ -171,10 +179,12 @@ TEST_F(StartupFixture, DamagedDataFileIsReportedAndStartUpGoesOn) {
         f.write("not a data file\r\n");
     }
     AppState app;
-    MessageRecorder messages;
-    QWidget* main = StartProgram(app, t.store(), [] { return new QWidget; }, Options(data.path()));
+    RecordingDialogs messages;
+    QWidget* main = StartProgram(
+        app, t.store(), messages, [] { return new QWidget; }, Options(data.path()));
     ASSERT_TRUE(main);
     EXPECT_EQ(messages.texts, QStringList{"Load data failed"});
+    EXPECT_EQ(messages.titles, QStringList{"ORPA"});
     // The compact store does not take over the standard system's data.
     EXPECT_EQ(app.store.levelStd, ReadTable(kStdDataFile));
     EXPECT_EQ(app.store.levelSm, DirectivityTable{});
@@ -213,8 +223,8 @@ TEST_F(StartupFixture, ExitSavesEverySettingAndClosesEveryWindow) {
     main.show();
     frmCalc* calc = ShowCalculator(true);
     QPointer<frmCalc> calcAlive(calc);
-    MessageRecorder messages;
-    ExitProgram(app, 0, &main);
+    RecordingDialogs messages;
+    ExitProgram(app, messages, 0, &main);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(calcAlive.isNull());
     EXPECT_TRUE(main.isVisible());  // the unloading window closes itself

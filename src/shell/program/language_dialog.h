@@ -15,7 +15,7 @@ class SettingsStore;
 
 class LanguageSelect : public QDialog {
     Q_OBJECT
-public:
+  public:
     // At start-up (IsStartup true): applies the stored language and asks only when the store
     // says so. From the menu (false): always asks. After the dialog was shown, the language,
     // its name and the start-up choice are written to the store.
@@ -30,7 +30,7 @@ public:
     QPushButton* OKButton;
     bool bShowDialog = true;
 
-private:
+  private:
     void OKButton_Click();
 };
 

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/program/startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,13 +11,14 @@
 #include "model/speaker_data_reader.h"
 #include "orpa_version.h"
 #include "shell/app_state.h"
-#include "shell/artwork.h"
-#include "text/strings.h"
-#include "shell/language_dialog.h"
 #include "shell/language_service.h"
+#include "shell/program/artwork.h"
+#include "shell/program/language_dialog.h"
+#include "shell/program/splash_screen.h"
 #include "shell/settings_store.h"
-#include "shell/splash_screen.h"
 #include "shell/ui_util.h"
+#include "shell/user_dialogs.h"
+#include "text/strings.h"
 
 #ifndef ORPA_INSTALLED_DATA_DIR
 #define ORPA_INSTALLED_DATA_DIR ""
@@ -49,7 +50,7 @@ QString FindDataFile(const QString& name) {
 namespace {
 
 // Reads one data file into the current tables and copies them into the store's pair.
-bool LoadDataFile(AppState& app, const QString& path, DirectivityTable& level,
+bool LoadDataFile(AppState& app, UserDialogs& dialogs, const QString& path, DirectivityTable& level,
                   DirectivityTable& phase, QString* error) {
     const FileBytes file = ReadFileBytes(QFile::encodeName(path).toStdString());
     if (!file.ok) {
@@ -62,7 +63,7 @@ bool LoadDataFile(AppState& app, const QString& path, DirectivityTable& level,
     // far as it went; they never keep the previous file's data under this system's name.
     const SpeakerDataResult read = ReadSpeakerData(file.bytes);
     if (!read.ok())
-        ShowMessage(QApplication::activeModalWidget(), QString::fromUtf8(kLoadDataFailed));
+        dialogs.Message(QApplication::activeModalWidget(), QString::fromUtf8(kLoadDataFailed));
     app.current.level = read.level;
     app.current.phase = read.phase;
     level = app.current.level;
@@ -72,8 +73,8 @@ bool LoadDataFile(AppState& app, const QString& path, DirectivityTable& level,
 
 }  // namespace
 
-bool LoadSystemData(AppState& app, SettingsStore& store, const StartupOptions& options,
-                    QString* error) {
+bool LoadSystemData(AppState& app, SettingsStore& store, UserDialogs& dialogs,
+                    const StartupOptions& options, QString* error) {
     app.settings = LoadOptions(store);
     app.RebuildBandTables();
     // Geometry and rigging frames of both systems.
@@ -83,15 +84,18 @@ bool LoadSystemData(AppState& app, SettingsStore& store, const StartupOptions& o
     app.store.cradleSm = builtIn.cradleSm;
     app.giLayoutMargin = InitLayoutMargin();
     auto path = [&](const char* name) {
-        return options.dataDir.isEmpty() ? FindDataFile(QString::fromLatin1(name))
-                                         : QDir(options.dataDir).filePath(QString::fromLatin1(name));
+        return options.dataDir.isEmpty()
+                   ? FindDataFile(QString::fromLatin1(name))
+                   : QDir(options.dataDir).filePath(QString::fromLatin1(name));
     };
-    if (!LoadDataFile(app, path(kStdDataFile), app.store.levelStd, app.store.phaseStd, error))
+    if (!LoadDataFile(app, dialogs, path(kStdDataFile), app.store.levelStd, app.store.phaseStd,
+                      error))
         return false;
-    return LoadDataFile(app, path(kSmDataFile), app.store.levelSm, app.store.phaseSm, error);
+    return LoadDataFile(app, dialogs, path(kSmDataFile), app.store.levelSm, app.store.phaseSm,
+                        error);
 }
 
-QWidget* StartProgram(AppState& app, SettingsStore& store,
+QWidget* StartProgram(AppState& app, SettingsStore& store, UserDialogs& dialogs,
                       const std::function<QWidget*()>& createMainWindow,
                       const StartupOptions& options) {
     app.settingsStore = &store;
@@ -107,14 +111,14 @@ QWidget* StartProgram(AppState& app, SettingsStore& store,
     {
         frmSplashScreen splash(
             [&] {
-                loaded = LoadSystemData(app, store, options, &error);
+                loaded = LoadSystemData(app, store, dialogs, options, &error);
                 return loaded;
             },
             options.splashIntervalMs);
         splash.exec();
     }
     if (!loaded) {
-        ShowMessage(nullptr, error.isEmpty() ? Tr(kStrStartupInterrupted) : error);
+        dialogs.Message(nullptr, error.isEmpty() ? Tr(kStrStartupInterrupted) : error);
         return nullptr;
     }
     QWidget* main = createMainWindow ? createMainWindow() : nullptr;
@@ -122,14 +126,15 @@ QWidget* StartProgram(AppState& app, SettingsStore& store,
     return main;
 }
 
-int RunProgram(int argc, char** argv, std::function<QWidget*()> createMainWindow) {
+int RunProgram(int argc, char** argv, UserDialogs& dialogs,
+               std::function<QWidget*()> createMainWindow) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral(ORPA_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(ORPA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orpa"));
     QApplication::setWindowIcon(QIcon(MakerLogo(QSize(256, 256))));
     SettingsStore store;
-    QPointer<QWidget> main = StartProgram(App(), store, createMainWindow);
+    QPointer<QWidget> main = StartProgram(App(), store, dialogs, createMainWindow);
     if (!main) return 1;
     const int rc = qapp.exec();
     delete main.data();
@@ -137,10 +142,12 @@ int RunProgram(int argc, char** argv, std::function<QWidget*()> createMainWindow
     return rc;
 }
 
-void ExitProgram(AppState& app, int16_t showDelayCheckbox, QWidget* closingWindow) {
+void ExitProgram(AppState& app, UserDialogs& dialogs, int16_t showDelayCheckbox,
+                 QWidget* closingWindow) {
     if (app.settingsStore && !SaveOptions(*app.settingsStore, app.settings, showDelayCheckbox))
-        ShowMessage(closingWindow, Tr(kStrSettingsNotSaved)
-                                       .arg(QDir::toNativeSeparators(app.settingsStore->filePath())));
+        dialogs.Message(
+            closingWindow,
+            Tr(kStrSettingsNotSaved).arg(QDir::toNativeSeparators(app.settingsStore->filePath())));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != closingWindow && w->isVisible()) w->close();
     app.gLineArray.reset();

@@ -18,6 +18,7 @@ namespace orpa {
 
 struct AppState;
 class SettingsStore;
+class UserDialogs;
 
 // The data files the program reads at start-up.
 inline constexpr const char* kStdDataFile = "system.dat";
@@ -39,26 +40,29 @@ struct StartupOptions {
 // Settings, band tables, geometry, rigging frames, layout gap, then the directivity data of
 // the standard and of the compact system. False, with the message text in *error, when a
 // data file cannot be opened (the state may then hold some of the data, no file is written).
-// A file that opens but does not hold 22 complete bands shows "Load data failed" and the
-// start-up goes on.
-bool LoadSystemData(AppState& app, SettingsStore& store, const StartupOptions& options,
-                    QString* error);
+// A file that opens but does not hold 22 complete bands shows "Load data failed" through
+// dialogs and the start-up goes on.
+bool LoadSystemData(AppState& app, SettingsStore& store, UserDialogs& dialogs,
+                    const StartupOptions& options, QString* error);
 
 // Runs start-up up to and including showing the main window that createMainWindow builds
 // (its load may show the system choice; it reads app.settings.iShowDelay for its delay box).
-// app.settingsStore is set to &store for the rest of the run. Returns that window, or nullptr when start-up
-// stopped (the message has been shown).
-QWidget* StartProgram(AppState& app, SettingsStore& store,
+// app.settingsStore is set to &store for the rest of the run. Messages go through dialogs.
+// Returns that window, or nullptr when start-up stopped (the message has been shown).
+QWidget* StartProgram(AppState& app, SettingsStore& store, UserDialogs& dialogs,
                       const std::function<QWidget*()>& createMainWindow,
                       const StartupOptions& options = {});
 
 // The program: a QApplication, start-up on the user's settings store, the event loop.
-int RunProgram(int argc, char** argv, std::function<QWidget*()> createMainWindow);
+int RunProgram(int argc, char** argv, UserDialogs& dialogs,
+               std::function<QWidget*()> createMainWindow);
 
 // Exit, called by the main window when it unloads: saves the settings to app.settingsStore
 // (the delay box's state at exit as "ShowDelay"), closes every other window (the calculator
 // too) and frees the line array and the room. The process ends when the last window has
-// closed. closingWindow is the window that is unloading (not closed a second time).
-void ExitProgram(AppState& app, int16_t showDelayCheckbox, QWidget* closingWindow = nullptr);
+// closed. closingWindow is the window that is unloading (not closed a second time). A store
+// that cannot be written is reported through dialogs.
+void ExitProgram(AppState& app, UserDialogs& dialogs, int16_t showDelayCheckbox,
+                 QWidget* closingWindow = nullptr);
 
 }  // namespace orpa

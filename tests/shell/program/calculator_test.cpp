@@ -1,13 +1,13 @@
-#include "shell/calculator_window.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "text/strings.h"
 #include "shell/language_service.h"
+#include "shell/program/calculator_window.h"
 #include "shell/validating_edit.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {

@@ -13,7 +13,7 @@ namespace orpa {
 
 class frmSplashScreen : public QDialog {
     Q_OBJECT
-public:
+  public:
     // load runs on the first tick; when it returns false the splash closes at once
     // (rejected), so that the caller can report the failure with nothing covering it.
     explicit frmSplashScreen(std::function<bool()> load, int intervalMs = 500,
@@ -26,10 +26,10 @@ public:
     QTimer SplashTimer;
     int16_t iSplashTick = 0;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void SplashTimer_Timer();
     std::function<bool()> load_;
 };

@@ -1,20 +1,21 @@
 // Pictures of every shell window in both languages, written into the build folder so a person
 // can look at them (test-output/shell_*.png).
-#include <QDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include "shell/about_dialog.h"
+#include <QDir>
+#include <QTest>
+
 #include "shell/app_state.h"
-#include "shell/calculator_window.h"
-#include "text/strings.h"
-#include "shell/language_dialog.h"
 #include "shell/language_service.h"
-#include "shell/options_dialog.h"
-#include "shell/splash_screen.h"
-#include "shell/system_choice_dialog.h"
+#include "shell/program/about_dialog.h"
+#include "shell/program/calculator_window.h"
+#include "shell/program/language_dialog.h"
+#include "shell/program/options_dialog.h"
+#include "shell/program/splash_screen.h"
+#include "shell/program/system_choice_dialog.h"
+#include "shell/shell_test_util.h"
 #include "shell/validating_edit.h"
-#include "shell_test_util.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {
@@ -41,7 +42,8 @@ TEST(ShellScreenshots, EveryWindowInBothLanguages) {
         Save(language, "language" + suffix);
         frmNewCorS system(app.settings);
         Save(system, "system_choice" + suffix);
-        frmAbout about(t.store());
+        test::RecordingDialogs dialogs;
+        frmAbout about(t.store(), dialogs);
         Save(about, "about" + suffix);
         frmCalc calc(true);
         Save(calc, "calculator" + suffix);

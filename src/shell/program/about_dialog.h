@@ -16,14 +16,16 @@ class QPushButton;
 namespace orpa {
 
 class SettingsStore;
+class UserDialogs;
 
 inline constexpr const char* kSectionTools = "Tools";
 inline constexpr const char* kKeySystemInfo = "SystemInfo";
 
 class frmAbout : public QDialog {
     Q_OBJECT
-public:
-    explicit frmAbout(SettingsStore& store, QWidget* parent = nullptr);
+  public:
+    // The box without a system-information tool says so through dialogs.
+    frmAbout(SettingsStore& store, UserDialogs& dialogs, QWidget* parent = nullptr);
     void SetCaptions();
     // Starts the system-information tool, or shows that there is none. True when started.
     bool StartSysInfo();
@@ -32,9 +34,10 @@ public:
     std::array<QFrame*, 2> Line1;
     QPushButton *cmdOK, *cmdSysInfo;
 
-private:
+  private:
     void ShowTitleAndVersion();
     SettingsStore& store_;
+    UserDialogs& dialogs_;
 };
 
 }  // namespace orpa

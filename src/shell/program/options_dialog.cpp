@@ -1,5 +1,4 @@
-#include "shell/options_dialog.h"
-#include "model/units.h"
+#include "shell/program/options_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,9 +11,10 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "model/units.h"
 #include "shell/app_state.h"
-#include "shell/artwork.h"
 #include "shell/language_service.h"
+#include "shell/program/artwork.h"
 #include "shell/ui_util.h"
 #include "shell/validating_edit.h"
 
@@ -22,8 +22,9 @@ namespace orpa {
 
 namespace {
 
-
-QRadioButton* Radio(QWidget* parent) { return new QRadioButton(parent); }
+QRadioButton* Radio(QWidget* parent) {
+    return new QRadioButton(parent);
+}
 
 }  // namespace
 
@@ -95,7 +96,8 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     Cancel_cmb = new QPushButton(this);
     Apply_cmb = new QPushButton(this);
     Done_cmb = new QPushButton(this);
-    for (QPushButton* b : {cmdDefault, Cancel_cmb, Apply_cmb, Done_cmb, cmbLambda}) b->setAutoDefault(false);
+    for (QPushButton* b : {cmdDefault, Cancel_cmb, Apply_cmb, Done_cmb, cmbLambda})
+        b->setAutoDefault(false);
     Done_cmb->setDefault(true);
 
     imgVelmor_Logo = new QLabel(this);
@@ -136,11 +138,17 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     // Option buttons run their handler when they become selected, check boxes when their
     // state changes, as when code sets them.
     for (QRadioButton* b : Meters_opt)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) Meters_opt_Click(); });
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) Meters_opt_Click();
+        });
     for (QRadioButton* b : optTempUnit)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) optTempUnit_Click(); });
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) optTempUnit_Click();
+        });
     for (QRadioButton* b : AutoCor_opt)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) UpdateApplyButton(); });
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) UpdateApplyButton();
+        });
     connect(pixelRes_chk, &QCheckBox::toggled, this, [this] { pixelRes_chk_Click(); });
     connect(cmbLambda, &QPushButton::clicked, this, [this] { cmbLambda_Click(); });
     connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
@@ -230,8 +238,7 @@ void frmOptions::UpdateApplyButton() {
                 optTempUnit[1]->isChecked() == !s.bCelsius;
     const int pixel = pixelRes_chk->isChecked() ? 1 : 0;
     same = same && pixel == s.iPixelRes &&
-           (pixel == 1 ||
-            TextValue(SPLRes_txt->text()) == static_cast<double>(s.fSPLResolution));
+           (pixel == 1 || TextValue(SPLRes_txt->text()) == static_cast<double>(s.fSPLResolution));
     double t = TextValue(txtTemp->text());
     if (optTempUnit[1]->isChecked()) t = (t - 32) / 1.8;
     same = same && t == static_cast<double>(s.fTemperature);

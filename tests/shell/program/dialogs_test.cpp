@@ -1,4 +1,6 @@
 // Language choice, system choice and About box, driven as a user would.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -6,20 +8,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "shell/about_dialog.h"
 #include "settings/settings.h"
-#include "text/strings.h"
-#include "shell/language_dialog.h"
 #include "shell/language_service.h"
-#include "shell/system_choice_dialog.h"
-#include "shell_test_util.h"
+#include "shell/program/about_dialog.h"
+#include "shell/program/language_dialog.h"
+#include "shell/program/system_choice_dialog.h"
+#include "shell/shell_test_util.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {
 
-using test::MessageRecorder;
+using test::RecordingDialogs;
 using test::TempStore;
 using test::WhenModal;
 
@@ -108,7 +109,7 @@ TEST_F(DialogsFixture, UnsupportedStoredLanguageReadsEnglishAndIsWrittenBackAsEn
 TEST_F(DialogsFixture, SystemChoice) {
     struct Case {
         bool compactBefore, queryBefore;
-        int choose;          // 0 standard, 1 compact, -1 close without OK
+        int choose;  // 0 standard, 1 compact, -1 close without OK
         bool tick;
         bool compactAfter, queryAfter;
     };
@@ -141,7 +142,8 @@ TEST_F(DialogsFixture, SystemChoice) {
 
 TEST_F(DialogsFixture, AboutShowsTitleVersionInBothLanguages) {
     TempStore t;
-    frmAbout d(t.store());
+    RecordingDialogs dialogs;
+    frmAbout d(t.store(), dialogs);
     EXPECT_EQ(d.windowTitle(), "About ORPA");
     EXPECT_EQ(d.lblVersion->text(), "Version 2.1.8");
     EXPECT_TRUE(d.lblTitle->text().startsWith("ORPA\n"));
@@ -173,18 +175,18 @@ TEST_F(DialogsFixture, SystemInfoStartsOnlyANamedExecutable) {
         bool started;
     };
     const Case cases[] = {
-        {"", false, false},                       // nothing named
-        {t.dir() + "/missing", false, false},     // named but absent
-        {plain, false, false},                    // a file that is not executable
-        {t.dir(), false, false},                  // a folder
+        {"", false, false},                    // nothing named
+        {t.dir() + "/missing", false, false},  // named but absent
+        {plain, false, false},                 // a file that is not executable
+        {t.dir(), false, false},               // a folder
         {script, true, true},
     };
     for (const Case& c : cases) {
         t.store().writeText(kSectionTools, kKeySystemInfo, c.setting);
         if (c.executable)
             QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-        MessageRecorder messages;
-        frmAbout d(t.store());
+        RecordingDialogs messages;
+        frmAbout d(t.store(), messages);
         EXPECT_EQ(d.StartSysInfo(), c.started) << c.setting.toStdString();
         EXPECT_EQ(messages.texts, c.started ? QStringList{} : QStringList{unavailable});
     }
