@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/array_drawing.h"
 #include "drawing/recording_canvas.h"
-#include "drawing/room_drawing.h"
-#include "project_fixture.h"
 
 namespace orpa {
 namespace {

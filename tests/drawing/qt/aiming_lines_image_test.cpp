@@ -9,7 +9,6 @@
 #include "drawing/project_fixture.h"
 #include "drawing/qt/image_test_util.h"
 #include "drawing/qt/qimage_canvas.h"
-#include "drawing/recording_canvas.h"
 #include "drawing/room_drawing.h"
 
 namespace orpa {

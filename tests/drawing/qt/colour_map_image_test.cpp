@@ -9,7 +9,6 @@
 #include "drawing/colour_map.h"
 #include "drawing/qt/image_test_util.h"
 #include "drawing/qt/qimage_canvas.h"
-#include "drawing/recording_canvas.h"
 
 namespace orpa {
 namespace {

@@ -9,10 +9,8 @@
 #include "drawing/project_fixture.h"
 #include "drawing/qt/image_test_util.h"
 #include "drawing/qt/qimage_canvas.h"
-#include "drawing/recording_canvas.h"
 #include "drawing/room_drawing.h"
 #include "drawing/scale.h"
-#include "text/strings.h"
 
 namespace orpa {
 namespace {

@@ -8,7 +8,6 @@
 
 #include "drawing/qt/image_test_util.h"
 #include "drawing/qt/qimage_canvas.h"
-#include "drawing/recording_canvas.h"
 #include "drawing/spl_graph.h"
 
 namespace orpa {
