@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "mainwindow/page_grid.h"
 
 class QFrame;

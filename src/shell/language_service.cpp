@@ -60,8 +60,4 @@ void LanguageService::setLanguage(int langId) {
     emit languageChanged(GetLangId());
 }
 
-QString MlText(int id) {
-    return QString::fromStdString(MlLoadString(id));
-}
-
 }  // namespace orpa

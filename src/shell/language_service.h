@@ -48,7 +48,4 @@ class LanguageService : public QObject {
     int qtLanguage_ = 0;  // language whose Qt translation is installed, 0 none tried yet
 };
 
-// A string of the table in the current language, for the windows.
-QString MlText(int id);
-
 }  // namespace orpa

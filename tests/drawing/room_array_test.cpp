@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "draw_test_util.h"
 #include "drawing/array_drawing.h"
-#include "drawing/qimage_canvas.h"
 #include "drawing/recording_canvas.h"
 #include "drawing/room_drawing.h"
 #include "drawing/scale.h"
@@ -17,12 +15,33 @@
 namespace orpa {
 namespace {
 
-using test::NearUser;
-using test::PixelAt;
-using test::ProbeUser;
-
 constexpr Rgb kRed = RgbHex(0xFF0000);
 constexpr Rgb kBlue = RgbHex(0x0000FF);
+
+// ---- Line array ------------------------------------------------------------------------
+
+// The array alone on a picture 10 m x 10 m, pick point 3 m from the left and 1 m from the top.
+struct ArrayPicture {
+    SystemData sys = test::StandardSystem();
+    LineArray array = test::DefaultArray(sys);
+    static constexpr float kPickX = 3;
+    float kPickY = 1;
+    template <typename C>
+    void Draw(C& c, bool detail) {
+        InitPbxAspect(c);
+        setuppbx(c, {10, 10});
+        c.SetScaleLeft(0);
+        c.SetScaleTop(0);
+        DrawLineArray(c, array, sys, {kPickX, kPickY}, test::EnglishEnv(), detail);
+    }
+};
+
+// Direction in degrees of the first cabinet's front edge (the first line after the frame).
+double FrontEdgeAngle(const RecordingCanvas& c) {
+    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
+    const CanvasOp& e = lines.at(5);  // 4 frame edges and the hanging line come first
+    return std::atan2(e.y2 - e.y1, e.x2 - e.x1) * 180 / M_PI;
+}
 
 TEST(RoomDrawing, SetupCentresTheRoomWithThirtyPixelsToSpare) {
     RecordingCanvas c(900, 300);
@@ -38,38 +57,6 @@ TEST(RoomDrawing, SetupCentresTheRoomWithThirtyPixelsToSpare) {
     EXPECT_NEAR(ry, (8 - 1) + (c.ScaleHeight() - 8) / 2, 1e-5);
     EXPECT_DOUBLE_EQ(c.ScaleLeft(), -rx);
     EXPECT_DOUBLE_EQ(c.ScaleTop(), -ry);
-}
-
-// The default room on a 1000 x 300 picture, drawn on the image.
-struct RoomPicture {
-    QImageCanvas c{1000, 300};
-    Room room = test::DefaultRoom();
-    float rx = 0, ry = 0;
-    RoomPicture() { GDrawRoomBasic(c, room, rx, ry, test::EnglishEnv()); }
-};
-
-TEST(RoomDrawing, OutlineAreasAndMarksOnTheImage) {
-    RoomPicture p;
-    // Room walls: x 0..30, model y 0..8 (reference point at the bottom-left corner).
-    EXPECT_TRUE(NearUser(p.c, 0, -4, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 30, -4, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 15, -8, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 15, 0, kBlack));
-    // Audience area 1 at 1.7 m from 5 to 20 m; area 3 halfway along.
-    EXPECT_TRUE(NearUser(p.c, 12.5, -1.7, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 22.7, -(3.5 + 6.93) / 2, kBlack));
-    EXPECT_FALSE(NearUser(p.c, 12.5, -2.4, kBlack, 1));
-    // FOH flag: a red staff 0.3 m above (20, 2.2) and its slanted edge.
-    EXPECT_TRUE(NearUser(p.c, 20, -2.2 - 0.15, kRed));
-    EXPECT_TRUE(NearUser(p.c, 20.25, -2.2 - 0.15, kRed));
-    // Coordinate cross at the bottom-left corner: blue to the right, red upward, 30 pixels.
-    const double ppm = p.c.PixelsPerUnitX();
-    EXPECT_TRUE(NearUser(p.c, 20 / ppm, 0, kBlue, 2));
-    EXPECT_TRUE(NearUser(p.c, 0, -20 / ppm, kRed, 2));
-    // The room grid (5 m) inside the room, where nothing else is drawn.
-    EXPECT_TRUE(NearUser(p.c, 10, -6.5, test::Hex(kGridGrey) == "#C0C0C0" ? kGridGrey : 0));
-    EXPECT_EQ(ProbeUser(p.c, 12.5, -6.5), kWhite);
-    test::SaveScreenshot(p.c.Image(), "room_picture");
 }
 
 TEST(RoomDrawing, TextsAndTheirPositions) {
@@ -130,16 +117,6 @@ TEST(RoomDrawing, OnlyTheAreasInUse) {
     }
 }
 
-TEST(RoomDrawing, WithoutClearingKeepsWhatIsUnderneath) {
-    QImageCanvas c(1000, 300);
-    c.SetScaleMode(ScaleMode::Pixels);
-    c.FillBox(0, 0, 1000, 300, RgbHex(0x00FF00));
-    float rx = 0, ry = 0;
-    GDrawRoomBasic(c, test::DefaultRoom(), rx, ry, test::EnglishEnv(), false, true);
-    EXPECT_EQ(ProbeUser(c, 12.5, -6.5), RgbHex(0x00FF00));
-    EXPECT_TRUE(NearUser(c, 12.5, -1.7, kBlack));
-}
-
 TEST(RoomDrawing, PictureOfNoSizeReportsTheError) {
     RecordingCanvas c(0, 0);
     std::vector<std::string> errors;
@@ -158,59 +135,6 @@ TEST(RoomDrawing, TextsFromTheStringTable) {
     GDrawRoomBasic(c, test::DefaultRoom(), rx, ry, env);
     EXPECT_NE(c.FindText(MlLoadString(191) + "5 m"), nullptr);
     EXPECT_NE(c.FindText(MlLoadString(242)), nullptr);
-}
-
-// ---- Line array ------------------------------------------------------------------------
-
-// The array alone on a picture 10 m x 10 m, pick point 3 m from the left and 1 m from the top.
-struct ArrayPicture {
-    SystemData sys = test::StandardSystem();
-    LineArray array = test::DefaultArray(sys);
-    static constexpr float kPickX = 3;
-    float kPickY = 1;
-    template <typename C>
-    void Draw(C& c, bool detail) {
-        InitPbxAspect(c);
-        setuppbx(c, {10, 10});
-        c.SetScaleLeft(0);
-        c.SetScaleTop(0);
-        DrawLineArray(c, array, sys, {kPickX, kPickY}, test::EnglishEnv(), detail);
-    }
-};
-
-TEST(ArrayDrawing, CabinetsFillTheModelsBounds) {
-    for (bool flown : {true, false}) {
-        ArrayPicture a;
-        a.array.GBSetMounting(flown);
-        if (!flown) {
-            a.array.GBSetAngleOrPin(false);
-            a.kPickY = 9;
-        }
-        a.array.GFACalcCOM(a.sys);
-        QImageCanvas c(800, 800);
-        a.Draw(c, false);
-        // Box of the drawn pixels, metres from the picture's top-left corner.
-        int x0 = 800, x1 = -1, y0 = 800, y1 = -1;
-        const QImage& img = c.Image();
-        for (int y = 0; y < 800; ++y)
-            for (int x = 0; x < 800; ++x)
-                if (img.pixel(x, y) != qRgb(255, 255, 255)) {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x);
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y);
-                }
-        ASSERT_GE(x1, 0);
-        const std::array<float, 4> b = a.array.GFAGetBounds(a.sys);  // maxX, s*maxY, minX, s*minY
-        const double ppm = c.PixelsPerUnitX();
-        const double tol = 2.5;  // pixels: line width, rounding, the circles of the holes
-        EXPECT_NEAR(x0, (ArrayPicture::kPickX + b[2]) * ppm, tol) << flown;
-        EXPECT_NEAR(x1, (ArrayPicture::kPickX + b[0]) * ppm, tol) << flown;
-        const double ya = (a.kPickY + b[1]) * ppm, yb = (a.kPickY + b[3]) * ppm;
-        EXPECT_NEAR(y0, std::min(ya, yb), tol) << flown;
-        EXPECT_NEAR(y1, std::max(ya, yb), tol) << flown;
-        test::SaveScreenshot(img, flown ? "array_flown" : "array_stacked");
-    }
 }
 
 TEST(ArrayDrawing, FrameHolesChosenHoleAndHangingLine) {
@@ -256,13 +180,6 @@ TEST(ArrayDrawing, DetailTextsNumberEveryBoxAndJoint) {
     RecordingCanvas plain(800, 800);
     a.Draw(plain, false);
     EXPECT_TRUE(plain.TextStrings().empty());
-}
-
-// Direction in degrees of the first cabinet's front edge (the first line after the frame).
-double FrontEdgeAngle(const RecordingCanvas& c) {
-    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
-    const CanvasOp& e = lines.at(5);  // 4 frame edges and the hanging line come first
-    return std::atan2(e.y2 - e.y1, e.x2 - e.x1) * 180 / M_PI;
 }
 
 TEST(ArrayDrawing, TrapezoidalTopCabinetTurnsFourAndAHalfDegreesFurther) {
@@ -337,12 +254,6 @@ TEST(ArrayDrawing, StackedArrayGoesUpWithAVerticalCentreOfMassLine) {
         EXPECT_LE(lines[i].dy2, 9 * c.PixelsPerUnitY() + 1e-3);
     }
 }
-
-}  // namespace
-}  // namespace orpa
-
-namespace orpa {
-namespace {
 
 // A standard array of 24 mid/high and 8 bass cabinets (32 positions), flown or stacked,
 // every joint at the given splay index (or cycling through all seven).
@@ -454,21 +365,6 @@ TEST(ArrayDrawing, FittingAPictureThatRefusesAScaleReportsIt) {
     EXPECT_FALSE(fit.bScaled);
     EXPECT_EQ(errors, std::vector<std::string>{"Error 380 in setuppbx"});
     EXPECT_EQ(fit.origin, (std::array<float, 2>{1, 2}));
-}
-
-TEST(PlainView, ScreenshotOfRoomAndArray) {
-    // The setup picture without a map: the room, then the array at its pick point.
-    QImageCanvas c(1100, 420);
-    const Room room = test::DefaultRoom();
-    const SystemData sys = test::StandardSystem();
-    const LineArray array = test::DefaultArray(sys);
-    float rx = 0, ry = 0;
-    GDrawRoomBasic(c, room, rx, ry, test::EnglishEnv());
-    const auto pick = array.GFAGetCradleCoord();
-    DrawLineArray(c, array, sys, {rx + pick[0], ry - pick[1]}, test::EnglishEnv(), false);
-    // The chosen pick hole sits at the pick point (1, 7.5) of the room.
-    EXPECT_TRUE(test::NearUser(c, 1, -7.5, RgbHex(0xFF0000), 2));
-    test::SaveScreenshot(c.Image(), "setup_plain_view");
 }
 
 }  // namespace

@@ -2,41 +2,40 @@
 // virtual X server; every input is a real mouse or keyboard event. Each step leaves a
 // screenshot in build/test-output/e2e/.
 
+#include <sched.h>
+
 #include <QCheckBox>
-#include <algorithm>
-#include <QPlainTextEdit>
-#include <memory>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QTimer>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
-#include <QTemporaryDir>
-#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
-#include <sched.h>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "acoustics/ui/progress_window.h"
+#include "driver.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/main_window.h"
 #include "model/line_array.h"
 #include "optimizer/ui/frm_optimize.h"
-
-#include "driver.h"
-#include "mainwindow/main_window.h"
 #include "session.h"
 #include "shell/app_state.h"
-#include "shell/language_dialog.h"
-#include "shell/options_dialog.h"
-#include "mainwindow/main_menu.h"
-#include "mainwindow/frm_main.h"
-#include <QMainWindow>
+#include "shell/program/language_dialog.h"
+#include "shell/program/options_dialog.h"
+#include "shell/program/startup.h"
+#include "shell/program/system_choice_dialog.h"
 #include "shell/settings_store.h"
-#include "shell/startup.h"
-#include "shell/system_choice_dialog.h"
 #include "shell/user_dialogs.h"
 
 namespace orpa::e2e {
@@ -106,7 +105,8 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     options.dataDir = QStringLiteral(ORPA_BIN_DIR);
     // The real dialogs: message boxes and file dialogs are answered with the mouse and keys.
     static QtUserDialogs dialogs;
-    s.main = StartProgram(App(), store, [] { return CreateMainWindow(App(), dialogs); }, options);
+    s.main = StartProgram(
+        App(), store, dialogs, [] { return CreateMainWindow(App(), dialogs); }, options);
     user.stop();
     ASSERT_TRUE(s.main);
     EXPECT_TRUE(s.languageQuestionShown);

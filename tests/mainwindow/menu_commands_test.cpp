@@ -1,9 +1,11 @@
 // The print version and the Tools, Options and Help commands of the main window, with the
 // modal dialogs driven the way a user would and the document viewer intercepted.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "fixture.h"
 #include "mainwindow/project_info_frame.h"
@@ -23,10 +24,10 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/sub_array_page.h"
-#include "shell/about_dialog.h"
-#include "shell/calculator_window.h"
-#include "shell/language_dialog.h"
-#include "shell/options_dialog.h"
+#include "shell/program/about_dialog.h"
+#include "shell/program/calculator_window.h"
+#include "shell/program/language_dialog.h"
+#include "shell/program/options_dialog.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
 #include "text/strings.h"

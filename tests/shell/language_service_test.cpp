@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/ui_util.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -26,11 +27,11 @@ struct Captioned {
     std::unique_ptr<QLabel> label = std::make_unique<QLabel>();
     std::vector<int> seen;
     Captioned() {
-        label->setText(MlText(6));
+        label->setText(Tr(6));
         QObject::connect(&LanguageService::instance(), &LanguageService::languageChanged,
                          label.get(), [this](int id) {
                              seen.push_back(id);
-                             label->setText(MlText(6));
+                             label->setText(Tr(6));
                          });
     }
 };
@@ -55,8 +56,8 @@ TEST_F(LanguageServiceTest, EveryLiveWindowSwitchesBeforeSetLanguageReturns) {
 
 TEST_F(LanguageServiceTest, TextsAreUtf8) {
     LanguageService::instance().setLanguage(kLangGerman);
-    EXPECT_EQ(MlText(15), QStringLiteral("Öffnungswinkel:"));
-    EXPECT_EQ(MlText(13), QString(QChar(0x00B0)));
+    EXPECT_EQ(Tr(15), QStringLiteral("Öffnungswinkel:"));
+    EXPECT_EQ(Tr(13), QString(QChar(0x00B0)));
 }
 
 // The texts of a message box's Yes, No and Cancel buttons, without their mnemonic marks.

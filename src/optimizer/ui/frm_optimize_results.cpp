@@ -2,12 +2,12 @@
 // main window's area graph, the selected array in the window's picture, Accept and Cancel.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 #include "drawing/array_drawing.h"
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "drawing/scale.h"
 #include "drawing/spl_graph.h"
 #include "optimizer/config_rating.h"

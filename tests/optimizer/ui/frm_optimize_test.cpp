@@ -19,10 +19,12 @@
 #include <mutex>
 #include <optional>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
+#include "shell/language_service.h"
+#include "support/recording_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -105,7 +107,8 @@ struct Main {
     int refreshCalls = 0;
     int areaSplCalls = 0;
     bool mapsCached = true;
-    QStringList messages;
+    test::RecordingDialogs dialogs;
+    QStringList& messages = dialogs.texts;
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 
     Main() {
@@ -115,10 +118,7 @@ struct Main {
 
     OptimizerHost Host() {
         OptimizerHost h;
-        h.message = [this](QWidget*, const QString& text, OptMsgButtons) {
-            messages << text;
-            return OptMsgAnswer::kOk;
-        };
+        h.dialogs = &dialogs;
         h.externalCallRefresh = [this](LineArray accepted) {
             ++refreshCalls;
             *project = std::move(accepted);
@@ -604,18 +604,10 @@ TEST(FrmOptimize, RefusedInputsLeaveTheWindowReady) {
     EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);
 }
 
-// Stands in for the language service.
-class LanguageSource : public QObject {
-    Q_OBJECT
-  signals:
-    void languageChanged(int langId);
-};
-
 TEST(FrmOptimize, CaptionsInBothLanguages) {
     Main main;
-    LanguageSource language;
     OptimizerHost host = main.Host();
-    host.languageSource = &language;
+    host.language = &LanguageService::instance();
     SetLangId(kLangGerman);
     FrmOptimize w(host);
     HandOff(w, *main.project, {2, 6});
@@ -648,10 +640,7 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
         {[&] { return w.Label8->text(); }, 170},
     };
     for (int lang : {kLangGerman, kLangEnglish}) {
-        if (lang != kLangGerman) {
-            SetLangId(lang);
-            emit language.languageChanged(lang);
-        }
+        if (lang != kLangGerman) LanguageService::instance().setLanguage(lang);
         for (const Caption& c : captions) {
             EXPECT_EQ(c.shown(), QString::fromStdString(MlLoadStringIn(lang, c.id)))
                 << lang << " " << c.id;
@@ -661,10 +650,8 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
     }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup Optimization"));
     EXPECT_EQ(w.cmdOptimize->text(), QStringLiteral("Begin Calculation"));
-    SetLangId(kLangEnglish);
+    LanguageService::instance().setLanguage(kLangEnglish);
 }
 
 }  // namespace
 }  // namespace orpa
-
-#include "frm_optimize_test.moc"
