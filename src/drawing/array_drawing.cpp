@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/numeric.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -13,7 +14,7 @@ constexpr Rgb kRed = RgbHex(0xFF0000);
 // Draws around a zero point given as distances from the left and top edges; restores the
 // picture's ScaleLeft and ScaleTop when it goes out of scope.
 class PlacedAt {
-public:
+  public:
     PlacedAt(Canvas& c, std::array<float, 2> origin)
         : c_(c), left_(c.ScaleLeft()), top_(c.ScaleTop()) {
         c.SetScaleLeft(-origin[0]);
@@ -26,7 +27,7 @@ public:
     PlacedAt(const PlacedAt&) = delete;
     PlacedAt& operator=(const PlacedAt&) = delete;
 
-private:
+  private:
     Canvas& c_;
     double left_, top_;
 };
@@ -47,7 +48,8 @@ void DrawLineArray(Canvas& pbx, const LineArray& array, const SystemData& sys,
     BoxPos pos = DrawSpeakerBox(pbx, sys, z, a, types[0], 1, mount, false, bDetail_, 0, env);
     const int used = array.NumUsed();
     for (int i = 1; i < used; ++i) {
-        const float joint = static_cast<float>(LineArray::SplayAngleOfIndex(angles[static_cast<size_t>(i)]));
+        const float joint =
+            static_cast<float>(LineArray::SplayAngleOfIndex(angles[static_cast<size_t>(i)]));
         a += joint;
         pos = DrawSpeakerBox(pbx, sys, {pos.fX, pos.fY}, a, types[static_cast<size_t>(i)],
                              static_cast<int16_t>(i + 1), mount, bDetail_, bDetail_, joint, env);
@@ -62,8 +64,8 @@ void DrawRiggingFrame(Canvas& pbx, const SystemData& sys, std::array<float, 2> f
     pbx.SetDrawWidth(1);
     auto R = [&](PointXY p) { return RotatePoint(p, -fAngle_); };
     const PointXY corners[4] = {R(cr.tCornerA), R(cr.tCornerB), R(cr.tCornerC), R(cr.tCornerD)};
-    const int holes = std::min<int>({cr.iNumHoles, static_cast<int>(cr.faHoleX.size()),
-                                     static_cast<int>(cr.faHoleY.size())});
+    const int holes = std::min<int>(
+        {cr.iNumHoles, static_cast<int>(cr.faHoleX.size()), static_cast<int>(cr.faHoleY.size())});
     if (bFlown_) {
         for (int i = 0; i < 4; ++i) {
             const PointXY& p = corners[i];
@@ -71,12 +73,14 @@ void DrawRiggingFrame(Canvas& pbx, const SystemData& sys, std::array<float, 2> f
             pbx.Line(p.fX, p.fY, q.fX, q.fY);
         }
         for (int i = 0; i < holes; ++i) {
-            const PointXY h = R({cr.faHoleX[static_cast<size_t>(i)], cr.faHoleY[static_cast<size_t>(i)]});
+            const PointXY h =
+                R({cr.faHoleX[static_cast<size_t>(i)], cr.faHoleY[static_cast<size_t>(i)]});
             pbx.Circle(h.fX, h.fY, cr.fHoleRadius);
         }
         if (holes > 0) {
             const int pin = (iPin_ >= 0 && iPin_ < holes) ? iPin_ : 0;
-            const PointXY h = R({cr.faHoleX[static_cast<size_t>(pin)], cr.faHoleY[static_cast<size_t>(pin)]});
+            const PointXY h =
+                R({cr.faHoleX[static_cast<size_t>(pin)], cr.faHoleY[static_cast<size_t>(pin)]});
             pbx.Circle(h.fX, h.fY, cr.fHoleRadius / 2, kRed);
             const PointXY com = R({faCOM_[0], faCOM_[1]});
             pbx.Circle(com.fX, com.fY, 0.05, kBlack);
@@ -91,8 +95,8 @@ void DrawRiggingFrame(Canvas& pbx, const SystemData& sys, std::array<float, 2> f
             const PointXY& q = corners[(i + 1) % 4];
             pbx.Line(p.fX, -p.fY, q.fX, -q.fY);
         }
-        const float m = std::min((corners[0].fY + corners[1].fY) / 2,
-                                 (corners[2].fY + corners[3].fY) / 2);
+        const float m =
+            std::min((corners[0].fY + corners[1].fY) / 2, (corners[2].fY + corners[3].fY) / 2);
         const PointXY P = RotatePoint({faCOM_[0], faCOM_[1]}, fAngle_);
         pbx.Circle(P.fX, P.fY, 0.05, kBlack);
         pbx.Line(P.fX, P.fY, P.fX, -m, kBlack);
@@ -117,13 +121,12 @@ BoxPos DrawSpeakerBox(Canvas& pbx, const SystemData& sys, std::array<float, 2> f
     if (iType_ != sys.types.giTypeBass) {
         line(g.tOrigin, g.tSymA);
         line(g.tTopGS, g.tSymB);
-        pbx.Arc(g.tArcCentre.fX, s * g.tArcCentre.fY, g.fArcRadius, g.fArcStart, g.fArcEnd,
-                kBlack);
+        pbx.Arc(g.tArcCentre.fX, s * g.tArcCentre.fY, g.fArcRadius, g.fArcStart, g.fArcEnd, kBlack);
         pbx.FillBoxBy(g.tCOMG.fX, s * g.tCOMG.fY, 0.01, s * 0.01, kRed);
     }
     if (bShowBoxNo_) {
         pbx.SetCurrent(g.tTopGS.fX / 3, s * g.tTopGS.fY / 3);
-        pbx.Print(env.Text(236) + std::to_string(iBoxNo_));
+        pbx.Print(env.Text(kStrBoxPrefix) + std::to_string(iBoxNo_));
     }
     if (bShowAngle_) {
         pbx.SetCurrent(g.tBackBottomG.fX, s * g.tBackBottomG.fY);

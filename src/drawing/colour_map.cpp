@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/numeric.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -35,18 +36,24 @@ Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_) {
     const int t = static_cast<int>(Fix((255.0 - (255.0 - f) * s / 256.0) * v / 256.0));
     const int vi = iVal_;
     switch (sector) {
-        case 0: return RgbOf(vi, t, p);
-        case 1: return RgbOf(q, vi, p);
-        case 2: return RgbOf(p, vi, t);
-        case 3: return RgbOf(p, q, vi);
-        case 4: return RgbOf(t, p, vi);
-        default: return RgbOf(vi, p, q);
+        case 0:
+            return RgbOf(vi, t, p);
+        case 1:
+            return RgbOf(q, vi, p);
+        case 2:
+            return RgbOf(p, vi, t);
+        case 3:
+            return RgbOf(p, q, vi);
+        case 4:
+            return RgbOf(t, p, vi);
+        default:
+            return RgbOf(vi, p, q);
     }
 }
 
 void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, float fCellW_,
                    float fCellH_, float fLeft_, float fTop_, const DrawEnv& env) {
-    env.Status(env.Text(237));
+    env.Status(env.Text(kStrRenderingMapping));
     const int nx = map.nx, ny = map.ny;
     if (nx <= 0 || ny <= 0 ||
         map.levels.size() != static_cast<size_t>(nx) * static_cast<size_t>(ny))
@@ -88,9 +95,9 @@ void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, 
         pbx.SetCurrent(tx, pbx.ScaleTop() + 1.2 * 0.018 * pbx.ScaleHeight() + k * step);
         pbx.Print(s);
     };
-    line(0, env.Text(239));
+    line(0, env.Text(kStrMax));
     line(1, NumToStr(RoundDecimals(fMax_, 1), 7, env.fmt.decimal) + "dB");
-    line(2, env.Text(240));
+    line(2, env.Text(kStrMin));
     line(3, NumToStr(RoundDecimals(fMin_, 1), 7, env.fmt.decimal) + "dB");
 
     DrawColorLegend(pbx, fMax_, fMin_);

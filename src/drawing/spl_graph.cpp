@@ -1,5 +1,4 @@
 #include "drawing/spl_graph.h"
-#include "model/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +6,8 @@
 #include <string>
 
 #include "model/numeric.h"
+#include "model/units.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -16,9 +17,13 @@ constexpr Rgb kMidGrey = RgbHex(0x909090);
 constexpr Rgb kTickGrey = RgbHex(0x808080);
 
 // Number of levels of a curve (the two trailing elements are its maximum and minimum).
-size_t LevelCount(std::span<const float> c) { return c.size() >= 2 ? c.size() - 2 : 0; }
+size_t LevelCount(std::span<const float> c) {
+    return c.size() >= 2 ? c.size() - 2 : 0;
+}
 
-bool Finite(float v) { return std::isfinite(v); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
 }  // namespace
 
 void DrawAreaSPLProfile(Canvas& pbx, std::span<const float> faSPL_, const AreaLine& area,
@@ -123,12 +128,13 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
     const double unitX = 1.0 / pbx.PixelsPerUnitX();
     const double rowTop = 2 * f;
     const double zeroLeft = -4 - 7;
-    const double zeroRight = zeroLeft + pbx.TextWidthPx(NumberItem(0, env.fmt) +
-                                                        (env.bUnitsMeters ? "m" : "ft")) * unitX;
+    const double zeroRight =
+        zeroLeft +
+        pbx.TextWidthPx(NumberItem(0, env.fmt) + (env.bUnitsMeters ? "m" : "ft")) * unitX;
     const bool hasLength = fLength_ > 0 && std::isfinite(fLength_);
-    const double gridStep = !hasLength             ? 0.0
-                            : env.bUnitsMeters     ? w / fLength_ * grid
-                                                   : w / (fLength_ * kFeetPerMetreExact) * grid;
+    const double gridStep = !hasLength         ? 0.0
+                            : env.bUnitsMeters ? w / fLength_ * grid
+                                               : w / (fLength_ * kFeetPerMetreExact) * grid;
     const bool distanceRow = hasLength && std::isfinite(gridStep) && gridStep >= 1.0;
     if (range / 10 <= maxLines) {
         const double s = firstMultiple(10);
@@ -149,7 +155,7 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
     }
 
     pbx.SetCurrent(pbx.ScaleWidth() / 2 + pbx.ScaleLeft() - 50, pbx.ScaleTop());
-    pbx.Print(env.Text(238) + std::to_string(iArea_));
+    pbx.Print(env.Text(kStrAreaSpaced) + std::to_string(iArea_));
 
     if (hasLength) {
         const double p = gridStep;

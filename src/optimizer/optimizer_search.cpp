@@ -546,7 +546,8 @@ std::string TooManyConfigsText(int64_t lNumConfigs, int langId) {
     // The message names the two options by their captions in the window.
     return MlFillText(MlLoadStringIn(langId, kStrTooManyConfigs),
                       {ConfigCountText(lNumConfigs), std::to_string(kMaxSearchConfigs),
-                       MlLoadStringIn(langId, 156), MlLoadStringIn(langId, 157)});
+                       MlLoadStringIn(langId, kStrAreaSpeakersOnly),
+                       MlLoadStringIn(langId, kStrNeighboringAnglesOnly)});
 }
 
 std::string Round2Text(double v, NumberFormat fmt) {

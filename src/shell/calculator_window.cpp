@@ -10,6 +10,7 @@
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
 #include "shell/validating_edit.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -151,11 +152,11 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
 }
 
 void frmCalc::SetCaptions() {
-    setWindowTitle(Tr(117));
-    Label16->setText(Tr(120));
-    Label18->setText(Tr(119));
-    Label20->setText(Tr(72));
-    Label21->setText(Tr(118));
+    setWindowTitle(Tr(kStrCalculatorTitle));
+    Label16->setText(Tr(kStrSide1));
+    Label18->setText(Tr(kStrSide2));
+    Label20->setText(Tr(kStrAngleHeader));
+    Label21->setText(Tr(kStrSide3));
 }
 
 void frmCalc::SideValidate(ValidatingEdit* box, int field) {
@@ -170,13 +171,14 @@ void frmCalc::CalcTriangle(int) {
     const TriangleResult r = orpa::CalcTriangle(a, b, c);
     if (r.check != TriangleCheck::kOk) {
         // Impossible triangle: the message in the picture, the angle box as it was.
-        Calc_pbx->ShowMessage(Tr(r.check == TriangleCheck::kSide1TooLong ? 192 : 193));
+        Calc_pbx->ShowMessage(Tr(r.check == TriangleCheck::kSide1TooLong ? kStrTriangleSide1Greater
+                                                                         : kStrTriangleSide1Less));
         return;
     }
     txtAngle->setText(SngText(r.fAngle));
     txtAngle->setCursorPosition(0);
-    const auto picture = LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(),
-                                        txtAngle->text().toStdString());
+    const auto picture =
+        LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(), txtAngle->text().toStdString());
     if (picture)
         Calc_pbx->ShowPicture(*picture);
     else

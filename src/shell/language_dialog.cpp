@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "text/strings.h"
 #include "shell/language_service.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -43,15 +43,16 @@ LanguageSelect::LanguageSelect(QWidget* parent) : QDialog(parent) {
 }
 
 void LanguageSelect::SetCaptions() {
-    setWindowTitle(Tr(245));
-    chkShowOnStartup->setText(Tr(246));
-    OKButton->setText(Tr(141));
+    setWindowTitle(Tr(kStrSelectLanguage));
+    chkShowOnStartup->setText(Tr(kStrShowLanguageDialogAtStart));
+    OKButton->setText(Tr(kStrOK));
 }
 
 void LanguageSelect::FillLanguageList() {
     LanguageList->clear();
     for (int id : MlLanguageList()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(MlNativeLanguageName(id)), LanguageList);
+        auto* item =
+            new QListWidgetItem(QString::fromStdString(MlNativeLanguageName(id)), LanguageList);
         item->setData(Qt::UserRole, id);
         if (id == GetLangId()) LanguageList->setCurrentItem(item);
     }

@@ -1,5 +1,4 @@
 #include "shell/options_dialog.h"
-#include "model/units.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,18 +11,21 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "model/units.h"
 #include "shell/app_state.h"
 #include "shell/artwork.h"
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
 #include "shell/validating_edit.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
 namespace {
 
-
-QRadioButton* Radio(QWidget* parent) { return new QRadioButton(parent); }
+QRadioButton* Radio(QWidget* parent) {
+    return new QRadioButton(parent);
+}
 
 }  // namespace
 
@@ -95,7 +97,8 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     Cancel_cmb = new QPushButton(this);
     Apply_cmb = new QPushButton(this);
     Done_cmb = new QPushButton(this);
-    for (QPushButton* b : {cmdDefault, Cancel_cmb, Apply_cmb, Done_cmb, cmbLambda}) b->setAutoDefault(false);
+    for (QPushButton* b : {cmdDefault, Cancel_cmb, Apply_cmb, Done_cmb, cmbLambda})
+        b->setAutoDefault(false);
     Done_cmb->setDefault(true);
 
     imgVelmor_Logo = new QLabel(this);
@@ -136,11 +139,17 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     // Option buttons run their handler when they become selected, check boxes when their
     // state changes, as when code sets them.
     for (QRadioButton* b : Meters_opt)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) Meters_opt_Click(); });
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) Meters_opt_Click();
+        });
     for (QRadioButton* b : optTempUnit)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) optTempUnit_Click(); });
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) optTempUnit_Click();
+        });
     for (QRadioButton* b : AutoCor_opt)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) { if (on) UpdateApplyButton(); });
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) UpdateApplyButton();
+        });
     connect(pixelRes_chk, &QCheckBox::toggled, this, [this] { pixelRes_chk_Click(); });
     connect(cmbLambda, &QPushButton::clicked, this, [this] { cmbLambda_Click(); });
     connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
@@ -164,33 +173,33 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
 }
 
 void frmOptions::SetCaptions() {
-    setWindowTitle(Tr(112));
-    Frame1->setTitle(Tr(137));
-    Meters_opt[0]->setText(Tr(139));
-    Meters_opt[1]->setText(Tr(138));
-    Frame2->setTitle(Tr(135));
-    Label1->setText(Tr(136));
-    AutoCor_opt[0]->setText(Tr(79));
-    AutoCor_opt[1]->setText(Tr(80));
-    fraTemp->setTitle(Tr(125));
-    optTempUnit[0]->setText(Tr(127));
-    optTempUnit[1]->setText(Tr(126));
-    Frame3->setTitle(Tr(128));
-    Label2->setText(Tr(131));
-    pixelRes_chk->setText(Tr(130));
-    cmbLambda->setText(Tr(129));
-    fraGrid->setTitle(Tr(122));
-    lblGrid[0]->setText(Tr(124));
-    lblGrid[1]->setText(Tr(8));
-    lblGrid[2]->setText(Tr(123));
-    Frame4->setTitle(Tr(268));
-    chkShowArrTyp->setText(Tr(269));
-    cmdDefault->setText(Tr(121));
-    Cancel_cmb->setText(Tr(132));
-    Apply_cmb->setText(Tr(133));
-    Done_cmb->setText(Tr(134));
+    setWindowTitle(Tr(kStrGeneralOptions));
+    Frame1->setTitle(Tr(kStrUnits));
+    Meters_opt[0]->setText(Tr(kStrMeters));
+    Meters_opt[1]->setText(Tr(kStrFeet));
+    Frame2->setTitle(Tr(kStrWarningsAndErrors));
+    Label1->setText(Tr(kStrAutoCorrectInvalidSetups));
+    AutoCor_opt[0]->setText(Tr(kStrYes));
+    AutoCor_opt[1]->setText(Tr(kStrNo));
+    fraTemp->setTitle(Tr(kStrTemperature));
+    optTempUnit[0]->setText(Tr(kStrCelsius));
+    optTempUnit[1]->setText(Tr(kStrFahrenheit));
+    Frame3->setTitle(Tr(kStrSPL));
+    Label2->setText(Tr(kStrSPLMappingResolution));
+    pixelRes_chk->setText(Tr(kStrPixel));
+    cmbLambda->setText(Tr(kStrLambdaEighth));
+    fraGrid->setTitle(Tr(kStrGridSize));
+    lblGrid[0]->setText(Tr(kStrRoomOption));
+    lblGrid[1]->setText(Tr(kStrRigging));
+    lblGrid[2]->setText(Tr(kStrAreaOption));
+    Frame4->setTitle(Tr(kStrStartup));
+    chkShowArrTyp->setText(Tr(kStrShowSystemSelection));
+    cmdDefault->setText(Tr(kStrDefault));
+    Cancel_cmb->setText(Tr(kStrCancel));
+    Apply_cmb->setText(Tr(kStrApply));
+    Done_cmb->setText(Tr(kStrOkMixed));
     // The placeholder of a pixel resolution follows the language too.
-    if (pixelRes_chk->isChecked()) SPLRes_txt->setText(Tr(232));
+    if (pixelRes_chk->isChecked()) SPLRes_txt->setText(Tr(kStrPixelDot));
 }
 
 void frmOptions::Form_Load() {
@@ -230,8 +239,7 @@ void frmOptions::UpdateApplyButton() {
                 optTempUnit[1]->isChecked() == !s.bCelsius;
     const int pixel = pixelRes_chk->isChecked() ? 1 : 0;
     same = same && pixel == s.iPixelRes &&
-           (pixel == 1 ||
-            TextValue(SPLRes_txt->text()) == static_cast<double>(s.fSPLResolution));
+           (pixel == 1 || TextValue(SPLRes_txt->text()) == static_cast<double>(s.fSPLResolution));
     double t = TextValue(txtTemp->text());
     if (optTempUnit[1]->isChecked()) t = (t - 32) / 1.8;
     same = same && t == static_cast<double>(s.fTemperature);
@@ -308,7 +316,7 @@ void frmOptions::pixelRes_chk_Click() {
     if (pixelRes_chk->isChecked()) {
         SPLRes_txt->setEnabled(false);
         fSavedSPLRes = ToSingle(TextValue(SPLRes_txt->text()));
-        SPLRes_txt->setText(Tr(232));
+        SPLRes_txt->setText(Tr(kStrPixelDot));
     } else {
         SPLRes_txt->setEnabled(true);
         SPLRes_txt->setText(SngText(fSavedSPLRes));

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -14,7 +15,8 @@ RtfPicture PictureFromImage(const QImage& image, const QString& caption) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG")) p.sPng.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (image.save(&buffer, "PNG"))
+        p.sPng.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return p;
 }
 
@@ -41,7 +43,7 @@ bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_, QStr
 
 bool SaveReport(QWidget* parent, const QString& sFile_, const std::vector<RtfItem>& atItems_) {
     if (CreateRTF(sFile_, atItems_)) return true;
-    ShowMessage(parent, Tr(221));
+    ShowMessage(parent, Tr(kStrRtfCreateFailed));
     return false;
 }
 

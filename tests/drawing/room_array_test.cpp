@@ -156,8 +156,8 @@ TEST(RoomDrawing, TextsFromTheStringTable) {
     DrawEnv env;  // no lookup given: the program's string table
     float rx = 0, ry = 0;
     GDrawRoomBasic(c, test::DefaultRoom(), rx, ry, env);
-    EXPECT_NE(c.FindText(MlLoadString(191) + "5 m"), nullptr);
-    EXPECT_NE(c.FindText(MlLoadString(242)), nullptr);
+    EXPECT_NE(c.FindText(MlLoadString(kStrScaleColonSpaced) + "5 m"), nullptr);
+    EXPECT_NE(c.FindText(MlLoadString(kStrRefMarker)), nullptr);
 }
 
 // ---- Line array ------------------------------------------------------------------------
@@ -246,7 +246,8 @@ TEST(ArrayDrawing, DetailTextsNumberEveryBoxAndJoint) {
     RecordingCanvas c(800, 800);
     a.Draw(c, true);
     std::vector<std::string> expected = {"Box 1"};
-    const char* angles[] = {"0°", "0°", "1.5°", "1.5°", "1.5°", "3°", "3°", "3°", "4.5°", "6°", "7.5°"};
+    const char* angles[] = {"0°", "0°", "1.5°", "1.5°", "1.5°", "3°",
+                            "3°", "3°", "4.5°", "6°",   "7.5°"};
     for (int i = 2; i <= 12; ++i) {
         expected.push_back("Box " + std::to_string(i));
         expected.push_back(angles[i - 2]);
@@ -281,7 +282,8 @@ TEST(ArrayDrawing, TrapezoidalTopCabinetTurnsFourAndAHalfDegreesFurther) {
     RecordingCanvas cs(800, 800), ct(800, 800);
     straight.Draw(cs, false);
     trapezoid.Draw(ct, false);
-    ASSERT_NEAR(straight.array.GFFirstAngle(straight.sys), trapezoid.array.GFFirstAngle(trapezoid.sys), 1e-6);
+    ASSERT_NEAR(straight.array.GFFirstAngle(straight.sys),
+                trapezoid.array.GFFirstAngle(trapezoid.sys), 1e-6);
     double d = FrontEdgeAngle(ct) - FrontEdgeAngle(cs);
     EXPECT_NEAR(std::abs(d), 4.5, 1e-3);
 }
@@ -305,7 +307,8 @@ TEST(ArrayDrawing, BassCabinetHasItsOutlineOnly) {
     EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
     // A mid/high cabinet has its symbol, arc and red centre-of-mass dot.
     RecordingCanvas m(800, 800);
-    DrawSpeakerBox(m, a.sys, {3, 1}, 0, a.sys.types.giTypeGerade, 1, 1, false, false, 0, test::EnglishEnv());
+    DrawSpeakerBox(m, a.sys, {3, 1}, 0, a.sys.types.giTypeGerade, 1, 1, false, false, 0,
+                   test::EnglishEnv());
     EXPECT_EQ(m.OpsOf(CanvasOp::Kind::Line).size(), 6u);
     EXPECT_EQ(m.OpsOf(CanvasOp::Kind::Arc).size(), 1u);
     ASSERT_EQ(m.OpsOf(CanvasOp::Kind::FillBox).size(), 1u);

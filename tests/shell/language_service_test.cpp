@@ -21,11 +21,11 @@ struct Captioned {
     std::unique_ptr<QLabel> label = std::make_unique<QLabel>();
     std::vector<int> seen;
     Captioned() {
-        label->setText(MlText(6));
+        label->setText(MlText(kStrLocation));
         QObject::connect(&LanguageService::instance(), &LanguageService::languageChanged,
                          label.get(), [this](int id) {
                              seen.push_back(id);
-                             label->setText(MlText(6));
+                             label->setText(MlText(kStrLocation));
                          });
     }
 };
@@ -50,8 +50,8 @@ TEST_F(LanguageServiceTest, EveryLiveWindowSwitchesBeforeSetLanguageReturns) {
 
 TEST_F(LanguageServiceTest, TextsAreUtf8) {
     LanguageService::instance().setLanguage(kLangGerman);
-    EXPECT_EQ(MlText(15), QStringLiteral("Öffnungswinkel:"));
-    EXPECT_EQ(MlText(13), QString(QChar(0x00B0)));
+    EXPECT_EQ(MlText(kStrOpeningAngle), QStringLiteral("Öffnungswinkel:"));
+    EXPECT_EQ(MlText(kStrDegreeSign), QString(QChar(0x00B0)));
 }
 
 }  // namespace

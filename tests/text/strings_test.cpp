@@ -70,10 +70,10 @@ TEST_F(StringsTest, FillTextReplacesNumberedPlaceholdersOnce) {
 }
 
 TEST_F(StringsTest, MissingGermanFallsBackToEnglish) {
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 176), "0°");
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 180), "   y: ");
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 250), "kg ");
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 260), "Change Speaker Type");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrZeroDegrees), "0°");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrPrintPickPointY), "   y: ");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrKgSuffix), "kg ");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrChangeSpeakerType), "Change Speaker Type");
 }
 
 TEST_F(StringsTest, IdsOutsideTheTableAreEmpty) {
@@ -84,8 +84,8 @@ TEST_F(StringsTest, IdsOutsideTheTableAreEmpty) {
 }
 
 TEST_F(StringsTest, UnsupportedLanguageReadsEnglish) {
-    EXPECT_EQ(MlLoadStringIn(1033, 2), "Project Info:");
-    EXPECT_EQ(MlLoadStringIn(0, 6), "Location");
+    EXPECT_EQ(MlLoadStringIn(1033, kStrProjectInfo), "Project Info:");
+    EXPECT_EQ(MlLoadStringIn(0, kStrLocation), "Location");
 }
 
 // Texts copied from the table, chosen for blanks, "&", quotes, backslash, umlauts and bars.
@@ -138,6 +138,11 @@ const Spot kSpots[] = {
     {kStrStartupInterrupted, "Start-up was interrupted.", "Der Programmstart wurde abgebrochen."},
     {kStrSettingsNotSaved, "The settings could not be saved in %1.",
      "Die Einstellungen konnten nicht in %1 gespeichert werden."},
+    {kStrViewerFailed, "The document could not be opened in a viewer:\n%1",
+     "Das Dokument konnte nicht angezeigt werden:\n%1"},
+    {kStrArrayUpdateFailed, "An error has occured updating the line array.",
+     "Beim Aktualisieren des Line-Arrays ist ein Fehler aufgetreten."},
+    {kStrErrorTitle, "Error", "Fehler"},
 };
 
 TEST_F(StringsTest, SpotChecksMatchTheTableCharacterForCharacter) {
@@ -149,8 +154,9 @@ TEST_F(StringsTest, SpotChecksMatchTheTableCharacterForCharacter) {
 }
 
 TEST_F(StringsTest, LongTitleIsTheSameInBothLanguages) {
-    EXPECT_FALSE(MlLoadStringIn(kLangEnglish, 144).empty());
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 144), MlLoadStringIn(kLangEnglish, 144));
+    EXPECT_FALSE(MlLoadStringIn(kLangEnglish, kStrAboutLongTitle).empty());
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrAboutLongTitle),
+              MlLoadStringIn(kLangEnglish, kStrAboutLongTitle));
 }
 
 TEST_F(StringsTest, SetLangIdAcceptsOnlyListedLanguages) {
@@ -167,12 +173,12 @@ TEST_F(StringsTest, SetLangIdAcceptsOnlyListedLanguages) {
 
 TEST_F(StringsTest, LoadStringFollowsTheCurrentLanguage) {
     EXPECT_EQ(GetLangId(), kLangEnglish);
-    EXPECT_EQ(MlLoadString(6), "Location");
+    EXPECT_EQ(MlLoadString(kStrLocation), "Location");
     SetLangId(kLangGerman);
-    EXPECT_EQ(MlLoadString(6), "Raum");
-    EXPECT_EQ(MlLoadString(250), "kg ");  // English fallback
+    EXPECT_EQ(MlLoadString(kStrLocation), "Raum");
+    EXPECT_EQ(MlLoadString(kStrKgSuffix), "kg ");  // English fallback
     SetLangId(kLangEnglish);
-    EXPECT_EQ(MlLoadString(6), "Location");
+    EXPECT_EQ(MlLoadString(kStrLocation), "Location");
 }
 
 TEST_F(StringsTest, LanguageNames) {

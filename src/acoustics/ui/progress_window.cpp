@@ -53,7 +53,7 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, QObject* languageSource)
         connect(languageSource, SIGNAL(languageChanged(int)), this, SLOT(onLanguageChanged(int)));
     }
     setCaptions();
-    label1_->setText(Text(243));  // "Calculating..."
+    label1_->setText(Text(kStrCalculatingEllipsis));  // "Calculating..."
     adjustSize();
     if (mainWindow) {
         const QRect m = mainWindow->frameGeometry();
@@ -73,10 +73,10 @@ QPointF ProgressWindow::CentreOn(const QRectF& main, const QSizeF& own) {
 }
 
 void ProgressWindow::setCaptions() {
-    abort_->setText(Text(172));   // "Abort"
-    label1_->setText(Text(175));  // "Calculating "
-    label2_->setText(Text(174));  // "Percent complete:"
-    shownPhase_ = -1;             // the phase text is shown again at the next refresh
+    abort_->setText(Text(kStrAbort));               // "Abort"
+    label1_->setText(Text(kStrCalculatingPrefix));  // "Calculating "
+    label2_->setText(Text(kStrPercentComplete));    // "Percent complete:"
+    shownPhase_ = -1;  // the phase text is shown again at the next refresh
 }
 
 void ProgressWindow::onLanguageChanged(int /*langId*/) {
@@ -114,7 +114,8 @@ void ProgressWindow::refresh() {
     if (!progress_) return;
     const int phase = progress_->iPhase.load();
     if (phase != shownPhase_ && phase != static_cast<int>(MapPhase::Idle)) {
-        label1_->setText(Text(phase == static_cast<int>(MapPhase::Raw) ? 234 : 235));
+        label1_->setText(Text(phase == static_cast<int>(MapPhase::Raw) ? kStrCalculatingRawSPL
+                                                                       : kStrCalculatingSummedSPL));
         shownPhase_ = phase;
     }
     setPercent(progress_->Percent());

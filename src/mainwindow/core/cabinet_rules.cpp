@@ -4,6 +4,7 @@
 
 #include "mainwindow/core/in_code_guard.h"
 #include "model/system_data.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -35,15 +36,15 @@ void FillCounts(ListControl* list, int last) {
 ArrayPanelTexts ArrayPanelTextsFor(int arrayType,
                                    const std::function<std::string(int)>& loadString) {
     ArrayPanelTexts t;
-    t.lblTotGer = loadString(61);
-    t.lblTotSch = loadString(60);
+    t.lblTotGer = loadString(kStrTvl6Straight);
+    t.lblTotSch = loadString(kStrTvl6Trapezoidal);
     if (arrayType == 0) {
         t.types = {"TVL 6 S", "TVL 6 T", "TVL 9 F"};
         t.midHighMax = 24;
         t.bassMax = 20;
         t.straightAndTrapezoid = true;
-        t.lblTotSub = loadString(247);
-        t.lblNumSpk = loadString(62);
+        t.lblTotSub = loadString(kStrTvl9Sub);
+        t.lblNumSpk = loadString(kStrTotalMidHigh);
     } else {
         t.types = {"TVL 4 C", "TVL 9 C"};
         t.midHighMax = 16;
@@ -62,10 +63,10 @@ bool AnyInvalid(const InvalidFlags& flags) {
 std::string SetupWarningText(int arrayType, const InvalidFlags& flags,
                              const std::function<std::string(int)>& loadString) {
     if (!AnyInvalid(flags)) return {};
-    std::string text = loadString(217);
-    const std::string numberOf = loadString(218);
+    std::string text = loadString(kStrInvalidParametersAre);
+    const std::string numberOf = loadString(kStrNumberOfPrefix);
     if (arrayType == 0) {
-        if (flags[kInvalidMidHigh]) text += loadString(219);
+        if (flags[kInvalidMidHigh]) text += loadString(kStrNumberOfMidHigh);
         if (flags[kInvalidStraight]) text += numberOf + "TVL 6 S";
         if (flags[kInvalidTrapezoid]) text += numberOf + "TVL 6 T";
         if (flags[kInvalidBass]) text += numberOf + "TVL 9 F";
@@ -75,7 +76,7 @@ std::string SetupWarningText(int arrayType, const InvalidFlags& flags,
         if (flags[kInvalidMidHigh]) text += numberOf + "TVL 4 C";
         if (flags[kInvalidBass]) text += numberOf + "TVL 9 C";
     }
-    if (flags[kInvalidAngles]) text += loadString(220);
+    if (flags[kInvalidAngles]) text += loadString(kStrOneOrMoreAngles);
     return text;
 }
 
@@ -246,14 +247,16 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
 
     int bassCount = 0;
     for (int i = 0; i <= L; ++i) bassCount += TypeOf(i) == codes.giTypeBass ? 1 : 0;
-    if (bassCount > kListRows - 1)
-        lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
+    if (bassCount > kListRows - 1) lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
 
     int G = 0, S = 0, B = 0;
     auto count = [&](int type) {
-        if (type == codes.giTypeGerade) ++G;
-        else if (type == codes.giTypeSchraeg) ++S;
-        else if (type == codes.giTypeBass) ++B;
+        if (type == codes.giTypeGerade)
+            ++G;
+        else if (type == codes.giTypeSchraeg)
+            ++S;
+        else if (type == codes.giTypeBass)
+            ++B;
     };
     bool invalidAngle = false;
     std::optional<AngleRange> lastRange;
@@ -261,8 +264,8 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
     for (int i = 1; i <= L; ++i) {
         const std::string oldAngle = lists_.angle[static_cast<size_t>(i - 1)]->SelectedText();
         count(TypeOf(i));
-        const bool rebuild = iChanged == kCheckAll || iChanged == i - 1 || iChanged == i ||
-                             iChanged == i + 1;
+        const bool rebuild =
+            iChanged == kCheckAll || iChanged == i - 1 || iChanged == i || iChanged == i + 1;
         if (rebuild)
             RebuildJoint(i - 1, oldAngle, TypeOf(i - 1), TypeOf(i), lastRange, autoCorrect,
                          invalidAngle);
