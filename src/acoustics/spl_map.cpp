@@ -1,5 +1,4 @@
 #include "acoustics/spl_map.h"
-#include "model/units.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include <thread>
 
 #include "acoustics/spl_fast.h"
+#include "model/units.h"
 #if defined(__linux__)
 #include <pthread.h>
 #include <sched.h>
@@ -180,7 +180,7 @@ SPLMapGrid SetupMapGrid(const MapGridInput& in) {
     g.fResY = in.fScaleH / static_cast<float>(in.iPixelsH);
     if (!in.bPixelRes) {
         const float minRes =
-            in.bUnitsMeters ? in.fSPLResolution : static_cast<float>(in.fSPLResolution * kMetresPerFoot);
+            static_cast<float>(in.fSPLResolution * MetresPerTyped(in.bUnitsMeters));
         if (g.fResX < minRes) g.fResX = minRes;
         if (g.fResY < minRes) g.fResY = minRes;
     }

@@ -132,9 +132,8 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
         zeroLeft +
         pbx.TextWidthPx(NumberItem(0, env.fmt) + (env.bUnitsMeters ? "m" : "ft")) * unitX;
     const bool hasLength = fLength_ > 0 && std::isfinite(fLength_);
-    const double gridStep = !hasLength         ? 0.0
-                            : env.bUnitsMeters ? w / fLength_ * grid
-                                               : w / (fLength_ * kFeetPerMetreExact) * grid;
+    const double gridStep =
+        hasLength ? w / (fLength_ * LabelPerMetre(env.bUnitsMeters)) * grid : 0.0;
     const bool distanceRow = hasLength && std::isfinite(gridStep) && gridStep >= 1.0;
     if (range / 10 <= maxLines) {
         const double s = firstMultiple(10);

@@ -25,7 +25,7 @@ std::string LineArray::GSGetPrintout(const SystemData& sys,
     auto R = [&](double v) { return NumToStr(RoundDecimals(v, 2), 7, format_.decimal); };
 
     const bool standard = iArrayType == 0;
-    const float f = bUnitsMeters_ ? 1.0f : kFeetPerMetre;
+    const float f = ShownPerMetre(bUnitsMeters_);
     const std::string unit = bUnitsMeters_ ? "m" : "ft";
     const float frameWeight = standard ? 33.0f : 12.0f;
     const int maxWeight = standard ? 850 : 350;

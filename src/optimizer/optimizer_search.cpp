@@ -198,7 +198,7 @@ float OptimizerSearch::SlopeStep() const {
 }
 
 FitLineReadouts OptimizerSearch::FitReadouts(bool bUnitsMeters, NumberFormat fmt) const {
-    const double u = bUnitsMeters ? 1.0 : kFeetPerMetreExact;
+    const double u = LabelPerMetre(bUnitsMeters);
     const float fFrom = faFitLine_[0] - fAreaZero_;
     const float fTo = faFitLine_[0] - fAreaZero_ + faFitLine_[1];
     const float fDelta = faFitLine_[1] * faFitLine_[2];

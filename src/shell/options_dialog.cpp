@@ -272,7 +272,7 @@ void frmOptions::ApplyOptions() {
         // The resolution kept aside under pixel resolution is held in the display unit: it
         // follows a new unit as the box's kept value does, so unticking the box later gives
         // the same length, not the old number in the new unit.
-        const double k = s.bUnitsMeters ? kMetresPerFootF : kFeetPerMetre;
+        const double k = s.bUnitsMeters ? MetresPerKept(false) : ShownPerMetre(false);
         s.fSPLResolution = ToSingle(RoundDecimals(static_cast<double>(s.fSPLResolution) * k, 3));
     }
     s.iPixelRes = pixelRes_chk->isChecked() ? 1 : 0;
@@ -286,7 +286,7 @@ void frmOptions::ApplyOptions() {
 
 void frmOptions::Meters_opt_Click() {
     const bool feet = Meters_opt[1]->isChecked();
-    const double k = feet ? kFeetPerMetre : kMetresPerFootF;
+    const double k = feet ? ShownPerMetre(false) : MetresPerKept(false);
     for (QLabel* u : lblUnits) u->setText(feet ? "ft" : "m");
     if (bShownMeters != Meters_opt[0]->isChecked()) {
         if (!pixelRes_chk->isChecked())
@@ -331,7 +331,8 @@ void frmOptions::cmbLambda_Click() {
     if (Meters_opt[0]->isChecked())
         SPLRes_txt->setText(DblText(RoundHalfEven(c * 1000 / 8000) / 1000));
     else
-        SPLRes_txt->setText(DblText(RoundHalfEven(c * 3280.8399200439453 / 8000) / 1000));
+        SPLRes_txt->setText(
+            DblText(RoundHalfEven(c * (1000.0 * ShownPerMetre(false)) / 8000) / 1000));
 }
 
 void frmOptions::cmdDefault_Click() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "mainwindow/core/input_text.h"
+#include "model/units.h"
 
 namespace orpa {
 
@@ -54,7 +55,7 @@ int16_t SplayIndexOfText(std::string_view text) {
 
 ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
                                       const SystemData& sys, bool unitsMeters) {
-    const double f = TypedFactor(unitsMeters);
+    const double f = MetresPerTyped(unitsMeters);
     ArrayUpdate result;
 
     AngleList angles{};
@@ -100,7 +101,7 @@ ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
 
 ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
                                      const NumberFormat& fmt) {
-    const double f = DisplayFactor(unitsMeters);
+    const double f = ShownPerMetre(unitsMeters);
     ArrayInputs in;
     in.numSpkIndex = array.GIGetNumSpeakers() - 1;
     in.numBassIndex = array.GIGetNumBass();
@@ -111,7 +112,8 @@ ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
     const TypeList types = array.GIAGetAllType();
     const AngleList angles = array.GIAGetAllAngle();
     const std::vector<std::string> table = LineArray::GSALookupAngles();
-    for (int i = 0; i < used; ++i) in.typeIndex[static_cast<size_t>(i)] = types[static_cast<size_t>(i)];
+    for (int i = 0; i < used; ++i)
+        in.typeIndex[static_cast<size_t>(i)] = types[static_cast<size_t>(i)];
     for (int i = 1; i < used; ++i) {
         const int16_t k = angles[static_cast<size_t>(i)];
         if (k >= 0 && k < static_cast<int>(table.size()))

@@ -35,12 +35,4 @@ std::string RoundedText(double v, int decimals, const NumberFormat& fmt) {
     return DblToStr(RoundDecimals(v, decimals), fmt.decimal);
 }
 
-double DisplayFactor(bool unitsMeters) {
-    return unitsMeters ? 1.0 : static_cast<double>(kFeetPerMetre);
-}
-
-double TypedFactor(bool unitsMeters) {
-    return unitsMeters ? 1.0 : kMetresPerFoot;
-}
-
 }  // namespace orpa

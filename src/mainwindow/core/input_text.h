@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/numeric.h"
+#include "model/units.h"
 
 namespace orpa {
 
@@ -31,8 +32,9 @@ std::string SingleText(float v, const NumberFormat& fmt);
 // A value rounded to n decimals (halves to even) as 64-bit text.
 std::string RoundedText(double v, int decimals, const NumberFormat& fmt);
 
-// Feet per metre for shown lengths (1 in metres) and metres per typed unit (1 in metres).
-double DisplayFactor(bool unitsMeters);
-double TypedFactor(bool unitsMeters);
+// transitional: remove when src/mainwindow uses ShownPerMetre (model/units.h)
+inline double DisplayFactor(bool unitsMeters) {
+    return ShownPerMetre(unitsMeters);
+}
 
 }  // namespace orpa

@@ -17,11 +17,6 @@ double R2(double v) {
     return RoundDecimals(v, 2);
 }
 
-// Metres per display unit as a 32-bit float.
-double SubLengthFactor(bool unitsMeters) {
-    return unitsMeters ? 1.0 : static_cast<double>(kMetresPerFootF);
-}
-
 }  // namespace
 
 std::string SubPositionText(std::string_view typed, const NumberFormat& fmt) {
@@ -29,7 +24,7 @@ std::string SubPositionText(std::string_view typed, const NumberFormat& fmt) {
 }
 
 float SubPositionMetres(std::string_view text, bool unitsMeters) {
-    return ToSingle(ReadNumber(text) * SubLengthFactor(unitsMeters));
+    return ToSingle(ReadNumber(text) * MetresPerKept(unitsMeters));
 }
 
 float ClampOpeningAngle(double a) {
@@ -51,8 +46,8 @@ SubStackResult CalcSubStack(std::string_view positionText, std::string_view angl
     r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kSubDegToRad) / 4.0)));
     // The delay is taken from the distance as it is shown.
     const double v = ReadNumber(DoubleText(r.virtualDistance, fmt));
-    r.delayMs = soundSpeed > 0 ? std::fabs(R2(v * SubLengthFactor(unitsMeters) * 1000.0 / soundSpeed))
-                               : 0.0;
+    r.delayMs =
+        soundSpeed > 0 ? std::fabs(R2(v * MetresPerKept(unitsMeters) * 1000.0 / soundSpeed)) : 0.0;
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mainwindow/core/input_text.h"
+#include "model/units.h"
 
 namespace orpa {
 
@@ -48,8 +49,7 @@ AudienceArea AreaOf(const Room& room, int i) {
 }
 
 // Two typed lengths as metres; empty when one lies beyond the float range.
-std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::string& b,
-                                             double t) {
+std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::string& b, double t) {
     const std::optional<float> x = ReadSingle(a, t);
     const std::optional<float> y = ReadSingle(b, t);
     if (!x || !y) return std::nullopt;
@@ -94,7 +94,7 @@ AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberForma
 }
 
 VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unitsMeters) {
-    const double t = TypedFactor(unitsMeters);
+    const double t = MetresPerTyped(unitsMeters);
     VenueRefusals refused;
     const int lastArea = texts.numAreasIndex;
     for (int i = 0; i < kMaxAreas; ++i) {
@@ -104,7 +104,8 @@ VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unit
             const AreaBoxes& b = texts.areas[static_cast<size_t>(i)];
             for (int k = 0; k < kNumAreaBoxes; ++k) {
                 // The angle (box 4) is in degrees whatever the length unit.
-                const std::optional<float> v = ReadSingle(b[static_cast<size_t>(k)], k == 4 ? 1.0 : t);
+                const std::optional<float> v =
+                    ReadSingle(b[static_cast<size_t>(k)], k == 4 ? 1.0 : t);
                 if (!v) {
                     readable = false;
                     break;
@@ -125,7 +126,7 @@ VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unit
 }
 
 VenueTexts VenueTextsFromRoom(const Room& room, bool unitsMeters, const NumberFormat& fmt) {
-    const double f = DisplayFactor(unitsMeters);
+    const double f = ShownPerMetre(unitsMeters);
     auto len = [&](float v) { return RoundedText(static_cast<double>(v) * f, 3, fmt); };
     VenueTexts t;
     t.numAreasIndex = room.GIGetNumAreas() - 1;
