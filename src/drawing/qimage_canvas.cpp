@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "model/numeric.h"
 
 namespace orpa {
 
@@ -16,7 +17,9 @@ QImageCanvas::QImageCanvas(int pixelWidth, int pixelHeight)
     font_.setPixelSize(11);
 }
 
-double QImageCanvas::TextHeightPx() const { return QFontMetricsF(font_).height(); }
+double QImageCanvas::TextHeightPx() const {
+    return QFontMetricsF(font_).height();
+}
 
 double QImageCanvas::TextWidthPx(std::string_view text) const {
     return QFontMetricsF(font_).horizontalAdvance(
@@ -51,8 +54,10 @@ bool ClipLine(double& x1, double& y1, double& x2, double& y2) {
             if (q[i] < 0) return false;
         } else {
             const double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
         }
     }
     if (t0 > t1) return false;
@@ -64,7 +69,9 @@ bool ClipLine(double& x1, double& y1, double& x2, double& y2) {
     return true;
 }
 
-double Pull(double v) { return std::clamp(v, -kFar, kFar); }
+double Pull(double v) {
+    return std::clamp(v, -kFar, kFar);
+}
 
 // The device pixel a coordinate lies in.
 int PixelOf(double v) {
@@ -132,19 +139,20 @@ void QImageCanvas::Render(const CanvasOp& op) {
             break;
         case CanvasOp::Kind::Arc: {
             if (op.drx >= kFar) break;
-            constexpr double kTwoPi = 2.0 * std::numbers::pi;
+            constexpr double kTwoPi = 2.0 * kPi;
             double span = std::fmod(op.a2 - op.a1, kTwoPi);
             if (span < 0) span += kTwoPi;
             if (span == 0) break;
             const QRectF r(Pull(op.dx1) - op.drx, Pull(op.dy1) - op.dry, 2 * op.drx, 2 * op.dry);
-            const int a16 = static_cast<int>(std::lround(op.a1 * 180.0 / std::numbers::pi * 16.0));
-            const int s16 = static_cast<int>(std::lround(span * 180.0 / std::numbers::pi * 16.0));
+            const int a16 = static_cast<int>(std::lround(op.a1 * 180.0 / kPi * 16.0));
+            const int s16 = static_cast<int>(std::lround(span * 180.0 / kPi * 16.0));
             p.drawArc(r, a16, s16);
             break;
         }
         case CanvasOp::Kind::Text: {
             p.setFont(font_);
-            const QString s = QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size()));
+            const QString s =
+                QString::fromUtf8(op.text.data(), static_cast<qsizetype>(op.text.size()));
             const QFontMetricsF fm(font_);
             p.drawText(QPointF(Pull(op.dx1), Pull(op.dy1) + fm.ascent()), s);
             break;
@@ -183,15 +191,18 @@ void QImageCanvas::RenderCells(const CellBlock& block) {
     int prevY = PixelBoundary(ToDeviceY(block.yEdges[0]));
     for (int r = 0; r < nr; ++r) {
         const int nextY = PixelBoundary(ToDeviceY(block.yEdges[static_cast<size_t>(r) + 1]));
-        const int y0 = std::max(0, std::min(prevY, nextY)), y1 = std::min(h, std::max(prevY, nextY));
+        const int y0 = std::max(0, std::min(prevY, nextY)),
+                  y1 = std::min(h, std::max(prevY, nextY));
         prevY = nextY;
         if (y0 >= y1) continue;
         const float* row = block.levels.data() + static_cast<size_t>(r) * static_cast<size_t>(nc);
         auto* first = reinterpret_cast<QRgb*>(image_.scanLine(y0));
         for (const Span& s : cols) {
             const QRgb px = lut[static_cast<size_t>(block.Hue(row[s.c]))];
-            if (s.x1 - s.x0 == 1) first[s.x0] = px;
-            else std::fill(first + s.x0, first + s.x1, px);
+            if (s.x1 - s.x0 == 1)
+                first[s.x0] = px;
+            else
+                std::fill(first + s.x0, first + s.x1, px);
         }
         for (int y = y0 + 1; y < y1; ++y)
             std::copy(first + spanX0, first + spanX1,

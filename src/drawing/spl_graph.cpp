@@ -37,7 +37,7 @@ void DrawAreaSPLProfile(Canvas& pbx, std::span<const float> faSPL_, const AreaLi
     pbx.SetScaleTop(keepTop + area[1]);
 
     const float step = len / static_cast<float>(n);
-    const double a = area[4] * 0.017453292;
+    const double a = area[4] * kAreaTiltDegToRad;
     const double sx = std::cos(a) * step, sy = std::sin(a) * step;
     double ky = 0, base = 0;
     if (fMax_ != fMin_) {

@@ -69,7 +69,7 @@ void TrianglePictureBox::paintEvent(QPaintEvent*) {
     const QPointF c = px(pic.arcX, pic.arcY);
     if (r > 0 && pic.arcEnd > 0)
         p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0,
-                  static_cast<int>(std::lround(pic.arcEnd * 180 / M_PI * 16)));
+                  static_cast<int>(std::lround(pic.arcEnd * 180 / kPi * 16)));
     for (const TriangleLabel& t : pic.labels) {
         const QPointF at = px(t.x, t.y);
         p.drawText(QRectF(at, QSizeF(w, h)), Qt::AlignLeft | Qt::AlignTop,

@@ -10,9 +10,6 @@ namespace orpa {
 
 namespace {
 
-// Degrees to radians as the calculator has always used it (a 32-bit float).
-constexpr float kSubDegToRad = 0.017453292f;
-
 double R2(double v) {
     return RoundDecimals(v, 2);
 }
@@ -43,7 +40,7 @@ SubStackResult CalcSubStack(std::string_view positionText, std::string_view angl
     const double x = ReadNumber(positionText);
     const double a = ReadNumber(angleText);
     SubStackResult r;
-    r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kSubDegToRad) / 4.0)));
+    r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kDegToRad) / 4.0)));
     // The delay is taken from the distance as it is shown.
     const double v = ReadNumber(DoubleText(r.virtualDistance, fmt));
     r.delayMs =

@@ -10,9 +10,6 @@ namespace orpa {
 
 namespace {
 
-// Degrees to radians as the area geometry has always used it (a 32-bit float).
-constexpr float kAreaDegToRad = 0.0174532924f;
-
 // The first `chars` code points of UTF-8 text (the rest of a malformed text as it is, so
 // the model refuses it).
 std::string_view CutToChars(std::string_view text, size_t chars) {
@@ -86,7 +83,7 @@ AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberForma
         out.angle = RoundedText(Atan2Deg(ToSingle(dx), ToSingle(dy)), 2, fmt);
     } else if (mode == static_cast<int>(AreaEdit::kStart) ||
                mode == static_cast<int>(AreaEdit::kAngleOrLength)) {
-        const double rad = a * static_cast<double>(kAreaDegToRad);
+        const double rad = a * static_cast<double>(kDegToRad);
         out.endX = RoundedText(x1 + l * std::cos(rad), 2, fmt);
         out.endY = RoundedText(y1 + l * std::sin(rad), 2, fmt);
     }
