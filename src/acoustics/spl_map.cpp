@@ -209,14 +209,14 @@ uint64_t MapStamp(const SPLMapGrid& grid, const SplScene& scene) {
     h.Add(grid.fOy);
     h.Add(grid.fRoomH);
     const int n = scene.numPositions < 0               ? 0
-                  : scene.numPositions > kMaxPositions ? kMaxPositions
+                  : scene.numPositions > kNumPositions ? kNumPositions
                                                        : scene.numPositions;
     for (int j = 0; j < n; ++j) {
         if (!scene.Radiates(j)) continue;
         h.Add(j);
         h.Add(scene.origins[static_cast<size_t>(j)]);
-        h.Add(scene.origins[static_cast<size_t>(j + kMaxPositions)]);
-        h.Add(scene.origins[static_cast<size_t>(j + 2 * kMaxPositions)]);
+        h.Add(scene.origins[static_cast<size_t>(j + kNumPositions)]);
+        h.Add(scene.origins[static_cast<size_t>(j + 2 * kNumPositions)]);
     }
     h.Add(scene.level.v.data(), sizeof(float) * scene.level.v.size());
     h.Add(scene.phase.v.data(), sizeof(float) * scene.phase.v.size());

@@ -103,7 +103,7 @@ void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
         for (int k = 1; k <= holeCount; ++k) pins->Add(Num(k));
         pins->Select(0);
     }
-    for (int i = 0; i < kListRows; ++i) {
+    for (int i = 0; i < kNumPositions; ++i) {
         ListControl* t = lists_.type[static_cast<size_t>(i)];
         t->Fill(texts.types);
         t->Select(0);
@@ -150,7 +150,7 @@ bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapez
 }
 
 bool CabinetListRules::SetRowType(int position, int typeCode) {
-    if (position < 0 || position >= kListRows) return false;
+    if (position < 0 || position >= kNumPositions) return false;
     InCodeGuard inCode(host_.IsInCode());
     ListControl* t = lists_.type[static_cast<size_t>(position)];
     const bool ok = typeCode >= 0 && typeCode < t->Count();
@@ -159,7 +159,7 @@ bool CabinetListRules::SetRowType(int position, int typeCode) {
 }
 
 bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
-    if (joint < 0 || joint >= kListJoints) return false;
+    if (joint < 0 || joint >= kNumJoints) return false;
     if (angleIndex < 0 || angleIndex >= kNumSplayAngles) return false;
     InCodeGuard inCode(host_.IsInCode());
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(
@@ -168,7 +168,7 @@ bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
 }
 
 bool CabinetListRules::SetJointText(int joint, const std::string& text) {
-    if (joint < 0 || joint >= kListJoints) return false;
+    if (joint < 0 || joint >= kNumJoints) return false;
     InCodeGuard inCode(host_.IsInCode());
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(text);
     return true;
@@ -180,7 +180,7 @@ int CabinetListRules::LastUsedPosition() const {
     const int spk = Sel(lists_.numSpk);
     const int bass = Sel(lists_.numBass);
     // A list without a selection adds nothing beyond its own "no selection".
-    return std::min(spk + bass, kListRows - 1);
+    return std::min(spk + bass, kNumPositions - 1);
 }
 
 int CabinetListRules::TypeOf(int position) const {
@@ -247,7 +247,7 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
 
     int bassCount = 0;
     for (int i = 0; i <= L; ++i) bassCount += TypeOf(i) == codes.giTypeBass ? 1 : 0;
-    if (bassCount > kListRows - 1) lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
+    if (bassCount > kNumPositions - 1) lists_.type[kNumPositions - 1]->Select(codes.giTypeGerade);
 
     int G = 0, S = 0, B = 0;
     auto count = [&](int type) {
@@ -334,13 +334,13 @@ void CabinetListRules::MoveRowsUp(int from, int last) {
 void CabinetListRules::AutoCorrectNumSpk() {
     InCodeGuard inCode(host_.IsInCode());
     // Both modes: the two counts never need more than the 32 rows.
-    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kListRows - 1)
-        lists_.numSpk->Select(kListRows - 1 - Sel(lists_.numBass));
+    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
+        lists_.numSpk->Select(kNumPositions - 1 - Sel(lists_.numBass));
     if (!host_.AutoCorrect()) return;
 
     const int arrayType = host_.ArrayType();
     const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(arrayType));
-    const int T = std::clamp(host_.ModelRowsInUse(), 0, kListRows);
+    const int T = std::clamp(host_.ModelRowsInUse(), 0, kNumPositions);
     int N = 0;
     for (int i = 0; i < T; ++i) N += TypeOf(i) != codes.giTypeBass ? 1 : 0;
     const int W = Sel(lists_.numSpk) + 1;
@@ -353,7 +353,7 @@ void CabinetListRules::AutoCorrectNumSpk() {
             MoveRowsUp(j, T - 1);
         }
     } else if (N < W) {
-        const int last = std::min(Sel(lists_.numSpk) + Sel(lists_.numBass), kListRows - 1);
+        const int last = std::min(Sel(lists_.numSpk) + Sel(lists_.numBass), kNumPositions - 1);
         for (int p = T; p <= last; ++p) {
             int type = codes.giTypeGerade;
             if (arrayType == 0 && p % 2 == 0) type = codes.giTypeSchraeg;
@@ -364,15 +364,15 @@ void CabinetListRules::AutoCorrectNumSpk() {
 
 void CabinetListRules::AutoCorrectNumBass() {
     InCodeGuard inCode(host_.IsInCode());
-    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kListRows - 1)
-        lists_.numBass->Select(kListRows - 1 - Sel(lists_.numSpk));
+    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
+        lists_.numBass->Select(kNumPositions - 1 - Sel(lists_.numSpk));
     if (!host_.AutoCorrect()) return;
 
     const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(host_.ArrayType()));
-    const int T = std::clamp(host_.ModelRowsInUse(), 0, kListRows);
+    const int T = std::clamp(host_.ModelRowsInUse(), 0, kNumPositions);
     int N = 0;
     for (int i = 0; i < T; ++i) N += TypeOf(i) == codes.giTypeBass ? 1 : 0;
-    if (N > kListRows - 1) lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
+    if (N > kNumPositions - 1) lists_.type[kNumPositions - 1]->Select(codes.giTypeGerade);
     const int W = Sel(lists_.numBass);
     if (N > W) {
         // The bass cabinets nearest the frame go first.
@@ -426,7 +426,7 @@ void CabinetListRules::cmbNumSpk_Click() {
     if (host_.ArrayType() != 0) {
         // The compact system's only mid/high cabinet: its count is the straight count.
         InCodeGuard inCode(host_.IsInCode());
-        FillCounts(lists_.numGer, kListRows);
+        FillCounts(lists_.numGer, kNumPositions);
         lists_.numGer->Select(Sel(lists_.numSpk) + 1);
     }
     AutoCorrectNumSpk();
