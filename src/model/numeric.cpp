@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "model/cp1252.h"
+
 namespace orpa {
 
 namespace {
@@ -254,31 +256,14 @@ int32_t IntMod(double a, double b) {
     return Saturate<int32_t>(static_cast<double>(ia % ib));
 }
 
-std::string Utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    return out;
-}
-
 namespace {
 std::string ReplacePoint(std::string s, char32_t decimalSep) {
     if (decimalSep == U'.') return s;
     size_t p = s.find('.');
-    if (p != std::string::npos) s.replace(p, 1, Utf8(decimalSep));
+    if (p == std::string::npos) return s;
+    std::string sep;
+    AppendUtf8(sep, decimalSep);
+    s.replace(p, 1, sep);
     return s;
 }
 }  // namespace

@@ -111,7 +111,4 @@ struct NumberFormat {
     char32_t decimal = U'.';
 };
 
-// UTF-8 text of one code point.
-std::string Utf8(char32_t c);
-
 }  // namespace orpa
