@@ -268,6 +268,12 @@ std::string ReplacePoint(std::string s, char32_t decimalSep) {
 }
 }  // namespace
 
+NumberFormat NumberFormatFor(char32_t localeDecimal) {
+    NumberFormat fmt;
+    fmt.decimal = (localeDecimal == U',' || localeDecimal == U'.') ? localeDecimal : U'.';
+    return fmt;
+}
+
 std::string NumToStr(double v, int significant, char32_t decimalSep) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";

@@ -90,6 +90,16 @@ int32_t IntMod(double a, double b);
 
 // ---- Number to text ------------------------------------------------------------------------
 
+// The user's number format, passed in by the windows (the toolkit-free code never asks the
+// locale): decimal separator as a code point.
+struct NumberFormat {
+    char32_t decimal = U'.';
+};
+
+// The one rule for the decimal separator of shown numbers: the locale's when it is "," or ".",
+// "." for any other, so that every number shown reads back through StrToNum as the same value.
+NumberFormat NumberFormatFor(char32_t localeDecimal);
+
 // A number as text with up to `significant` significant digits (7 for a 32-bit float, 15 for
 // a 64-bit float), no trailing zeros, exponent form ("1.5E+07", "1E-05") for very large or
 // small values, and `decimalSep` as decimal separator.
@@ -100,15 +110,20 @@ inline std::string SngToStr(float v, char32_t decimalSep = U'.') {
 inline std::string DblToStr(double v, char32_t decimalSep = U'.') {
     return NumToStr(v, 15, decimalSep);
 }
+inline std::string SngToStr(float v, NumberFormat fmt) {
+    return SngToStr(v, fmt.decimal);
+}
+inline std::string DblToStr(double v, NumberFormat fmt) {
+    return DblToStr(v, fmt.decimal);
+}
+// A value rounded to n decimals (halves to even) as 64-bit text; a value that rounds to zero
+// reads "0", never "-0".
+inline std::string RoundedText(double v, int decimals, NumberFormat fmt) {
+    return DblToStr(RoundDecimals(v, decimals), fmt);
+}
 
 // A fixed-point text with exactly `decimals` decimals (rounded half to even on the decimal
 // value) and `decimalSep` as separator, e.g. FormatFixed(1.25, 1) == "1.2".
 std::string FormatFixed(double v, int decimals, char32_t decimalSep = U'.');
-
-// The user's number format, passed in by the windows (the toolkit-free code never asks the
-// locale): decimal separator as a code point.
-struct NumberFormat {
-    char32_t decimal = U'.';
-};
 
 }  // namespace orpa

@@ -133,7 +133,8 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
     connect(txtXtwo, &ValidatingEdit::validate, this, [this] { SideValidate(txtXtwo, 1); });
     connect(txtLength, &ValidatingEdit::validate, this, [this] { SideValidate(txtLength, 3); });
     connect(txtAngle, &ValidatingEdit::validate, this, [this] {
-        txtAngle->setText(DblText(TextValue(txtAngle->text())));
+        txtAngle->setText(
+            QString::fromStdString(DblToStr(StrToNum(txtAngle->text()), UserNumberFormat())));
         if (!bLoading) CalcTriangle(2);
     });
     connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
@@ -160,14 +161,15 @@ void frmCalc::SetCaptions() {
 }
 
 void frmCalc::SideValidate(ValidatingEdit* box, int field) {
-    box->setText(DblText(std::fabs(TextValue(box->text()))));
+    box->setText(
+        QString::fromStdString(DblToStr(std::fabs(StrToNum(box->text())), UserNumberFormat())));
     if (!bLoading) CalcTriangle(field);
 }
 
 void frmCalc::CalcTriangle(int) {
-    const double a = TextValue(txtXone->text());
-    const double b = TextValue(txtXtwo->text());
-    const double c = TextValue(txtLength->text());
+    const double a = StrToNum(txtXone->text());
+    const double b = StrToNum(txtXtwo->text());
+    const double c = StrToNum(txtLength->text());
     const TriangleResult r = orpa::CalcTriangle(a, b, c);
     if (r.check != TriangleCheck::kOk) {
         // Impossible triangle: the message in the picture, the angle box as it was.
@@ -175,7 +177,7 @@ void frmCalc::CalcTriangle(int) {
                                                                          : kStrTriangleSide1Less));
         return;
     }
-    txtAngle->setText(SngText(r.fAngle));
+    txtAngle->setText(QString::fromStdString(SngToStr(r.fAngle, UserNumberFormat())));
     txtAngle->setCursorPosition(0);
     const auto picture =
         LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(), txtAngle->text().toStdString());

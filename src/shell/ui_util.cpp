@@ -20,16 +20,19 @@ MessageHandler& Handler() {
 }
 }  // namespace
 
-QString Tr(int id) { return QString::fromStdString(MlLoadString(id)); }
-
-char32_t UserDecimal() {
-    const QString sep = QLocale().decimalPoint();
-    return sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.toUcs4().value(0, U'.'));
+QString Tr(int id) {
+    return QString::fromStdString(MlLoadString(id));
 }
 
-QString SngText(float v) { return QString::fromStdString(SngToStr(v, UserDecimal())); }
-QString DblText(double v) { return QString::fromStdString(DblToStr(v, UserDecimal())); }
-double TextValue(const QString& text) { return StrToNum(text.toStdString()); }
+NumberFormat UserNumberFormat() {
+    const QString sep = QLocale().decimalPoint();
+    return NumberFormatFor(sep.isEmpty() ? U'.'
+                                         : static_cast<char32_t>(sep.toUcs4().value(0, U'.')));
+}
+
+double StrToNum(const QString& text) {
+    return StrToNum(std::string_view(text.toStdString()));
+}
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
                                         QMessageBox::StandardButtons buttons) {
@@ -66,7 +69,8 @@ bool SetTopMost(QWidget* window, bool bTop_) {
 }
 
 WorkArea GetWorkArea(const QWidget* window) {
-    QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     WorkArea area;
     if (!screen) return area;
     const QRect r = screen->availableGeometry();
@@ -77,6 +81,8 @@ WorkArea GetWorkArea(const QWidget* window) {
     return area;
 }
 
-int16_t InitLayoutMargin() { return ToInt16(kTwipsPerPixel * 3.0); }
+int16_t InitLayoutMargin() {
+    return ToInt16(kTwipsPerPixel * 3.0);
+}
 
 }  // namespace orpa

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "model/numeric.h"
+
 class QWidget;
 
 namespace orpa {
@@ -13,13 +15,11 @@ namespace orpa {
 // Text of a string id in the current language.
 QString Tr(int id);
 
-// The user's decimal separator, and numbers written with it (7 significant digits for a
-// 32-bit float, 15 for a 64-bit float).
-char32_t UserDecimal();
-QString SngText(float v);
-QString DblText(double v);
-// A typed number (the program's number rule: the first "," is the decimal point).
-double TextValue(const QString& text);
+// The user's number format: the locale's decimal separator under the program's one rule
+// (NumberFormatFor). Numbers are written with SngToStr / DblToStr in this format.
+NumberFormat UserNumberFormat();
+// A typed number of a box (StrToNum of its text).
+double StrToNum(const QString& text);
 
 // A message box titled with the program's title, without icon, with the given buttons;
 // returns the button pressed. Tests replace the box by a handler of their own.

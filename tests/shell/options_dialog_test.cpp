@@ -1,17 +1,18 @@
 #include "shell/options_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "shell/app_state.h"
-#include "text/strings.h"
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
 #include "shell/validating_edit.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {
@@ -105,12 +106,8 @@ TEST_F(OptionsFixture, TemperatureUnitsAndRange) {
         float stored;
     };
     const Case cases[] = {
-        {false, "-10", "-10", -10.0f},
-        {false, "60", "50", 50.0f},
-        {false, "-30", "-20", -20.0f},
-        {true, "70", "70", 21.11111f},
-        {true, "130", "122", 50.0f},
-        {false, "abc", "0", 0.0f},
+        {false, "-10", "-10", -10.0f}, {false, "60", "50", 50.0f},  {false, "-30", "-20", -20.0f},
+        {true, "70", "70", 21.11111f}, {true, "130", "122", 50.0f}, {false, "abc", "0", 0.0f},
     };
     for (const Case& c : cases) {
         app.settings = Settings{};
@@ -138,10 +135,10 @@ TEST_F(OptionsFixture, FahrenheitRoundTrip) {
     // Reopened in Fahrenheit, the stored value shows within a millionth of 70 again.
     frmOptions again(app);
     EXPECT_TRUE(again.optTempUnit[1]->isChecked());
-    EXPECT_NEAR(TextValue(again.txtTemp->text()), 70.0, 1e-6);
+    EXPECT_NEAR(StrToNum(again.txtTemp->text()), 70.0, 1e-6);
     // Back to Celsius in the dialog converts the text.
     again.optTempUnit[0]->click();
-    EXPECT_NEAR(TextValue(again.txtTemp->text()), 21.11111, 1e-5);
+    EXPECT_NEAR(StrToNum(again.txtTemp->text()), 21.11111, 1e-5);
 }
 
 TEST_F(OptionsFixture, LambdaOverEightAtTwentyOneDegrees) {

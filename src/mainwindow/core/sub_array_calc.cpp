@@ -17,11 +17,11 @@ double R2(double v) {
 }  // namespace
 
 std::string SubPositionText(std::string_view typed, const NumberFormat& fmt) {
-    return DoubleText(R2(ReadNumber(typed)), fmt);
+    return DblToStr(R2(StrToNum(typed)), fmt);
 }
 
 float SubPositionMetres(std::string_view text, bool unitsMeters) {
-    return ToSingle(ReadNumber(text) * MetresPerKept(unitsMeters));
+    return ToSingle(StrToNum(text) * MetresPerKept(unitsMeters));
 }
 
 float ClampOpeningAngle(double a) {
@@ -32,17 +32,17 @@ float ClampOpeningAngle(double a) {
 }
 
 std::string OpeningAngleText(std::string_view typed, const NumberFormat& fmt) {
-    return SingleText(ClampOpeningAngle(ReadNumber(typed)), fmt);
+    return SngToStr(ClampOpeningAngle(StrToNum(typed)), fmt);
 }
 
 SubStackResult CalcSubStack(std::string_view positionText, std::string_view angleText,
                             bool unitsMeters, double soundSpeed, const NumberFormat& fmt) {
-    const double x = ReadNumber(positionText);
-    const double a = ReadNumber(angleText);
+    const double x = StrToNum(positionText);
+    const double a = StrToNum(angleText);
     SubStackResult r;
     r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kDegToRad) / 4.0)));
     // The delay is taken from the distance as it is shown.
-    const double v = ReadNumber(DoubleText(r.virtualDistance, fmt));
+    const double v = StrToNum(DblToStr(r.virtualDistance, fmt));
     r.delayMs =
         soundSpeed > 0 ? std::fabs(R2(v * MetresPerKept(unitsMeters) * 1000.0 / soundSpeed)) : 0.0;
     return r;

@@ -56,25 +56,25 @@ std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::st
 }  // namespace
 
 std::string NumberText(std::string_view text, const NumberFormat& fmt) {
-    return DoubleText(ReadNumber(text), fmt);
+    return DblToStr(StrToNum(text), fmt);
 }
 
 std::string AbsNumberText(std::string_view text, const NumberFormat& fmt) {
-    return DoubleText(std::fabs(ReadNumber(text)), fmt);
+    return DblToStr(std::fabs(StrToNum(text)), fmt);
 }
 
 std::string RoomSideText(std::string_view text, const NumberFormat& fmt) {
     const std::string shown = AbsNumberText(text, fmt);
-    return ReadNumber(shown) == 0.0 ? std::string("1") : shown;
+    return StrToNum(shown) == 0.0 ? std::string("1") : shown;
 }
 
 AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberFormat& fmt) {
-    const double x1 = ReadNumber(boxes[0]);
-    const double y1 = ReadNumber(boxes[1]);
-    const double x2 = ReadNumber(boxes[2]);
-    const double y2 = ReadNumber(boxes[3]);
-    const double a = ReadNumber(boxes[4]);
-    const double l = ReadNumber(boxes[5]);
+    const double x1 = StrToNum(boxes[0]);
+    const double y1 = StrToNum(boxes[1]);
+    const double x2 = StrToNum(boxes[2]);
+    const double y2 = StrToNum(boxes[3]);
+    const double a = StrToNum(boxes[4]);
+    const double l = StrToNum(boxes[5]);
     AreaDerived out;
     if (mode == static_cast<int>(AreaEdit::kEnd)) {
         const double dx = x2 - x1;

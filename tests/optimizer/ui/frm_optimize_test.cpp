@@ -293,7 +293,8 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(
         ListTexts(w.cmbConfigs),
         Texts(ConfigListEntries(best, false, {}, Text(kStrOriginalSetupSuffix).toStdString())));
-    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(w.lblBestRMS->text(),
+              QString::fromStdString(RoundedText(best[0].fRMS, 2, {}) + "dB"));
     EXPECT_FALSE(w.cmdOptimize->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
 
@@ -350,7 +351,8 @@ TEST(FrmOptimize, ASingleConfigurationIsShownAsTheBestButNotAsJustRated) {
     const std::vector<ConfigRec> listed = w.search().ListedConfigs();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(w.lblTested->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(listed[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(w.lblBestRMS->text(),
+              QString::fromStdString(RoundedText(listed[0].fRMS, 2, {}) + "dB"));
     EXPECT_EQ(w.lblCurrentRMS->text(), QString());
 }
 
