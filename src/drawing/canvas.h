@@ -13,7 +13,7 @@
 //    switches to the user mode. A scale width or height of zero or a non-finite value is
 //    refused: the setter returns false and the scale stays as it was.
 //  * Size. Width and Height are the outer size in twips; a device pixel is
-//    kTwipsPerPixel (15) twips in both directions.
+//    kTwipsPerPixel (model/units.h, 15) twips in both directions.
 //  * Pen. DrawWidth is the line width in device pixels (at least 1), ForeColor the colour
 //    of every line, box, circle and text that gives no colour of its own. Colours are
 //    platform colour values r + 256*g + 65536*b.
@@ -48,6 +48,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/units.h"
+
 namespace orpa {
 
 // Platform colour value: r + 256*g + 65536*b.
@@ -57,9 +59,15 @@ inline constexpr Rgb RgbOf(int r, int g, int b) {
     return static_cast<Rgb>(r & 0xFF) | (static_cast<Rgb>(g & 0xFF) << 8) |
            (static_cast<Rgb>(b & 0xFF) << 16);
 }
-inline constexpr int RedOf(Rgb c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int GreenOf(Rgb c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int BlueOf(Rgb c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr int RedOf(Rgb c) {
+    return static_cast<int>(c & 0xFF);
+}
+inline constexpr int GreenOf(Rgb c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(Rgb c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 // From the written form #RRGGBB given as the number 0xRRGGBB.
 inline constexpr Rgb RgbHex(uint32_t rrggbb) {
     return RgbOf(static_cast<int>(rrggbb >> 16), static_cast<int>(rrggbb >> 8),
@@ -120,9 +128,7 @@ struct PbxMetrics {
 };
 
 class Canvas {
-public:
-    static constexpr double kTwipsPerPixel = 15.0;
-
+  public:
     Canvas(int pixelWidth, int pixelHeight);
     virtual ~Canvas() = default;
     Canvas(const Canvas&) = delete;
@@ -131,10 +137,14 @@ public:
     // ---- Size -----------------------------------------------------------------------
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
-    double Width() const { return pixelWidth_ * kTwipsPerPixel; }   // outer width, twips
-    double Height() const { return pixelHeight_ * kTwipsPerPixel; } // outer height, twips
-    double TwipsPerPixelX() const { return kTwipsPerPixel; }
-    double TwipsPerPixelY() const { return kTwipsPerPixel; }
+    double Width() const {
+        return pixelWidth_ * static_cast<double>(kTwipsPerPixel);
+    }  // outer width, twips
+    double Height() const {
+        return pixelHeight_ * static_cast<double>(kTwipsPerPixel);
+    }  // outer height, twips
+    double TwipsPerPixelX() const { return static_cast<double>(kTwipsPerPixel); }
+    double TwipsPerPixelY() const { return static_cast<double>(kTwipsPerPixel); }
     // New device size. The image keeps what it shows at its top-left (new area in the back
     // colour); in the twips and pixels modes the scale follows the size, in the user mode
     // it stays as it is.
@@ -204,12 +214,12 @@ public:
     virtual double TextHeightPx() const = 0;
     virtual double TextWidthPx(std::string_view text) const = 0;
 
-protected:
+  protected:
     virtual void Render(const CanvasOp& op) = 0;
     virtual void RenderCells(const CellBlock& block) = 0;
     virtual void OnResize(int oldWidth, int oldHeight) = 0;
 
-private:
+  private:
     Rgb Pick(std::optional<Rgb> c) const { return c ? *c : foreColor_; }
     void ResetExtent();
 

@@ -9,6 +9,10 @@
 // divide by the exact 0.3048, and the lengths the options and the sub-array page keep in the
 // display unit as 32-bit floats by the 32-bit 0.3048.
 
+#include <cstdint>
+
+#include "model/numeric.h"
+
 namespace orpa {
 
 // Metres to the display unit for a length shown in a box, in the options dialog or in the
@@ -33,6 +37,16 @@ constexpr double MetresPerTyped(bool unitsMeters) {
 // picture) to metres (32-bit 0.3048 metres per foot).
 constexpr float MetresPerKept(bool unitsMeters) {
     return unitsMeters ? 1.0f : 0.3048f;
+}
+
+// Twips, the windows' and pictures' layout unit: 1440 to the inch, so 15 to a pixel of the
+// 96-dpi screen the layouts were drawn for.
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPixel = 15;
+
+// Twips to pixels of a screen of `dpi` dots per inch, halves to even (the one twips rule).
+inline int32_t TwipsToPixels(double twips, double dpi) {
+    return ToInt32(twips * dpi / kTwipsPerInch);
 }
 
 // transitional: remove when src/mainwindow uses MetresPerKept

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/numeric.h"
+#include "model/units.h"
 
 class QWidget;
 
@@ -30,11 +31,9 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
 // Installs a handler (an empty one puts the real message box back); returns the previous one.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
-// Twips: the windows' layout unit, 15 to a screen pixel.
-inline constexpr int kTwipsPerPixel = 15;
-
-// Pixels per twip for a window laid out in twips: 1/15, enlarged when the user's font is taller
-// than the 13-pixel line the layouts were drawn for, so texts keep fitting their controls.
+// Pixels per twip for a dialog laid out in twips (kTwipsPerPixel, model/units.h): 1/15, enlarged
+// when the user's font is taller than the 13-pixel line the layouts were drawn for, so texts keep
+// fitting their controls.
 double PixelsPerTwip(const QWidget* window);
 // Places a child by a rectangle in twips.
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height);

@@ -45,5 +45,18 @@ TEST(Units, FeetRoundTripPerPurpose) {
     EXPECT_EQ(SngToStr(static_cast<float>(MetresPerTyped(false)) * ShownPerMetre(false)), "1");
 }
 
+// Twips to pixels: 15 to a pixel at 96 dpi, 12 at 120 dpi; a half pixel goes to the even one.
+TEST(Units, TwipsToPixelsFollowsTheScreen) {
+    const struct {
+        double twips, dpi;
+        int32_t pixels;
+    } kCases[] = {
+        {15, 96, 1},  {1440, 96, 96}, {15000, 96, 1000}, {15000, 120, 1250},
+        {7.5, 96, 0}, {22.5, 96, 2},  {8900, 144, 890},  {0, 96, 0},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " twips at " << c.dpi;
+}
+
 }  // namespace
 }  // namespace orpa
