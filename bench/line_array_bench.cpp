@@ -13,7 +13,7 @@ namespace {
 // Eight straight, sixteen trapezoidal and eight bass cabinets: all 32 positions used.
 orpa::LineArray FullArray(bool pin) {
     std::vector<int16_t> types, angles;
-    for (size_t i = 0; i < 32; ++i) {
+    for (size_t i = 0; i < orpa::kNumPositions; ++i) {
         types.push_back(static_cast<int16_t>(i < 8 ? 0 : (i < 24 ? 1 : 2)));
         angles.push_back(static_cast<int16_t>(i == 0 ? (pin ? 5 : -20) : i % 7));
     }

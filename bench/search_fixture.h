@@ -10,6 +10,7 @@
 #include "acoustics/band_tables.h"
 #include "bench_data.h"
 #include "model/line_array.h"
+#include "model/numeric.h"
 #include "model/system_data.h"
 #include "optimizer/optimizer_search.h"
 #include "support/line_arrays.h"
@@ -33,15 +34,15 @@ inline const Fixture& TheFixture() {
         std::vector<int16_t> angles(24, 0);
         angles[4] = 1;  // straight to trapezoidal
         for (size_t k = 5; k <= 23; ++k) angles[k] = static_cast<int16_t>(k < 14 ? 4 : 5);
-        out.array = test::BuildArray({0, test::StraightOverTrapezoids(out.sys, 4, 20), angles,
-                                      true, false, {3.0f, 13.5f}});
+        out.array = test::BuildArray(
+            {0, test::StraightOverTrapezoids(out.sys, 4, 20), angles, true, false, {3.0f, 13.5f}});
         out.bands = MakeBandTables(21.0f);
         const float x1 = 5, y1 = 0, x2 = 35, y2 = 1.5f;
         out.area = {x1,
                     y1,
                     x2,
                     y2,
-                    static_cast<float>(std::atan2(y2 - y1, x2 - x1) * 180 / M_PI),
+                    static_cast<float>(std::atan2(y2 - y1, x2 - x1) * 180 / kPi),
                     static_cast<float>(std::hypot(x2 - x1, y2 - y1))};
         return out;
     }();

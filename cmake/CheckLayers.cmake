@@ -4,10 +4,11 @@
 #
 # Each rule, separated by blanks: a folder (its own files, not its subfolders), the patterns of
 # the includes it may use (matched from the start of the quoted path after #include), and
-# whether it may include Qt (QT or NOQT).
+# whether it may include Qt (QT or NOQT). The model names the string ids of its texts: the ids
+# header is constants only and links nothing.
 
 set(rules
-  "model model/ NOQT"
+  "model model/ text/string_ids\\.h NOQT"
   "settings settings/ model/ NOQT"
   "text text/ settings/ model/ NOQT"
   "acoustics acoustics/[a-z_]+\\.(h|inc)$ model/ NOQT"

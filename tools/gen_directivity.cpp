@@ -22,14 +22,17 @@
 #include <system_error>
 #include <vector>
 
+#include "model/numeric.h"
+
 namespace {
+
+using orpa::kPi;
 
 constexpr int kNumBands = 22;
 constexpr int kHalfAngles = 37;  // 0 .. 180 degrees in 5 degree steps
 constexpr int kNominalFreq[kNumBands] = {100,  125,  160,  200,  250,   315,  400,  500,
                                          630,  800,  1000, 1250, 1600,  2000, 2500, 3150,
                                          4000, 5000, 6300, 8000, 10000, 12500};
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSoundSpeed = 343.0;     // m/s at 20 degrees Celsius
 constexpr double kMaxAttenuation = 80.0;  // dB; deeper nulls are written as this
 constexpr int kBandSamples = 256;         // frequencies averaged per third-octave band

@@ -29,7 +29,7 @@ int16_t ClampBand(int16_t b) {
 }
 
 int ClampPositions(int16_t n) {
-    return n < 0 ? 0 : (n > kMaxPositions ? kMaxPositions : n);
+    return n < 0 ? 0 : (n > kNumPositions ? kNumPositions : n);
 }
 
 // The points of a line: at i * step from the start along the line's direction.
@@ -107,10 +107,10 @@ void AccumulatePoint(const SplScene& scene, float px, float py, const bool* comp
     for (int j = 0; j < n; ++j) {
         if (!scene.Radiates(j)) continue;
         const float dx = px - scene.origins[static_cast<size_t>(j)];
-        const float dy = py - scene.origins[static_cast<size_t>(j + kMaxPositions)];
+        const float dy = py - scene.origins[static_cast<size_t>(j + kNumPositions)];
         float d = std::sqrt(dx * dx + dy * dy);
         const float th =
-            DirectionToPoint(dx, dy, scene.origins[static_cast<size_t>(j + 2 * kMaxPositions)]);
+            DirectionToPoint(dx, dy, scene.origins[static_cast<size_t>(j + 2 * kNumPositions)]);
         if (d < 0.1f) d = 0.1f;
         const float spread =
             static_cast<float>(std::log(static_cast<double>(d)) * -8.68588924407959);
@@ -140,7 +140,7 @@ SplScene MakeSplScene(const LineArray& array, const SystemData& sys, const BandT
     s.origins = array.GFAGetOriginPTSandAng(sys, true);
     s.types = array.GIAGetAllType();
     const int n = array.GIGetNumSpeakers() + array.GIGetNumBass();
-    s.numPositions = static_cast<int16_t>(n < 0 ? 0 : (n > kMaxPositions ? kMaxPositions : n));
+    s.numPositions = static_cast<int16_t>(n < 0 ? 0 : (n > kNumPositions ? kNumPositions : n));
     s.codes = sys.types;
     s.level = sys.level;
     s.phase = sys.phase;

@@ -17,8 +17,6 @@
 
 namespace orpa {
 
-inline constexpr int kMaxPositions = kNumPositions;
-
 // Level given to a point or cell whose power sum is exactly zero (no radiating cabinet, or
 // every weight of the range zero). Used the same way by curves, their extremes and maps.
 inline constexpr float kSplFloorDb = -200.0f;
@@ -30,7 +28,7 @@ using AreaLine = AudienceArea;
 // Everything an SPL computation reads, copied when the computation starts.
 struct SplScene {
     CabinetOrigins origins{};
-    std::array<int16_t, kMaxPositions> types{};  // type code per position
+    std::array<int16_t, kNumPositions> types{};  // type code per position
     int16_t numPositions = 0;                    // mid/high plus bass positions in use
     TypeCodes codes;
     DirectivityTable level;  // dB per band and 5-degree angle index

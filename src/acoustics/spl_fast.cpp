@@ -68,13 +68,13 @@ void MakeSetup(const SplScene& scene, const int16_t* iaBands_, int iBands_, cons
                Setup& out) {
     out = Setup{};
     const int n = scene.numPositions < 0               ? 0
-                  : scene.numPositions > kMaxPositions ? kMaxPositions
+                  : scene.numPositions > kNumPositions ? kNumPositions
                                                        : scene.numPositions;
     for (int j = 0; j < n; ++j) {
         if (!scene.Radiates(j)) continue;
         out.faX[out.iRad] = scene.origins[static_cast<size_t>(j)];
-        out.faY[out.iRad] = scene.origins[static_cast<size_t>(j + kMaxPositions)];
-        out.faAxis[out.iRad] = scene.origins[static_cast<size_t>(j + 2 * kMaxPositions)];
+        out.faY[out.iRad] = scene.origins[static_cast<size_t>(j + kNumPositions)];
+        out.faAxis[out.iRad] = scene.origins[static_cast<size_t>(j + 2 * kNumPositions)];
         ++out.iRad;
     }
     out.fWaveFactor = scene.bands.fWaveFactor;

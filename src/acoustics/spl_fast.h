@@ -26,7 +26,7 @@ struct alignas(32) Setup {
     int iBands = 0;     // bands computed
     int iBandVecs = 0;  // vectors of eight bands
     float fWaveFactor = 0;
-    float faX[kMaxPositions]{}, faY[kMaxPositions]{}, faAxis[kMaxPositions]{};
+    float faX[kNumPositions]{}, faY[kNumPositions]{}, faAxis[kNumPositions]{};
     int16_t iaBand[kMaxBandLanes]{};  // band index of each lane
     alignas(32) float faFreq[kMaxBandLanes]{};
     alignas(32) float faAirAbs[kMaxBandLanes]{};

@@ -1,5 +1,4 @@
 #include "acoustics/spl_map.h"
-#include "model/units.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include <thread>
 
 #include "acoustics/spl_fast.h"
+#include "model/units.h"
 #if defined(__linux__)
 #include <pthread.h>
 #include <sched.h>
@@ -180,7 +180,7 @@ SPLMapGrid SetupMapGrid(const MapGridInput& in) {
     g.fResY = in.fScaleH / static_cast<float>(in.iPixelsH);
     if (!in.bPixelRes) {
         const float minRes =
-            in.bUnitsMeters ? in.fSPLResolution : static_cast<float>(in.fSPLResolution * kMetresPerFoot);
+            static_cast<float>(in.fSPLResolution * MetresPerTyped(in.bUnitsMeters));
         if (g.fResX < minRes) g.fResX = minRes;
         if (g.fResY < minRes) g.fResY = minRes;
     }
@@ -209,14 +209,14 @@ uint64_t MapStamp(const SPLMapGrid& grid, const SplScene& scene) {
     h.Add(grid.fOy);
     h.Add(grid.fRoomH);
     const int n = scene.numPositions < 0               ? 0
-                  : scene.numPositions > kMaxPositions ? kMaxPositions
+                  : scene.numPositions > kNumPositions ? kNumPositions
                                                        : scene.numPositions;
     for (int j = 0; j < n; ++j) {
         if (!scene.Radiates(j)) continue;
         h.Add(j);
         h.Add(scene.origins[static_cast<size_t>(j)]);
-        h.Add(scene.origins[static_cast<size_t>(j + kMaxPositions)]);
-        h.Add(scene.origins[static_cast<size_t>(j + 2 * kMaxPositions)]);
+        h.Add(scene.origins[static_cast<size_t>(j + kNumPositions)]);
+        h.Add(scene.origins[static_cast<size_t>(j + 2 * kNumPositions)]);
     }
     h.Add(scene.level.v.data(), sizeof(float) * scene.level.v.size());
     h.Add(scene.phase.v.data(), sizeof(float) * scene.phase.v.size());

@@ -7,6 +7,7 @@
 
 #include "drawing/scale.h"
 #include "model/numeric.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -208,7 +209,7 @@ BoxPos DrawSpeakerBox(Canvas& pbx, const SystemData& sys, std::array<float, 2> f
     }
     if (bShowBoxNo_) {
         pbx.SetCurrent(g.tTopGS.fX / 3, s * g.tTopGS.fY / 3);
-        pbx.Print(env.Text(236) + std::to_string(iBoxNo_));
+        pbx.Print(env.Text(kStrBoxPrefix) + std::to_string(iBoxNo_));
     }
     if (bShowAngle_) {
         pbx.SetCurrent(g.tBackBottomG.fX, s * g.tBackBottomG.fY);

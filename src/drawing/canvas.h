@@ -13,7 +13,7 @@
 //    switches to the user mode. A scale width or height of zero or a non-finite value is
 //    refused: the setter returns false and the scale stays as it was.
 //  * Size. Width and Height are the outer size in twips; a device pixel is
-//    kTwipsPerPixel (15) twips in both directions.
+//    kTwipsPerPixel (model/units.h, 15) twips in both directions.
 //  * Pen. DrawWidth is the line width in device pixels (at least 1), ForeColor the colour
 //    of every line, box, circle and text that gives no colour of its own. Colours are
 //    platform colour values r + 256*g + 65536*b.
@@ -47,6 +47,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/units.h"
 
 namespace orpa {
 
@@ -127,8 +129,6 @@ struct PbxMetrics {
 
 class Canvas {
   public:
-    static constexpr double kTwipsPerPixel = 15.0;
-
     Canvas(int pixelWidth, int pixelHeight);
     virtual ~Canvas() = default;
     Canvas(const Canvas&) = delete;
@@ -137,10 +137,14 @@ class Canvas {
     // ---- Size -----------------------------------------------------------------------
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
-    double Width() const { return pixelWidth_ * kTwipsPerPixel; }    // outer width, twips
-    double Height() const { return pixelHeight_ * kTwipsPerPixel; }  // outer height, twips
-    double TwipsPerPixelX() const { return kTwipsPerPixel; }
-    double TwipsPerPixelY() const { return kTwipsPerPixel; }
+    double Width() const {
+        return pixelWidth_ * static_cast<double>(kTwipsPerPixel);
+    }  // outer width, twips
+    double Height() const {
+        return pixelHeight_ * static_cast<double>(kTwipsPerPixel);
+    }  // outer height, twips
+    double TwipsPerPixelX() const { return static_cast<double>(kTwipsPerPixel); }
+    double TwipsPerPixelY() const { return static_cast<double>(kTwipsPerPixel); }
     // New device size. The image keeps what it shows at its top-left (new area in the back
     // colour); in the twips and pixels modes the scale follows the size, in the user mode
     // it stays as it is.

@@ -8,6 +8,7 @@
 
 #include "drawing/room_drawing.h"
 #include "model/numeric.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -55,7 +56,7 @@ Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_) {
 void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, float fCellW_,
                    float fCellH_, float fLeft_, float fTop_, const DrawEnv& env,
                    double fClearTopPx_) {
-    env.Status(env.Text(237));
+    env.Status(env.Text(kStrRenderingMapping));
     const int nx = map.nx, ny = map.ny;
     if (nx <= 0 || ny <= 0 ||
         map.levels.size() != static_cast<size_t>(nx) * static_cast<size_t>(ny))
@@ -99,9 +100,9 @@ void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, 
         pbx.SetCurrent(tx, top + k * step);
         pbx.Print(s);
     };
-    line(0, env.Text(239));
+    line(0, env.Text(kStrMax));
     line(1, NumToStr(RoundDecimals(fMax_, 1), 7, env.fmt.decimal) + "dB");
-    line(2, env.Text(240));
+    line(2, env.Text(kStrMin));
     line(3, NumToStr(RoundDecimals(fMin_, 1), 7, env.fmt.decimal) + "dB");
 
     DrawColorLegend(pbx, fMax_, fMin_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/scale.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -68,7 +69,7 @@ void GDrawCoord(Canvas& pbx, const Room& room, float fGridUnit_, const DrawEnv& 
     pbx.SetScaleLeft(0);
     pbx.SetScaleTop(0);
     pbx.SetCurrent(kScaleNoteLeftPx, kScaleNoteTopPx);
-    pbx.Print(env.Text(191) + SngToStr(fGridUnit_, env.fmt.decimal) +
+    pbx.Print(env.Text(kStrScaleColonSpaced) + SngToStr(fGridUnit_, env.fmt.decimal) +
               (env.bUnitsMeters ? " m" : " ft"));
 
     pbx.SetScaleLeft(l);
@@ -88,7 +89,7 @@ void GDrawAreas(Canvas& pbx, const Room& room, const DrawEnv& env) {
     }
     pbx.SetDrawWidth(1);
     pbx.SetCurrent(0, -0.01 * pbx.ScaleHeight());
-    pbx.Print(env.Text(242));
+    pbx.Print(env.Text(kStrRefMarker));
     pbx.Circle(0, 0, 0.005 * pbx.ScaleWidth(), kBlue);
     pbx.Circle(0, 0, 0.0005 * pbx.ScaleWidth(), kBlack);
     const auto foh = room.GFAGetFOH();

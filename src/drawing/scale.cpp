@@ -64,7 +64,7 @@ bool setuppbx(Canvas& pbx, PointXY tExtent_,
 }
 
 void DrawGrid(Canvas& pbx, PointXY faOrigin_, float fGridUnit_, bool bUnitsMeters) {
-    const float g = bUnitsMeters ? fGridUnit_ : fGridUnit_ * kMetresPerFootF;
+    const float g = fGridUnit_ * MetresPerKept(bUnitsMeters);
     if (!std::isfinite(g) || !(g > 0)) return;
     if (!(g * std::abs(pbx.PixelsPerUnitX()) >= 1.0) ||
         !(g * std::abs(pbx.PixelsPerUnitY()) >= 1.0))

@@ -7,6 +7,7 @@
 
 #include "model/numeric.h"
 #include "model/units.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -36,7 +37,7 @@ void DrawAreaSPLProfile(Canvas& pbx, std::span<const float> faSPL_, const AreaLi
     pbx.SetScaleTop(keepTop + area[1]);
 
     const float step = len / static_cast<float>(n);
-    const double a = area[4] * 0.017453292;
+    const double a = area[4] * kAreaTiltDegToRad;
     const double sx = std::cos(a) * step, sy = std::sin(a) * step;
     double ky = 0, base = 0;
     if (fMax_ != fMin_) {
@@ -131,9 +132,8 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
         zeroLeft +
         pbx.TextWidthPx(NumberItem(0, env.fmt) + (env.bUnitsMeters ? "m" : "ft")) * unitX;
     const bool hasLength = fLength_ > 0 && std::isfinite(fLength_);
-    const double gridStep = !hasLength         ? 0.0
-                            : env.bUnitsMeters ? w / fLength_ * grid
-                                               : w / (fLength_ * kFeetPerMetreExact) * grid;
+    const double gridStep =
+        hasLength ? w / (fLength_ * LabelPerMetre(env.bUnitsMeters)) * grid : 0.0;
     const bool distanceRow = hasLength && std::isfinite(gridStep) && gridStep >= 1.0;
     if (range / 10 <= maxLines) {
         const double s = firstMultiple(10);
@@ -154,7 +154,7 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
     }
 
     pbx.SetCurrent(pbx.ScaleWidth() / 2 + pbx.ScaleLeft() - 50, pbx.ScaleTop());
-    pbx.Print(env.Text(238) + std::to_string(iArea_));
+    pbx.Print(env.Text(kStrAreaSpaced) + std::to_string(iArea_));
 
     if (hasLength) {
         const double p = gridStep;

@@ -31,6 +31,9 @@ char32_t Cp1252CodePoint(unsigned char b);
 // The cp1252 byte of a character, or -1 when cp1252 has none.
 int Cp1252Byte(char32_t c, Cp1252Undefined undefined);
 
+// Appends the UTF-8 bytes of one character: the program's one UTF-8 encoder.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Decodes the UTF-8 sequence at s[pos] (pos < s.size()): its length in bytes, with the
 // character in c; 0 when the sequence there is not valid UTF-8 (overlong forms, surrogates,
 // values above U+10FFFF, a cut-off or stray continuation byte).

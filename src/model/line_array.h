@@ -24,8 +24,9 @@
 
 namespace orpa {
 
-// Number of cabinet positions of an array.
+// Number of cabinet positions of an array, and of the joints between neighbouring positions.
 inline constexpr int kNumPositions = 32;
+inline constexpr int kNumJoints = kNumPositions - 1;
 // Number of entries of the splay-angle table (0 to 9 degrees in steps of 1.5).
 inline constexpr int kNumSplayAngles = 7;
 

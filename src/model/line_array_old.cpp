@@ -2,7 +2,7 @@
 
 namespace orpa {
 
-bool LineArray_old::GBReadFromFile(ByteReader& in, std::string& sWhy_) {
+bool ReadOldLineArray(ByteReader& in, LineArray_old& old, std::string& sWhy_) {
     using namespace fileio;
     int16_t ger = 0, sch = 0, spk = 0;
     if (!ReadI16(in, ger, "the straight count", sWhy_) ||
@@ -16,20 +16,16 @@ bool LineArray_old::GBReadFromFile(ByteReader& in, std::string& sWhy_) {
                 std::to_string(spk) + " out of range";
         return false;
     }
-    iNumGer = ger;
-    iNumSch = sch;
-    iNumSpk = spk;
-    if (!ReadI16List(in, iaType, "the cabinet codes", sWhy_) ||
-        !ReadI16List(in, iaAngle, "the splay angles", sWhy_) ||
-        !ReadFiniteList(in, faCradle, "the pick point", sWhy_) ||
-        !ReadFiniteList(in, faBassBox, "the bass-box position", sWhy_) ||
-        !ReadBool16(in, bBassBox, "the bass-box flag", sWhy_) ||
-        !ReadBool16(in, bMounting, "the mounting flag", sWhy_) ||
-        !ReadBool16(in, bAngleOrPin, "the angle-or-pin flag", sWhy_)) {
-        return false;
-    }
-    iMountSign = bMounting ? 1 : -1;
-    return true;
+    old.iNumGer = ger;
+    old.iNumSch = sch;
+    old.iNumSpk = spk;
+    return ReadI16List(in, old.iaType, "the cabinet codes", sWhy_) &&
+           ReadI16List(in, old.iaAngle, "the splay angles", sWhy_) &&
+           ReadFiniteList(in, old.faCradle, "the pick point", sWhy_) &&
+           ReadFiniteList(in, old.faBassBox, "the bass-box position", sWhy_) &&
+           ReadBool16(in, old.bBassBox, "the bass-box flag", sWhy_) &&
+           ReadBool16(in, old.bMounting, "the mounting flag", sWhy_) &&
+           ReadBool16(in, old.bAngleOrPin, "the angle-or-pin flag", sWhy_);
 }
 
 }  // namespace orpa

@@ -2,10 +2,11 @@
 // print version.
 
 #include <cmath>
-#include "model/units.h"
 #include <string>
 
 #include "model/line_array.h"
+#include "model/units.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -13,30 +14,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kDegree = "\u00B0";
-
-// String ids of the printout texts.
-enum : int {
-    kIdUptilt = 177,
-    kIdUptiltStrap = 178,
-    kIdPickPoint = 179,
-    kIdPinPoint = 181,
-    kIdCradleAngleCompact = 182,
-    kIdStraightWeight = 183,
-    kIdTrapezoidalWeight = 184,
-    kIdCableWeightStd = 185,
-    kIdFrameWeightStd = 186,
-    kIdTotalWeight = 187,
-    kIdHeight = 188,
-    kIdBox = 189,
-    kIdAngle = 190,
-    kIdWarning = 249,
-    kIdBassWeightCompact = 257,
-    kIdCompactWeight = 261,
-    kIdBassWeightStd = 262,
-    kIdCableWeightCompact = 263,
-    kIdCradleAngleStd = 264,
-    kIdFrameWeightCompact = 270,
-};
 
 }  // namespace
 
@@ -48,7 +25,7 @@ std::string LineArray::GSGetPrintout(const SystemData& sys,
     auto R = [&](double v) { return NumToStr(RoundDecimals(v, 2), 7, format_.decimal); };
 
     const bool standard = iArrayType == 0;
-    const float f = bUnitsMeters_ ? 1.0f : kFeetPerMetre;
+    const float f = ShownPerMetre(bUnitsMeters_);
     const std::string unit = bUnitsMeters_ ? "m" : "ft";
     const float frameWeight = standard ? 33.0f : 12.0f;
     const int maxWeight = standard ? 850 : 350;
@@ -56,12 +33,14 @@ std::string LineArray::GSGetPrintout(const SystemData& sys,
 
     std::string out;
 
-    if (bMounting && a1 < 0.0f) out += S(kIdUptilt) + kCrLf + S(kIdUptiltStrap) + kCrLf + kCrLf;
+    if (bMounting && a1 < 0.0f)
+        out += S(kStrUptiltNote) + kCrLf + S(kStrUptiltStrapNote) + kCrLf + kCrLf;
 
-    out += S(kIdPickPoint) + R(f * faCradle[0]) + unit + "   y: " + R(f * faCradle[1]) + unit +
-           "\t" + S(kIdPinPoint) + std::to_string(GIPinPoint(sys) + 1) + kCrLf;
+    out += S(kStrPrintPickPointX) + R(f * faCradle[0]) + unit + "   y: " + R(f * faCradle[1]) +
+           unit + "\t" + S(kStrPrintPinPoint) + std::to_string(GIPinPoint(sys) + 1) + kCrLf;
 
-    out += S(standard ? kIdCradleAngleStd : kIdCradleAngleCompact) + R(-a1) + kDegree + kCrLf;
+    out += S(standard ? kStrPrintCradleAngleStandard : kStrPrintCradleAngleCompact) + R(-a1) +
+           kDegree + kCrLf;
 
     const float wG = GFGetSpeakerByType(sys, sys.types.giTypeGerade);
     const float wS = GFGetSpeakerByType(sys, sys.types.giTypeSchraeg);
@@ -69,14 +48,14 @@ std::string LineArray::GSGetPrintout(const SystemData& sys,
     const float wC = GFGetCableWeight();
     auto weightLine = [&](int id, float kg) { out += S(id) + R(kg) + "kg " + kCrLf; };
     if (standard) {
-        weightLine(kIdStraightWeight, wG);
-        weightLine(kIdTrapezoidalWeight, wS);
-        weightLine(kIdBassWeightStd, wB);
-        weightLine(kIdCableWeightStd, wC);
+        weightLine(kStrPrintStraightWeight, wG);
+        weightLine(kStrPrintTrapezoidalWeight, wS);
+        weightLine(kStrPrintBassWeightStandard, wB);
+        weightLine(kStrPrintCableWeightStandard, wC);
     } else {
-        weightLine(kIdCompactWeight, wG);
-        weightLine(kIdBassWeightCompact, wB);
-        weightLine(kIdCableWeightCompact, wC);
+        weightLine(kStrPrintCompactWeight, wG);
+        weightLine(kStrPrintBassWeightCompact, wB);
+        weightLine(kStrPrintCableWeightCompact, wC);
     }
 
     const float w = GFGetSpeakerWeight(sys);
@@ -84,21 +63,21 @@ std::string LineArray::GSGetPrintout(const SystemData& sys,
     if (bMounting) {
         const float sum = w + frameWeight + wC;
         total = RoundDecimals(sum, 2);
-        out += S(standard ? kIdFrameWeightStd : kIdFrameWeightCompact) + kCrLf;
-        out += S(kIdTotalWeight) + R(sum) + "kg " + kCrLf;
+        out += S(standard ? kStrPrintFrameWeightStandard : kStrPrintFrameWeightCompact) + kCrLf;
+        out += S(kStrPrintTotalWeight) + R(sum) + "kg " + kCrLf;
     } else {
         const float sum = w + wC;
         total = RoundDecimals(sum, 2);
-        out += S(kIdTotalWeight) + R(sum) + "kg " + kCrLf + kCrLf;
+        out += S(kStrPrintTotalWeight) + R(sum) + "kg " + kCrLf + kCrLf;
     }
 
     if (total > maxWeight) {
-        out += S(kIdWarning) + std::to_string(maxWeight) + "kg " + kCrLf;
+        out += S(kStrWeightWarning) + std::to_string(maxWeight) + "kg " + kCrLf;
         out += std::string(67, '!') + kCrLf;
     }
 
     const std::array<float, 4> b = GFAGetBounds(sys);
-    out += S(kIdHeight) + R(std::fabs(b[1] - b[3]) * f) + unit + kCrLf + kCrLf;
+    out += S(kStrPrintHeight) + R(std::fabs(b[1] - b[3]) * f) + unit + kCrLf + kCrLf;
 
     // Cabinet list, top cabinet first.
     auto boxLine = [&](int i) {
@@ -113,10 +92,10 @@ std::string LineArray::GSGetPrintout(const SystemData& sys,
             name = standard ? "TVL 9 F Bass" : "TVL 9 C Bass";
         }
         if (name.empty()) return;
-        out += S(kIdBox) + std::to_string(i + 1) + "\t" + name + kCrLf;
+        out += S(kStrPrintBox) + std::to_string(i + 1) + "\t" + name + kCrLf;
     };
     auto angleLine = [&](int j) {
-        out += std::string("\t\t") + S(kIdAngle) +
+        out += std::string("\t\t") + S(kStrPrintBoxAngle) +
                NumToStr(SplayAngleOfIndex(iaAngle[static_cast<size_t>(j)]), 15, format_.decimal) +
                kDegree + kCrLf;
     };

@@ -6,11 +6,15 @@
 #include <limits>
 #include <system_error>
 
+#include "model/cp1252.h"
+
 namespace orpa {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -56,8 +60,8 @@ int64_t DecimalMagnitude(const std::string& num) {
     if (point == std::string_view::npos) point = mant.size();
     for (size_t k = 0; k < mant.size(); ++k) {
         if (mant[k] == '.' || mant[k] == '0') continue;
-        int64_t pos = k < point ? static_cast<int64_t>(point - k) - 1
-                                : -static_cast<int64_t>(k - point);
+        int64_t pos =
+            k < point ? static_cast<int64_t>(point - k) - 1 : -static_cast<int64_t>(k - point);
         return pos + exp;
     }
     return 0;
@@ -132,7 +136,9 @@ double StrToNum(std::string_view sValue_) {
     return ReadNumber(copy);
 }
 
-double StrToNumPlain(std::string_view sValue_) { return ReadNumber(sValue_); }
+double StrToNumPlain(std::string_view sValue_) {
+    return ReadNumber(sValue_);
+}
 
 PointXY RotatePoint(PointXY tPoint_, float fAngle_) {
     long double a = static_cast<long double>(fAngle_) * static_cast<long double>(kDegToRad);
@@ -143,7 +149,7 @@ PointXY RotatePoint(PointXY tPoint_, float fAngle_) {
 }
 
 float ArcCos(float fX_) {
-    if (!(fX_ > -1.0f)) return static_cast<float>(M_PI);  // -1, below, or NaN
+    if (!(fX_ > -1.0f)) return kPiSingle;  // -1, below, or NaN
     if (fX_ >= 1.0f) return 0.0f;
     double x = fX_;
     return static_cast<float>(std::atan(-x / std::sqrt(1.0 - x * x)) + 2.0 * std::atan(1.0));
@@ -156,7 +162,7 @@ float Atan2Deg(float fX_, float fY_) {
     }
     double t = std::atan(static_cast<double>(fY_) / static_cast<double>(fX_));
     if (fX_ > 0.0f) return static_cast<float>(t * 180.0 / static_cast<double>(kPiSingle));
-    double d = t * static_cast<double>(57.29578f);
+    double d = t * static_cast<double>(kRadToDeg);
     return static_cast<float>(fY_ >= 0.0f ? d + 180.0 : d - 180.0);
 }
 
@@ -166,7 +172,7 @@ float Atan2Deg360(float fX_, float fY_) {
         return fY_ > 0.0f ? 90.0f : 270.0f;
     }
     double d = std::atan(static_cast<double>(fY_) / static_cast<double>(fX_)) *
-               static_cast<double>(57.29578f);
+               static_cast<double>(kRadToDeg);
     if (fX_ < 0.0f) return static_cast<float>(d + 180.0);
     float r = static_cast<float>(fY_ < 0.0f ? d + 360.0 : d);
     return r >= 360.0f ? 0.0f : r;  // a tiny negative y must not give exactly 360
@@ -187,21 +193,31 @@ double RoundDecimals(double v, int n) {
     return RoundHalfEven(scaled) / scale;
 }
 
-double Fix(double v) { return std::isfinite(v) ? std::trunc(v) : v; }
-double IntFloor(double v) { return std::isfinite(v) ? std::floor(v) : v; }
+double Fix(double v) {
+    return std::isfinite(v) ? std::trunc(v) : v;
+}
+double IntFloor(double v) {
+    return std::isfinite(v) ? std::floor(v) : v;
+}
 
 namespace {
 template <typename T>
 T Saturate(double r) {
     if (std::isnan(r)) return 0;
-    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (r <= static_cast<double>(std::numeric_limits<T>::min()))
+        return std::numeric_limits<T>::min();
+    if (r >= static_cast<double>(std::numeric_limits<T>::max()))
+        return std::numeric_limits<T>::max();
     return static_cast<T>(r);
 }
 }  // namespace
 
-int16_t ToInt16(double v) { return Saturate<int16_t>(RoundHalfEven(v)); }
-int32_t ToInt32(double v) { return Saturate<int32_t>(RoundHalfEven(v)); }
+int16_t ToInt16(double v) {
+    return Saturate<int16_t>(RoundHalfEven(v));
+}
+int32_t ToInt32(double v) {
+    return Saturate<int32_t>(RoundHalfEven(v));
+}
 int64_t ToInt64(double v) {
     double r = RoundHalfEven(v);
     if (std::isnan(r)) return 0;
@@ -209,8 +225,12 @@ int64_t ToInt64(double v) {
     if (r >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
     return static_cast<int64_t>(r);
 }
-int16_t FixToInt16(double v) { return Saturate<int16_t>(Fix(v)); }
-int32_t FixToInt32(double v) { return Saturate<int32_t>(Fix(v)); }
+int16_t FixToInt16(double v) {
+    return Saturate<int16_t>(Fix(v));
+}
+int32_t FixToInt32(double v) {
+    return Saturate<int32_t>(Fix(v));
+}
 
 float ToSingle(double v) {
     if (std::isnan(v) || std::isinf(v)) return static_cast<float>(v);
@@ -236,34 +256,23 @@ int32_t IntMod(double a, double b) {
     return Saturate<int32_t>(static_cast<double>(ia % ib));
 }
 
-std::string Utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    return out;
-}
-
 namespace {
 std::string ReplacePoint(std::string s, char32_t decimalSep) {
     if (decimalSep == U'.') return s;
     size_t p = s.find('.');
-    if (p != std::string::npos) s.replace(p, 1, Utf8(decimalSep));
+    if (p == std::string::npos) return s;
+    std::string sep;
+    AppendUtf8(sep, decimalSep);
+    s.replace(p, 1, sep);
     return s;
 }
 }  // namespace
+
+NumberFormat NumberFormatFor(char32_t localeDecimal) {
+    NumberFormat fmt;
+    fmt.decimal = (localeDecimal == U',' || localeDecimal == U'.') ? localeDecimal : U'.';
+    return fmt;
+}
 
 std::string NumToStr(double v, int significant, char32_t decimalSep) {
     if (std::isnan(v)) return "NaN";

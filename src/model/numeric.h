@@ -5,6 +5,7 @@
 // helpers below, never a bare cast (a cast of an out-of-range or NaN value is undefined).
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,16 @@ struct PointXY {
     friend bool operator==(const PointXY&, const PointXY&) = default;
 };
 
-// Degree-to-radian factor as the geometry uses it (a 32-bit float).
+// Pi, and pi as the 32-bit float nearest it (3.1415927).
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr float kPiSingle = static_cast<float>(kPi);
+// Degrees to radians as the geometry uses it (the 32-bit float 0.017453292), and radians to
+// degrees as the arc tangents use it (the 32-bit float 57.29578).
 inline constexpr float kDegToRad = 0.017453292f;
-inline constexpr float kPiSingle = 3.1415927f;
+inline constexpr float kRadToDeg = 57.29578f;
+// The audience area's tilt in the area graph and in the fit line handed to the optimizer: the
+// same nine digits held as a 64-bit double.
+inline constexpr double kAreaTiltDegToRad = 0.017453292;
 
 // Text to number, as every typed value and every number of a data file is read.
 // The first "," becomes "."; blanks, tabs and line feeds are removed; then an optional sign,
@@ -42,10 +50,18 @@ float ArcCos(float fX_);
 float Atan2Deg(float fX_, float fY_);     // (-180, 180]
 float Atan2Deg360(float fX_, float fY_);  // [0, 360)
 
-inline int16_t IMin(int16_t iA_, int16_t iB_) { return iA_ <= iB_ ? iA_ : iB_; }
-inline int16_t IMax(int16_t iA_, int16_t iB_) { return iA_ >= iB_ ? iA_ : iB_; }
-inline float FMax(float fA_, float fB_) { return fA_ < fB_ ? fB_ : fA_; }
-inline float FMin(float fA_, float fB_) { return fA_ <= fB_ ? fA_ : fB_; }
+inline int16_t IMin(int16_t iA_, int16_t iB_) {
+    return iA_ <= iB_ ? iA_ : iB_;
+}
+inline int16_t IMax(int16_t iA_, int16_t iB_) {
+    return iA_ >= iB_ ? iA_ : iB_;
+}
+inline float FMax(float fA_, float fB_) {
+    return fA_ < fB_ ? fB_ : fA_;
+}
+inline float FMin(float fA_, float fB_) {
+    return fA_ <= fB_ ? fA_ : fB_;
+}
 
 // ---- Rounding and saturating conversions -------------------------------------------------
 
@@ -74,24 +90,40 @@ int32_t IntMod(double a, double b);
 
 // ---- Number to text ------------------------------------------------------------------------
 
-// A number as text with up to `significant` significant digits (7 for a 32-bit float, 15 for
-// a 64-bit float), no trailing zeros, exponent form ("1.5E+07", "1E-05") for very large or
-// small values, and `decimalSep` as decimal separator.
-std::string NumToStr(double v, int significant, char32_t decimalSep = U'.');
-inline std::string SngToStr(float v, char32_t decimalSep = U'.') { return NumToStr(v, 7, decimalSep); }
-inline std::string DblToStr(double v, char32_t decimalSep = U'.') { return NumToStr(v, 15, decimalSep); }
-
-// A fixed-point text with exactly `decimals` decimals (rounded half to even on the decimal
-// value) and `decimalSep` as separator, e.g. FormatFixed(1.25, 1) == "1.2".
-std::string FormatFixed(double v, int decimals, char32_t decimalSep = U'.');
-
 // The user's number format, passed in by the windows (the toolkit-free code never asks the
 // locale): decimal separator as a code point.
 struct NumberFormat {
     char32_t decimal = U'.';
 };
 
-// UTF-8 text of one code point.
-std::string Utf8(char32_t c);
+// The one rule for the decimal separator of shown numbers: the locale's when it is "," or ".",
+// "." for any other, so that every number shown reads back through StrToNum as the same value.
+NumberFormat NumberFormatFor(char32_t localeDecimal);
+
+// A number as text with up to `significant` significant digits (7 for a 32-bit float, 15 for
+// a 64-bit float), no trailing zeros, exponent form ("1.5E+07", "1E-05") for very large or
+// small values, and `decimalSep` as decimal separator.
+std::string NumToStr(double v, int significant, char32_t decimalSep = U'.');
+inline std::string SngToStr(float v, char32_t decimalSep = U'.') {
+    return NumToStr(v, 7, decimalSep);
+}
+inline std::string DblToStr(double v, char32_t decimalSep = U'.') {
+    return NumToStr(v, 15, decimalSep);
+}
+inline std::string SngToStr(float v, NumberFormat fmt) {
+    return SngToStr(v, fmt.decimal);
+}
+inline std::string DblToStr(double v, NumberFormat fmt) {
+    return DblToStr(v, fmt.decimal);
+}
+// A value rounded to n decimals (halves to even) as 64-bit text; a value that rounds to zero
+// reads "0", never "-0".
+inline std::string RoundedText(double v, int decimals, NumberFormat fmt) {
+    return DblToStr(RoundDecimals(v, decimals), fmt);
+}
+
+// A fixed-point text with exactly `decimals` decimals (rounded half to even on the decimal
+// value) and `decimalSep` as separator, e.g. FormatFixed(1.25, 1) == "1.2".
+std::string FormatFixed(double v, int decimals, char32_t decimalSep = U'.');
 
 }  // namespace orpa

@@ -255,12 +255,12 @@ bool ReadLineArrayBlock(ByteReader& in, const SystemStore& store, LineArray& arr
 bool ImportOldLineArray(ByteReader& in, const SystemStore& store, LineArray& array,
                         std::string& sWhy_) {
     LineArray_old old;
-    if (!old.GBReadFromFile(in, sWhy_)) return false;
+    if (!ReadOldLineArray(in, old, sWhy_)) return false;
 
     // The old block's own counts are not trusted: the cabinets are counted from the codes of
     // the first 24 positions (old code 0 straight, 1 trapezoidal).
-    const TypeList types = old.GIAGetAllType();
-    const AngleList angles = old.GIAGetAllAngle();
+    const TypeList& types = old.iaType;
+    const AngleList& angles = old.iaAngle;
     int16_t s = 0, t = 0;
     for (int i = 0; i < 24; ++i) {
         if (types[static_cast<size_t>(i)] == 0) ++s;
@@ -271,7 +271,7 @@ bool ImportOldLineArray(ByteReader& in, const SystemStore& store, LineArray& arr
                 std::to_string(j) + " outside 0 to 6";
         return false;
     }
-    if (!CheckPickHole(old.GBGetAngleOrPin(), angles[0], NumHoles(store, 0), sWhy_)) return false;
+    if (!CheckPickHole(old.bAngleOrPin, angles[0], NumHoles(store, 0), sWhy_)) return false;
 
     array.GBSetNumGerade(s);
     array.GBSetNumSchraeg(t);
@@ -280,11 +280,11 @@ bool ImportOldLineArray(ByteReader& in, const SystemStore& store, LineArray& arr
     array.GBSetArrayType(0);
     array.GBSetAllType(types);
     array.GBSetAllAngle(angles);
-    array.GBSetCradleCoord(old.GFAGetCradleCoord());
-    array.GBSetBassBoxCoord(old.GFAGetBassBoxCoord());
-    array.GBSetBassBox(old.GBGetBassBox());
-    array.GBSetMounting(old.GBGetMounting());
-    array.GBSetAngleOrPin(old.GBGetAngleOrPin());
+    array.GBSetCradleCoord(old.faCradle);
+    array.GBSetBassBoxCoord(old.faBassBox);
+    array.GBSetBassBox(old.bBassBox);
+    array.GBSetMounting(old.bMounting);
+    array.GBSetAngleOrPin(old.bAngleOrPin);
     return true;
 }
 

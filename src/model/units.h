@@ -1,18 +1,55 @@
 #pragma once
-// Length units. The models hold metres; feet are a display unit only, converted at the
-// edge where a length is shown or typed. Two spellings of the feet factor are in use and
-// each place keeps its own, since the figures it shows are given to the last digit with it:
-// shown lengths, the options dialog and the printout multiply by the 32-bit 3.28084, the
-// read-outs of the aiming lines, the area graph and the optimizer by the 64-bit 3.2808399.
+// Length units. The models hold metres; feet are a display unit only, converted at the edge
+// where a length is shown or typed. Every such conversion goes through one of the factors
+// below, named by what the length is for; each gives 1 when the display unit is metres.
+//
+// The feet factors are spelled differently by purpose and each keeps its spelling, since the
+// figures shown with it are given to the last digit: shown lengths multiply by the 32-bit
+// 3.28084, picture labels and the optimizer's read-outs by the 64-bit 3.2808399; typed lengths
+// divide by the exact 0.3048, and the lengths the options and the sub-array page keep in the
+// display unit as 32-bit floats by the 32-bit 0.3048.
+
+#include <cstdint>
+
+#include "model/numeric.h"
 
 namespace orpa {
 
-// Feet per metre as a 32-bit float: displayed lengths, options dialog, rigging printout.
-inline constexpr float kFeetPerMetre = 3.28084f;
-// Feet per metre to double precision: aiming-line labels, area graph, optimizer read-outs.
-inline constexpr double kFeetPerMetreExact = 3.2808399;
-// Metres per foot (exact by definition), in both widths for the places that use each.
-inline constexpr double kMetresPerFoot = 0.3048;
-inline constexpr float kMetresPerFootF = 0.3048f;
+// Metres to the display unit for a length shown in a box, in the options dialog or in the
+// rigging printout (32-bit 3.28084 feet per metre).
+constexpr float ShownPerMetre(bool unitsMeters) {
+    return unitsMeters ? 1.0f : 3.28084f;
+}
+
+// Metres to the display unit for a length written on a picture (aiming lines, area graph) or
+// in the optimizer's read-outs (3.2808399 feet per metre).
+constexpr double LabelPerMetre(bool unitsMeters) {
+    return unitsMeters ? 1.0 : 3.2808399;
+}
+
+// A length typed into a box, in the display unit, to metres (0.3048 metres per foot).
+constexpr double MetresPerTyped(bool unitsMeters) {
+    return unitsMeters ? 1.0 : 0.3048;
+}
+
+// A length held in the display unit as a 32-bit float (grid spacings, the SPL resolution the
+// options keep aside on a change of unit, sub-array positions, a pick point read back for a
+// picture) to metres (32-bit 0.3048 metres per foot).
+constexpr float MetresPerKept(bool unitsMeters) {
+    return unitsMeters ? 1.0f : 0.3048f;
+}
+
+// Twips, the windows' and pictures' layout unit: 1440 to the inch, so 15 to a pixel of the
+// 96-dpi screen the layouts were drawn for.
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPixel = 15;
+
+// Twips to pixels of a screen of `dpi` dots per inch, halves to even (the one twips rule).
+inline int32_t TwipsToPixels(double twips, double dpi) {
+    return ToInt32(twips * dpi / kTwipsPerInch);
+}
+
+// transitional: remove when src/mainwindow uses MetresPerKept
+inline constexpr float kMetresPerFootF = MetresPerKept(false);
 
 }  // namespace orpa

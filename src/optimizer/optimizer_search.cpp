@@ -198,7 +198,7 @@ float OptimizerSearch::SlopeStep() const {
 }
 
 FitLineReadouts OptimizerSearch::FitReadouts(bool bUnitsMeters, NumberFormat fmt) const {
-    const double u = bUnitsMeters ? 1.0 : kFeetPerMetreExact;
+    const double u = LabelPerMetre(bUnitsMeters);
     const float fFrom = faFitLine_[0] - fAreaZero_;
     const float fTo = faFitLine_[0] - fAreaZero_ + faFitLine_[1];
     const float fDelta = faFitLine_[1] * faFitLine_[2];
@@ -206,9 +206,9 @@ FitLineReadouts OptimizerSearch::FitReadouts(bool bUnitsMeters, NumberFormat fmt
     r.fX1 = RoundDecimals(static_cast<double>(fFrom) * u, 2);
     r.fX2 = RoundDecimals(static_cast<double>(fTo) * u, 2);
     r.fDeltaDb = RoundDecimals(fDelta, 2);
-    r.sX1 = Round2Text(r.fX1, fmt);
-    r.sX2 = Round2Text(r.fX2, fmt);
-    r.sDeltaDb = Round2Text(r.fDeltaDb, fmt);
+    r.sX1 = RoundedText(r.fX1, 2, fmt);
+    r.sX2 = RoundedText(r.fX2, 2, fmt);
+    r.sDeltaDb = RoundedText(r.fDeltaDb, 2, fmt);
     r.sUnit = bUnitsMeters ? "m" : "ft";
     return r;
 }
@@ -546,13 +546,8 @@ std::string TooManyConfigsText(int64_t lNumConfigs, int langId) {
     // The message names the two options by their captions in the window.
     return MlFillText(MlLoadStringIn(langId, kStrTooManyConfigs),
                       {ConfigCountText(lNumConfigs), std::to_string(kMaxSearchConfigs),
-                       MlLoadStringIn(langId, 156), MlLoadStringIn(langId, 157)});
-}
-
-std::string Round2Text(double v, NumberFormat fmt) {
-    double r = RoundDecimals(v, 2);
-    if (r == 0) r = 0;  // no "-0"
-    return NumToStr(r, 15, fmt.decimal);
+                       MlLoadStringIn(langId, kStrAreaSpeakersOnly),
+                       MlLoadStringIn(langId, kStrNeighboringAnglesOnly)});
 }
 
 ProgressTexts MakeProgressTexts(const SearchProgress& p, NumberFormat fmt) {
@@ -564,13 +559,14 @@ ProgressTexts MakeProgressTexts(const SearchProgress& p, NumberFormat fmt) {
     double r = RoundDecimals(share, 1);
     if (r == 0) r = 0;
     t.sComplete = NumToStr(r, 15, fmt.decimal) + "%";
-    t.sBestRMS = p.best.empty() ? "_" : Round2Text(p.best.front().fRMS, fmt) + "dB";
-    t.sCurrentRMS = p.lNumTested > 0 ? Round2Text(p.fCurrentRMS, fmt) + "dB" : "";
+    t.sBestRMS = p.best.empty() ? "_" : RoundedText(p.best.front().fRMS, 2, fmt) + "dB";
+    t.sCurrentRMS = p.lNumTested > 0 ? RoundedText(p.fCurrentRMS, 2, fmt) + "dB" : "";
     return t;
 }
 
 std::string ConfigEntryText(int m, float fRMS, bool bAWeight, NumberFormat fmt) {
-    return std::to_string(m + 1) + ": RMS: " + Round2Text(fRMS, fmt) + (bAWeight ? "dB(A)" : "dB");
+    return std::to_string(m + 1) + ": RMS: " + RoundedText(fRMS, 2, fmt) +
+           (bAWeight ? "dB(A)" : "dB");
 }
 
 }  // namespace orpa

@@ -309,9 +309,6 @@ std::string TooManyConfigsText(int64_t lNumConfigs_, int langId);
 // the count saturated.
 std::string ConfigCountText(int64_t lNumConfigs_);
 
-// A value rounded to 2 decimals (halves to even) with the user's decimal separator.
-std::string Round2Text(double v, NumberFormat fmt_);
-
 // Progress read-outs of the window.
 struct ProgressTexts {
     std::string sTested;      // configurations tested, decimal digits

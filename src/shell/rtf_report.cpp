@@ -5,6 +5,7 @@
 
 #include "shell/ui_util.h"
 #include "shell/user_dialogs.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -44,7 +45,7 @@ bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_, QStr
 bool SaveReport(UserDialogs& dialogs, QWidget* parent, const QString& sFile_,
                 const std::vector<RtfItem>& atItems_) {
     if (CreateRTF(sFile_, atItems_)) return true;
-    dialogs.Message(parent, Tr(221));
+    dialogs.Message(parent, Tr(kStrRtfCreateFailed));
     return false;
 }
 

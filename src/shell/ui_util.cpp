@@ -16,19 +16,14 @@ QString Tr(int id) {
     return QString::fromStdString(MlLoadString(id));
 }
 
-char32_t UserDecimal() {
+NumberFormat UserNumberFormat() {
     const QString sep = QLocale().decimalPoint();
-    return sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.toUcs4().value(0, U'.'));
+    return NumberFormatFor(sep.isEmpty() ? U'.'
+                                         : static_cast<char32_t>(sep.toUcs4().value(0, U'.')));
 }
 
-QString SngText(float v) {
-    return QString::fromStdString(SngToStr(v, UserDecimal()));
-}
-QString DblText(double v) {
-    return QString::fromStdString(DblToStr(v, UserDecimal()));
-}
-double TextValue(const QString& text) {
-    return StrToNum(text.toStdString());
+double StrToNum(const QString& text) {
+    return StrToNum(std::string_view(text.toStdString()));
 }
 
 double PixelsPerTwip(const QWidget* window) {

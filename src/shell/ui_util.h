@@ -6,6 +6,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/numeric.h"
+#include "model/units.h"
+
 class QWidget;
 
 namespace orpa {
@@ -13,19 +16,15 @@ namespace orpa {
 // Text of a string id in the current language: the one helper of the windows for it.
 QString Tr(int id);
 
-// The user's decimal separator, and numbers written with it (7 significant digits for a
-// 32-bit float, 15 for a 64-bit float).
-char32_t UserDecimal();
-QString SngText(float v);
-QString DblText(double v);
-// A typed number (the program's number rule: the first "," is the decimal point).
-double TextValue(const QString& text);
+// The user's number format: the locale's decimal separator under the program's one rule
+// (NumberFormatFor). Numbers are written with SngToStr / DblToStr in this format.
+NumberFormat UserNumberFormat();
+// A typed number of a box (StrToNum of its text).
+double StrToNum(const QString& text);
 
-// Twips: the windows' layout unit, 15 to a screen pixel.
-inline constexpr int kTwipsPerPixel = 15;
-
-// Pixels per twip for a window laid out in twips: 1/15, enlarged when the user's font is taller
-// than the 13-pixel line the layouts were drawn for, so texts keep fitting their controls.
+// Pixels per twip for a dialog laid out in twips (kTwipsPerPixel, model/units.h): 1/15, enlarged
+// when the user's font is taller than the 13-pixel line the layouts were drawn for, so texts keep
+// fitting their controls.
 double PixelsPerTwip(const QWidget* window);
 // Places a child by a rectangle in twips.
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height);

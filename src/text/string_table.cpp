@@ -294,6 +294,9 @@ constexpr std::array<StringRow, kLastOwnStringId - kFirstOwnStringId + 1> kOwnRo
     {"The loudspeaker data file %1 cannot be opened: %2.", "Die Lautsprecherdatei %1 kann nicht geöffnet werden: %2."},  // 1003
     {"Start-up was interrupted.", "Der Programmstart wurde abgebrochen."},  // 1004
     {"The settings could not be saved in %1.", "Die Einstellungen konnten nicht in %1 gespeichert werden."},  // 1005
+    {"The document could not be opened in a viewer:\n%1", "Das Dokument konnte nicht angezeigt werden:\n%1"},  // 1006
+    {"An error has occured updating the line array.", "Beim Aktualisieren des Line-Arrays ist ein Fehler aufgetreten."},  // 1007
+    {"Error", "Fehler"},  // 1008
 }};
 // clang-format on
 

@@ -1,10 +1,11 @@
 #pragma once
 // The program's texts in its two languages and the current language of the process.
 //
-// Every caption, label, menu entry and message that depends on the language is fetched by id
-// through MlLoadString: the program's table (1 to 270) and our own texts, which the table
-// never had (kFirstOwnStringId to kLastOwnStringId, both languages each). Texts are UTF-8 and used exactly as they stand: leading and
-// trailing blanks, the "&" before an access key and a closing full stop are part of them.
+// Every caption, label, menu entry and message that depends on the language is fetched by the
+// name of its id (text/string_ids.h) through MlLoadString: the program's table (1 to 270) and
+// our own texts, which the table never had (kFirstOwnStringId to kLastOwnStringId, both
+// languages each). Texts are UTF-8 and used exactly as they stand: leading and trailing blanks,
+// the "&" before an access key and a closing full stop are part of them.
 //
 // Language ids: 9 English, 1031 German. Any other id selects English.
 
@@ -13,23 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "text/string_ids.h"
+
 namespace orpa {
 
 inline constexpr int kLangEnglish = 9;
 inline constexpr int kLangGerman = 1031;
-
-// Highest string id of the program's table (ids run from 1).
-inline constexpr int kMaxStringId = 270;
-
-// Our own texts: messages of this program that the program's table has no entry for. A "%1",
-// "%2"... in them is filled by MlFillText.
-inline constexpr int kFirstOwnStringId = 1001;
-inline constexpr int kStrNumPointsRange = 1001;   // the optimizer's number of points refused
-inline constexpr int kStrTooManyConfigs = 1002;   // %1 count, %2 cap, %3 and %4 option captions
-inline constexpr int kStrDataFileUnreadable = 1003;  // %1 data file, %2 reason
-inline constexpr int kStrStartupInterrupted = 1004;
-inline constexpr int kStrSettingsNotSaved = 1005;    // %1 settings file
-inline constexpr int kLastOwnStringId = 1005;
 
 // The supported language ids, English first. Every routine that enumerates or checks
 // languages uses this list.

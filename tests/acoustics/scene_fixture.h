@@ -24,8 +24,8 @@ inline SplScene OmniScene(float temperature = 21.0f) {
 inline void AddCabinet(SplScene& s, float x, float y, float axis, int16_t type = 0) {
     const int j = s.numPositions++;
     s.origins[static_cast<size_t>(j)] = x;
-    s.origins[static_cast<size_t>(j + kMaxPositions)] = y;
-    s.origins[static_cast<size_t>(j + 2 * kMaxPositions)] = axis;
+    s.origins[static_cast<size_t>(j + kNumPositions)] = y;
+    s.origins[static_cast<size_t>(j + 2 * kNumPositions)] = axis;
     s.types[static_cast<size_t>(j)] = type;
 }
 
@@ -74,8 +74,8 @@ inline bool StandardSystem(SystemData& sys) {
 // A flown array of n mid/high cabinets of the standard system, hung at (x, y), splay angles
 // the lowest allowed at the top and opening toward the bottom.
 inline LineArray FlownArray(const SystemData& sys, int n, float x, float y) {
-    LineArray la =
-        test::BuildArray({0, test::StraightOverTrapezoids(sys, n / 2, n - n / 2), {}, true, false, {x, y}});
+    LineArray la = test::BuildArray(
+        {0, test::StraightOverTrapezoids(sys, n / 2, n - n / 2), {}, true, false, {x, y}});
     test::OpenTowardTheBottom(la, sys);
     return la;
 }

@@ -133,8 +133,8 @@ TEST(RoomDrawing, TextsFromTheStringTable) {
     DrawEnv env;  // no lookup given: the program's string table
     float rx = 0, ry = 0;
     GDrawRoomBasic(c, test::DefaultRoom(), rx, ry, env);
-    EXPECT_NE(c.FindText(MlLoadString(191) + "5 m"), nullptr);
-    EXPECT_NE(c.FindText(MlLoadString(242)), nullptr);
+    EXPECT_NE(c.FindText(MlLoadString(kStrScaleColonSpaced) + "5 m"), nullptr);
+    EXPECT_NE(c.FindText(MlLoadString(kStrRefMarker)), nullptr);
 }
 
 TEST(ArrayDrawing, FrameHolesChosenHoleAndHangingLine) {

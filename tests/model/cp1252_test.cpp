@@ -54,14 +54,16 @@ TEST(Cp1252, UndefinedBytesByWhatTheWriterAsks) {
         int asByte, noByte;
     };
     const Case cases[] = {
-        {0x0081, 0x81, -1}, {0x008D, 0x8D, -1}, {0x008F, 0x8F, -1}, {0x0090, 0x90, -1},
-        {0x009D, 0x9D, -1}, {0x0080, -1, -1},   {0x009F, -1, -1},   {0x20AC, 0x80, 0x80},
+        {0x0081, 0x81, -1},   {0x008D, 0x8D, -1},   {0x008F, 0x8F, -1},   {0x0090, 0x90, -1},
+        {0x009D, 0x9D, -1},   {0x0080, -1, -1},     {0x009F, -1, -1},     {0x20AC, 0x80, 0x80},
         {0x0178, 0x9F, 0x9F}, {0x00A0, 0xA0, 0xA0}, {0x00FF, 0xFF, 0xFF}, {0x0100, -1, -1},
         {U'A', 0x41, 0x41},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Cp1252Byte(c.c, Cp1252Undefined::kAsByte), c.asByte) << std::hex << static_cast<uint32_t>(c.c);
-        EXPECT_EQ(Cp1252Byte(c.c, Cp1252Undefined::kNoByte), c.noByte) << std::hex << static_cast<uint32_t>(c.c);
+        EXPECT_EQ(Cp1252Byte(c.c, Cp1252Undefined::kAsByte), c.asByte)
+            << std::hex << static_cast<uint32_t>(c.c);
+        EXPECT_EQ(Cp1252Byte(c.c, Cp1252Undefined::kNoByte), c.noByte)
+            << std::hex << static_cast<uint32_t>(c.c);
     }
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
@@ -77,6 +79,32 @@ TEST(Cp1252, Utf8LengthRefusesMalformedText) {
     EXPECT_FALSE(Utf8Length("\xF4\x90\x80\x80"));  // above U+10FFFF
     EXPECT_FALSE(Utf8Length("\xC3"));              // truncated
     EXPECT_FALSE(Utf8Length("\x80"));              // lone continuation byte
+}
+
+// The encoder at each length boundary: the bytes as UTF-8 spells them, and the decoder reads
+// back the same character from them.
+TEST(Cp1252, Utf8EncoderAtEveryLength) {
+    const struct {
+        char32_t c;
+        const char* bytes;
+    } kCases[] = {
+        {U'\x7F', "\x7F"},
+        {U'\x80', "\xC2\x80"},
+        {U'\u07FF', "\xDF\xBF"},
+        {U'\u0800', "\xE0\xA0\x80"},
+        {U'\u066B', "\xD9\xAB"},  // Arabic decimal separator
+        {U'\uFFFD', "\xEF\xBF\xBD"},
+        {U'\U00010000', "\xF0\x90\x80\x80"},
+        {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& k : kCases) {
+        std::string out = "a";
+        AppendUtf8(out, k.c);
+        EXPECT_EQ(out, std::string("a") + k.bytes) << static_cast<uint32_t>(k.c);
+        char32_t back = 0;
+        EXPECT_EQ(DecodeUtf8At(out, 1, back), out.size() - 1);
+        EXPECT_EQ(back, k.c);
+    }
 }
 
 }  // namespace

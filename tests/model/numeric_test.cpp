@@ -1,7 +1,6 @@
 #include "model/numeric.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <clocale>
@@ -177,7 +176,7 @@ namespace {
 // The windows set the C locale from the user's environment; with a German LC_NUMERIC, printf
 // and strtod use a decimal comma. Number text in and out must not follow it.
 class GermanNumericLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (std::system("command -v localedef >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "localedef not available";
@@ -207,6 +206,19 @@ TEST_F(GermanNumericLocale, NumberTextIgnoresTheCLocale) {
     EXPECT_EQ(FormatFixed(3.14159, 2, U','), "3,14");
     EXPECT_DOUBLE_EQ(StrToNum("0.5"), 0.5);
     EXPECT_DOUBLE_EQ(StrToNum("0,25"), 0.25);
+}
+
+TEST(NumberFormatFor, KeepsCommaOrPointAndFallsBackToPoint) {
+    struct Case {
+        char32_t locale;
+        char32_t shown;
+    } cases[] = {{U'.', U'.'}, {U',', U','}, {U'\u066B', U'.'}, {U' ', U'.'}, {U'\'', U'.'}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberFormatFor(c.locale).decimal, c.shown) << static_cast<int>(c.locale);
+        // What is shown reads back as the same number.
+        const std::string text = DblToStr(1.25, NumberFormatFor(c.locale));
+        EXPECT_DOUBLE_EQ(StrToNum(text), 1.25) << text;
+    }
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ struct Captioned {
     std::unique_ptr<QLabel> label = std::make_unique<QLabel>();
     std::vector<int> seen;
     Captioned() {
-        label->setText(Tr(6));
+        label->setText(Tr(kStrLocation));
         QObject::connect(&LanguageService::instance(), &LanguageService::languageChanged,
                          label.get(), [this](int id) {
                              seen.push_back(id);
-                             label->setText(Tr(6));
+                             label->setText(Tr(kStrLocation));
                          });
     }
 };
@@ -56,8 +56,8 @@ TEST_F(LanguageServiceTest, EveryLiveWindowSwitchesBeforeSetLanguageReturns) {
 
 TEST_F(LanguageServiceTest, TextsAreUtf8) {
     LanguageService::instance().setLanguage(kLangGerman);
-    EXPECT_EQ(Tr(15), QStringLiteral("Öffnungswinkel:"));
-    EXPECT_EQ(Tr(13), QString(QChar(0x00B0)));
+    EXPECT_EQ(Tr(kStrOpeningAngle), QStringLiteral("Öffnungswinkel:"));
+    EXPECT_EQ(Tr(kStrDegreeSign), QString(QChar(0x00B0)));
 }
 
 // The texts of a message box's Yes, No and Cancel buttons, without their mnemonic marks.

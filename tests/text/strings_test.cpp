@@ -70,10 +70,10 @@ TEST_F(StringsTest, FillTextReplacesNumberedPlaceholdersOnce) {
 }
 
 TEST_F(StringsTest, MissingGermanFallsBackToEnglish) {
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 176), "0°");
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 180), "   y: ");
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 250), "kg ");
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 260), "Change Speaker Type");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrZeroDegrees), "0°");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrPrintPickPointY), "   y: ");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrKgSuffix), "kg ");
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrChangeSpeakerType), "Change Speaker Type");
 }
 
 TEST_F(StringsTest, IdsOutsideTheTableAreEmpty) {
@@ -84,60 +84,67 @@ TEST_F(StringsTest, IdsOutsideTheTableAreEmpty) {
 }
 
 TEST_F(StringsTest, UnsupportedLanguageReadsEnglish) {
-    EXPECT_EQ(MlLoadStringIn(1033, 2), "Project Info:");
-    EXPECT_EQ(MlLoadStringIn(0, 6), "Location");
+    EXPECT_EQ(MlLoadStringIn(1033, kStrProjectInfo), "Project Info:");
+    EXPECT_EQ(MlLoadStringIn(0, kStrLocation), "Location");
 }
 
-// Texts copied from the table, chosen for blanks, "&", quotes, backslash, umlauts and bars.
+// Texts copied from the table by the names the code uses, chosen for blanks, "&", quotes,
+// backslash, umlauts and bars.
 struct Spot {
     int id;
     const char* english;
     const char* german;
 };
 const Spot kSpots[] = {
-    {1, "ORPA - Velmor Audio", "ORPA - Velmor Audio"},
-    {13, "°", "°"},
-    {15, "Opening Angle:", "Öffnungswinkel:"},
-    {18, "Delay needed:", "nötiges Delay:"},
-    {63, "Cradle          Pick Point:", "Cradle          Pick Point:"},
-    {66, "Left click drag to define a fit line.  Right click to clear fit line.",
+    {kStrAppTitle, "ORPA - Velmor Audio", "ORPA - Velmor Audio"},
+    {kStrDegreeSign, "°", "°"},
+    {kStrOpeningAngle, "Opening Angle:", "Öffnungswinkel:"},
+    {kStrDelayNeeded, "Delay needed:", "nötiges Delay:"},
+    {kStrCradlePickPoint, "Cradle          Pick Point:", "Cradle          Pick Point:"},
+    {kStrFitLineHint, "Left click drag to define a fit line.  Right click to clear fit line.",
      "Links-Klick-Drag zum Definieren einer Fit-Linie.  Rechts-Klick zum Löschen Fit-Line."},
-    {82, "X ", "X"},
-    {100, "&Open", "&Öffnen"},
-    {101, "&Save ", "&Speichern"},
-    {104, "Create &Print Version", "Druckversion erzeugen"},
-    {109, "&Tobin's Little Helper", "&Das kleine Helferlein"},
-    {145, "Version ", "Version"},
-    {175, "Calculating ", "Berechnung läuft"},
-    {182, "Cradle Angle             : ", "Flugrahmen-Winkel : "},
-    {186, "Rigging Frame Weight : 33kg", "Flugrahmen-Gewicht :33kg"},
-    {189, " Box ", " Box"},
-    {190, "            Angle : ", "            Winkel :"},
-    {192, "Side 1 > Side 2 + Side 3", "Seite 1 > Seite 2 + Seite 3"},
-    {193, "Side 1 < |Side 2 + Side 3|", "Seite 1 < |Seite 2 + Seite 3|"},
-    {203, "error in new click", "Fehler in \"new click\""},
-    {206, "The current setup is invalid.  Please adjust the invalid entries before saving.",
+    {kStrXSpace, "X ", "X"},
+    {kStrMenuOpen, "&Open", "&Öffnen"},
+    {kStrMenuSave, "&Save ", "&Speichern"},
+    {kStrMenuCreatePrintVersion, "Create &Print Version", "Druckversion erzeugen"},
+    {kStrMenuCalculator, "&Tobin's Little Helper", "&Das kleine Helferlein"},
+    {kStrVersionWord, "Version ", "Version"},
+    {kStrCalculatingPrefix, "Calculating ", "Berechnung läuft"},
+    {kStrPrintCradleAngleCompact, "Cradle Angle             : ", "Flugrahmen-Winkel : "},
+    {kStrPrintFrameWeightStandard, "Rigging Frame Weight : 33kg", "Flugrahmen-Gewicht :33kg"},
+    {kStrPrintBox, " Box ", " Box"},
+    {kStrPrintBoxAngle, "            Angle : ", "            Winkel :"},
+    {kStrTriangleSide1Greater, "Side 1 > Side 2 + Side 3", "Seite 1 > Seite 2 + Seite 3"},
+    {kStrTriangleSide1Less, "Side 1 < |Side 2 + Side 3|", "Seite 1 < |Seite 2 + Seite 3|"},
+    {kStrErrorInNewClick, "error in new click", "Fehler in \"new click\""},
+    {kStrSetupInvalidBeforeSave,
+     "The current setup is invalid.  Please adjust the invalid entries before saving.",
      "Das aktuelle Setup ist ungültig. Bitte ungültige Parameter vor dem Speichern korrigieren."},
-    {213, "  1   Octave ", "  1   Oktave"},
-    {216, "error in refresh from class", "Fehler in \"refresh from class\""},
-    {217, "Invalid setup. The invalid parameters are:  ",
+    {kStrOneOctaveBand, "  1   Octave ", "  1   Oktave"},
+    {kStrErrorInRefresh, "error in refresh from class", "Fehler in \"refresh from class\""},
+    {kStrInvalidParametersAre, "Invalid setup. The invalid parameters are:  ",
      "Ungültiges Setup. Die ungültigen Parameter sind: "},
-    {219, " Number of Mid\\High", "Anzahl Mid\\High"},
-    {233, " Version ", " Version "},
-    {238, "Area:   ", "Fläche:"},
-    {242, "  <-Ref", "  <-Ref"},
-    {249,
+    {kStrNumberOfMidHigh, " Number of Mid\\High", "Anzahl Mid\\High"},
+    {kStrVersionSpaced, " Version ", " Version "},
+    {kStrAreaSpaced, "Area:   ", "Fläche:"},
+    {kStrRefMarker, "  <-Ref", "  <-Ref"},
+    {kStrWeightWarning,
      "!! -Warning- !!  This arrangement exceeds design specifications.  Max allowable weight is: ",
      "!! -Achtung- !!  Dieses Setup überschreitet die Design Spezifikation.  Maximales Gewicht "
      "ist:"},
-    {257, "Bass Weight         : ", "Bass Gewicht             : "},
-    {263, "Cable Weight       : ", "Kabelgewicht              : "},
-    {270, "Rigging Frame Weight : 12kg", "Flugrahmen-Gewicht :12kg"},
+    {kStrPrintBassWeightCompact, "Bass Weight         : ", "Bass Gewicht             : "},
+    {kStrPrintCableWeightCompact, "Cable Weight       : ", "Kabelgewicht              : "},
+    {kStrPrintFrameWeightCompact, "Rigging Frame Weight : 12kg", "Flugrahmen-Gewicht :12kg"},
     {kStrDataFileUnreadable, "The loudspeaker data file %1 cannot be opened: %2.",
      "Die Lautsprecherdatei %1 kann nicht geöffnet werden: %2."},
     {kStrStartupInterrupted, "Start-up was interrupted.", "Der Programmstart wurde abgebrochen."},
     {kStrSettingsNotSaved, "The settings could not be saved in %1.",
      "Die Einstellungen konnten nicht in %1 gespeichert werden."},
+    {kStrViewerFailed, "The document could not be opened in a viewer:\n%1",
+     "Das Dokument konnte nicht angezeigt werden:\n%1"},
+    {kStrArrayUpdateFailed, "An error has occured updating the line array.",
+     "Beim Aktualisieren des Line-Arrays ist ein Fehler aufgetreten."},
+    {kStrErrorTitle, "Error", "Fehler"},
 };
 
 TEST_F(StringsTest, SpotChecksMatchTheTableCharacterForCharacter) {
@@ -149,8 +156,9 @@ TEST_F(StringsTest, SpotChecksMatchTheTableCharacterForCharacter) {
 }
 
 TEST_F(StringsTest, LongTitleIsTheSameInBothLanguages) {
-    EXPECT_FALSE(MlLoadStringIn(kLangEnglish, 144).empty());
-    EXPECT_EQ(MlLoadStringIn(kLangGerman, 144), MlLoadStringIn(kLangEnglish, 144));
+    EXPECT_FALSE(MlLoadStringIn(kLangEnglish, kStrAboutLongTitle).empty());
+    EXPECT_EQ(MlLoadStringIn(kLangGerman, kStrAboutLongTitle),
+              MlLoadStringIn(kLangEnglish, kStrAboutLongTitle));
 }
 
 TEST_F(StringsTest, SetLangIdAcceptsOnlyListedLanguages) {
@@ -167,12 +175,12 @@ TEST_F(StringsTest, SetLangIdAcceptsOnlyListedLanguages) {
 
 TEST_F(StringsTest, LoadStringFollowsTheCurrentLanguage) {
     EXPECT_EQ(GetLangId(), kLangEnglish);
-    EXPECT_EQ(MlLoadString(6), "Location");
+    EXPECT_EQ(MlLoadString(kStrLocation), "Location");
     SetLangId(kLangGerman);
-    EXPECT_EQ(MlLoadString(6), "Raum");
-    EXPECT_EQ(MlLoadString(250), "kg ");  // English fallback
+    EXPECT_EQ(MlLoadString(kStrLocation), "Raum");
+    EXPECT_EQ(MlLoadString(kStrKgSuffix), "kg ");  // English fallback
     SetLangId(kLangEnglish);
-    EXPECT_EQ(MlLoadString(6), "Location");
+    EXPECT_EQ(MlLoadString(kStrLocation), "Location");
 }
 
 TEST_F(StringsTest, LanguageNames) {

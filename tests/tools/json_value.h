@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/cp1252.h"
+
 namespace orpa::testjson {
 
 struct Value {
@@ -95,21 +97,7 @@ class Parser {
         return true;
     }
     static void PutUtf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        orpa::AppendUtf8(out, static_cast<char32_t>(cp));
     }
     unsigned Hex4() {
         if (i_ + 4 > s_.size()) Fail("short \\u escape");

@@ -10,6 +10,7 @@
 #include "orpa_version.h"
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -49,7 +50,7 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, LanguageService* language)
                 &ProgressWindow::onLanguageChanged);
     }
     setCaptions();
-    label1_->setText(Tr(243));  // "Calculating..."
+    label1_->setText(Tr(kStrCalculatingEllipsis));  // "Calculating..."
     adjustSize();
     if (mainWindow) {
         const QRect m = mainWindow->frameGeometry();
@@ -69,10 +70,10 @@ QPointF ProgressWindow::CentreOn(const QRectF& main, const QSizeF& own) {
 }
 
 void ProgressWindow::setCaptions() {
-    abort_->setText(Tr(172));   // "Abort"
-    label1_->setText(Tr(175));  // "Calculating "
-    label2_->setText(Tr(174));  // "Percent complete:"
-    shownPhase_ = -1;           // the phase text is shown again at the next refresh
+    abort_->setText(Tr(kStrAbort));               // "Abort"
+    label1_->setText(Tr(kStrCalculatingPrefix));  // "Calculating "
+    label2_->setText(Tr(kStrPercentComplete));    // "Percent complete:"
+    shownPhase_ = -1;  // the phase text is shown again at the next refresh
 }
 
 void ProgressWindow::onLanguageChanged(int /*langId*/) {
@@ -110,7 +111,8 @@ void ProgressWindow::refresh() {
     if (!progress_) return;
     const int phase = progress_->iPhase.load();
     if (phase != shownPhase_ && phase != static_cast<int>(MapPhase::Idle)) {
-        label1_->setText(Tr(phase == static_cast<int>(MapPhase::Raw) ? 234 : 235));
+        label1_->setText(Tr(phase == static_cast<int>(MapPhase::Raw) ? kStrCalculatingRawSPL
+                                                                       : kStrCalculatingSummedSPL));
         shownPhase_ = phase;
     }
     setPercent(progress_->Percent());

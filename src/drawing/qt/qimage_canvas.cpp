@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "model/numeric.h"
 
 namespace orpa {
 
@@ -138,13 +139,13 @@ void QImageCanvas::Render(const CanvasOp& op) {
             break;
         case CanvasOp::Kind::Arc: {
             if (op.drx >= kFar) break;
-            constexpr double kTwoPi = 2.0 * std::numbers::pi;
+            constexpr double kTwoPi = 2.0 * kPi;
             double span = std::fmod(op.a2 - op.a1, kTwoPi);
             if (span < 0) span += kTwoPi;
             if (span == 0) break;
             const QRectF r(Pull(op.dx1) - op.drx, Pull(op.dy1) - op.dry, 2 * op.drx, 2 * op.dry);
-            const int a16 = static_cast<int>(std::lround(op.a1 * 180.0 / std::numbers::pi * 16.0));
-            const int s16 = static_cast<int>(std::lround(span * 180.0 / std::numbers::pi * 16.0));
+            const int a16 = static_cast<int>(std::lround(op.a1 * 180.0 / kPi * 16.0));
+            const int s16 = static_cast<int>(std::lround(span * 180.0 / kPi * 16.0));
             p.drawArc(r, a16, s16);
             break;
         }

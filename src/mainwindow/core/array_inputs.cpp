@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "mainwindow/core/input_text.h"
+#include "model/units.h"
 
 namespace orpa {
 
@@ -41,7 +42,7 @@ int16_t FirstAngleTenths(double a) {
 }
 
 std::string NormalizedFirstAngleText(std::string_view typed, const NumberFormat& fmt) {
-    return RoundedText(WithinTurn(ReadNumber(typed)), 1, fmt);
+    return RoundedText(WithinTurn(StrToNum(typed)), 1, fmt);
 }
 
 int16_t SplayIndexOfText(std::string_view text) {
@@ -54,14 +55,14 @@ int16_t SplayIndexOfText(std::string_view text) {
 
 ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
                                       const SystemData& sys, bool unitsMeters) {
-    const double f = TypedFactor(unitsMeters);
+    const double f = MetresPerTyped(unitsMeters);
     ArrayUpdate result;
 
     AngleList angles{};
     if (!in.stacked && in.pinMode) {
         angles[0] = static_cast<int16_t>(in.pinIndex);
     } else {
-        angles[0] = FirstAngleTenths(ReadNumber(in.box1Angle));
+        angles[0] = FirstAngleTenths(StrToNum(in.box1Angle));
     }
     for (int i = 1; i < kNumPositions; ++i)
         angles[static_cast<size_t>(i)] = SplayIndexOfText(in.jointText[static_cast<size_t>(i - 1)]);
@@ -100,7 +101,7 @@ ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
 
 ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
                                      const NumberFormat& fmt) {
-    const double f = DisplayFactor(unitsMeters);
+    const double f = ShownPerMetre(unitsMeters);
     ArrayInputs in;
     in.numSpkIndex = array.GIGetNumSpeakers() - 1;
     in.numBassIndex = array.GIGetNumBass();
@@ -111,7 +112,8 @@ ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
     const TypeList types = array.GIAGetAllType();
     const AngleList angles = array.GIAGetAllAngle();
     const std::vector<std::string> table = LineArray::GSALookupAngles();
-    for (int i = 0; i < used; ++i) in.typeIndex[static_cast<size_t>(i)] = types[static_cast<size_t>(i)];
+    for (int i = 0; i < used; ++i)
+        in.typeIndex[static_cast<size_t>(i)] = types[static_cast<size_t>(i)];
     for (int i = 1; i < used; ++i) {
         const int16_t k = angles[static_cast<size_t>(i)];
         if (k >= 0 && k < static_cast<int>(table.size()))
@@ -124,10 +126,10 @@ ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
     } else {
         in.pinIndex = -1;
         // Tenths of a degree with inverted sign, shown through text and read back.
-        in.box1Angle = DoubleText(ReadNumber(DoubleText(-angles[0] / 10.0, fmt)), fmt);
+        in.box1Angle = DblToStr(StrToNum(DblToStr(-angles[0] / 10.0, fmt)), fmt);
     }
     auto len = [&](float v) {
-        return RoundedText(ReadNumber(DoubleText(static_cast<double>(v) * f, fmt)), 3, fmt);
+        return RoundedText(StrToNum(DblToStr(static_cast<double>(v) * f, fmt)), 3, fmt);
     };
     const auto cradle = array.GFAGetCradleCoord();
     const auto bass = array.GFAGetBassBoxCoord();

@@ -13,14 +13,12 @@
 
 namespace orpa {
 
-inline constexpr int kNumJoints = kNumPositions - 1;
-
 // The page's state: list positions as selected (-1 for none) and box texts as typed.
 struct ArrayInputs {
-    int numSpkIndex = 0;   // mid/high count - 1
-    int numBassIndex = 0;  // bass count
-    int numGerIndex = 0;   // straight count
-    int numSchIndex = 0;   // trapezoid count
+    int numSpkIndex = 0;                              // mid/high count - 1
+    int numBassIndex = 0;                             // bass count
+    int numGerIndex = 0;                              // straight count
+    int numSchIndex = 0;                              // trapezoid count
     std::array<int, kNumPositions> typeIndex{};       // type list of each position (= type code)
     std::array<std::string, kNumJoints> jointText{};  // text shown by each joint's list
     bool stacked = false;
@@ -46,7 +44,7 @@ int16_t SplayIndexOfText(std::string_view text);
 
 // What writing the inputs did.
 struct ArrayUpdate {
-    bool setterFailed = false;  // a model setter returned false (the one error box)
+    bool setterFailed = false;   // a model setter returned false (the one error box)
     bool cradleRefused = false;  // a cradle value beyond the float range: kept as it was
     bool bassBoxRefused = false;
 };

@@ -32,10 +32,8 @@ std::optional<float> AutoAimAngle(const AutoAimInput& in) {
         const AimArea& last = in.areas[nAreas - 1];
         tx = last.x2;
         ty = last.y2 - 0.1;
-        if (!in.unitsMeters) {
-            tx *= kMetresPerFoot;
-            ty *= kMetresPerFoot;
-        }
+        tx *= MetresPerTyped(in.unitsMeters);
+        ty *= MetresPerTyped(in.unitsMeters);
         for (int j = 0; j <= lastPos; ++j) {
             if (in.types[j] != in.codes.giTypeBass) {
                 ox = in.origins[j];

@@ -4,6 +4,7 @@
 
 #include "mainwindow/core/in_code_guard.h"
 #include "model/system_data.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -35,15 +36,15 @@ void FillCounts(ListControl* list, int last) {
 ArrayPanelTexts ArrayPanelTextsFor(int arrayType,
                                    const std::function<std::string(int)>& loadString) {
     ArrayPanelTexts t;
-    t.lblTotGer = loadString(61);
-    t.lblTotSch = loadString(60);
+    t.lblTotGer = loadString(kStrTvl6Straight);
+    t.lblTotSch = loadString(kStrTvl6Trapezoidal);
     if (arrayType == 0) {
         t.types = {"TVL 6 S", "TVL 6 T", "TVL 9 F"};
         t.midHighMax = 24;
         t.bassMax = 20;
         t.straightAndTrapezoid = true;
-        t.lblTotSub = loadString(247);
-        t.lblNumSpk = loadString(62);
+        t.lblTotSub = loadString(kStrTvl9Sub);
+        t.lblNumSpk = loadString(kStrTotalMidHigh);
     } else {
         t.types = {"TVL 4 C", "TVL 9 C"};
         t.midHighMax = 16;
@@ -62,10 +63,10 @@ bool AnyInvalid(const InvalidFlags& flags) {
 std::string SetupWarningText(int arrayType, const InvalidFlags& flags,
                              const std::function<std::string(int)>& loadString) {
     if (!AnyInvalid(flags)) return {};
-    std::string text = loadString(217);
-    const std::string numberOf = loadString(218);
+    std::string text = loadString(kStrInvalidParametersAre);
+    const std::string numberOf = loadString(kStrNumberOfPrefix);
     if (arrayType == 0) {
-        if (flags[kInvalidMidHigh]) text += loadString(219);
+        if (flags[kInvalidMidHigh]) text += loadString(kStrNumberOfMidHigh);
         if (flags[kInvalidStraight]) text += numberOf + "TVL 6 S";
         if (flags[kInvalidTrapezoid]) text += numberOf + "TVL 6 T";
         if (flags[kInvalidBass]) text += numberOf + "TVL 9 F";
@@ -75,7 +76,7 @@ std::string SetupWarningText(int arrayType, const InvalidFlags& flags,
         if (flags[kInvalidMidHigh]) text += numberOf + "TVL 4 C";
         if (flags[kInvalidBass]) text += numberOf + "TVL 9 C";
     }
-    if (flags[kInvalidAngles]) text += loadString(220);
+    if (flags[kInvalidAngles]) text += loadString(kStrOneOrMoreAngles);
     return text;
 }
 
@@ -102,7 +103,7 @@ void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
         for (int k = 1; k <= holeCount; ++k) pins->Add(Num(k));
         pins->Select(0);
     }
-    for (int i = 0; i < kListRows; ++i) {
+    for (int i = 0; i < kNumPositions; ++i) {
         ListControl* t = lists_.type[static_cast<size_t>(i)];
         t->Fill(texts.types);
         t->Select(0);
@@ -149,7 +150,7 @@ bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapez
 }
 
 bool CabinetListRules::SetRowType(int position, int typeCode) {
-    if (position < 0 || position >= kListRows) return false;
+    if (position < 0 || position >= kNumPositions) return false;
     InCodeGuard inCode(host_.IsInCode());
     ListControl* t = lists_.type[static_cast<size_t>(position)];
     const bool ok = typeCode >= 0 && typeCode < t->Count();
@@ -158,7 +159,7 @@ bool CabinetListRules::SetRowType(int position, int typeCode) {
 }
 
 bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
-    if (joint < 0 || joint >= kListJoints) return false;
+    if (joint < 0 || joint >= kNumJoints) return false;
     if (angleIndex < 0 || angleIndex >= kNumSplayAngles) return false;
     InCodeGuard inCode(host_.IsInCode());
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(
@@ -167,7 +168,7 @@ bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
 }
 
 bool CabinetListRules::SetJointText(int joint, const std::string& text) {
-    if (joint < 0 || joint >= kListJoints) return false;
+    if (joint < 0 || joint >= kNumJoints) return false;
     InCodeGuard inCode(host_.IsInCode());
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(text);
     return true;
@@ -179,7 +180,7 @@ int CabinetListRules::LastUsedPosition() const {
     const int spk = Sel(lists_.numSpk);
     const int bass = Sel(lists_.numBass);
     // A list without a selection adds nothing beyond its own "no selection".
-    return std::min(spk + bass, kListRows - 1);
+    return std::min(spk + bass, kNumPositions - 1);
 }
 
 int CabinetListRules::TypeOf(int position) const {
@@ -246,14 +247,16 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
 
     int bassCount = 0;
     for (int i = 0; i <= L; ++i) bassCount += TypeOf(i) == codes.giTypeBass ? 1 : 0;
-    if (bassCount > kListRows - 1)
-        lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
+    if (bassCount > kNumPositions - 1) lists_.type[kNumPositions - 1]->Select(codes.giTypeGerade);
 
     int G = 0, S = 0, B = 0;
     auto count = [&](int type) {
-        if (type == codes.giTypeGerade) ++G;
-        else if (type == codes.giTypeSchraeg) ++S;
-        else if (type == codes.giTypeBass) ++B;
+        if (type == codes.giTypeGerade)
+            ++G;
+        else if (type == codes.giTypeSchraeg)
+            ++S;
+        else if (type == codes.giTypeBass)
+            ++B;
     };
     bool invalidAngle = false;
     std::optional<AngleRange> lastRange;
@@ -261,8 +264,8 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
     for (int i = 1; i <= L; ++i) {
         const std::string oldAngle = lists_.angle[static_cast<size_t>(i - 1)]->SelectedText();
         count(TypeOf(i));
-        const bool rebuild = iChanged == kCheckAll || iChanged == i - 1 || iChanged == i ||
-                             iChanged == i + 1;
+        const bool rebuild =
+            iChanged == kCheckAll || iChanged == i - 1 || iChanged == i || iChanged == i + 1;
         if (rebuild)
             RebuildJoint(i - 1, oldAngle, TypeOf(i - 1), TypeOf(i), lastRange, autoCorrect,
                          invalidAngle);
@@ -331,13 +334,13 @@ void CabinetListRules::MoveRowsUp(int from, int last) {
 void CabinetListRules::AutoCorrectNumSpk() {
     InCodeGuard inCode(host_.IsInCode());
     // Both modes: the two counts never need more than the 32 rows.
-    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kListRows - 1)
-        lists_.numSpk->Select(kListRows - 1 - Sel(lists_.numBass));
+    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
+        lists_.numSpk->Select(kNumPositions - 1 - Sel(lists_.numBass));
     if (!host_.AutoCorrect()) return;
 
     const int arrayType = host_.ArrayType();
     const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(arrayType));
-    const int T = std::clamp(host_.ModelRowsInUse(), 0, kListRows);
+    const int T = std::clamp(host_.ModelRowsInUse(), 0, kNumPositions);
     int N = 0;
     for (int i = 0; i < T; ++i) N += TypeOf(i) != codes.giTypeBass ? 1 : 0;
     const int W = Sel(lists_.numSpk) + 1;
@@ -350,7 +353,7 @@ void CabinetListRules::AutoCorrectNumSpk() {
             MoveRowsUp(j, T - 1);
         }
     } else if (N < W) {
-        const int last = std::min(Sel(lists_.numSpk) + Sel(lists_.numBass), kListRows - 1);
+        const int last = std::min(Sel(lists_.numSpk) + Sel(lists_.numBass), kNumPositions - 1);
         for (int p = T; p <= last; ++p) {
             int type = codes.giTypeGerade;
             if (arrayType == 0 && p % 2 == 0) type = codes.giTypeSchraeg;
@@ -361,15 +364,15 @@ void CabinetListRules::AutoCorrectNumSpk() {
 
 void CabinetListRules::AutoCorrectNumBass() {
     InCodeGuard inCode(host_.IsInCode());
-    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kListRows - 1)
-        lists_.numBass->Select(kListRows - 1 - Sel(lists_.numSpk));
+    if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
+        lists_.numBass->Select(kNumPositions - 1 - Sel(lists_.numSpk));
     if (!host_.AutoCorrect()) return;
 
     const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(host_.ArrayType()));
-    const int T = std::clamp(host_.ModelRowsInUse(), 0, kListRows);
+    const int T = std::clamp(host_.ModelRowsInUse(), 0, kNumPositions);
     int N = 0;
     for (int i = 0; i < T; ++i) N += TypeOf(i) == codes.giTypeBass ? 1 : 0;
-    if (N > kListRows - 1) lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
+    if (N > kNumPositions - 1) lists_.type[kNumPositions - 1]->Select(codes.giTypeGerade);
     const int W = Sel(lists_.numBass);
     if (N > W) {
         // The bass cabinets nearest the frame go first.
@@ -423,7 +426,7 @@ void CabinetListRules::cmbNumSpk_Click() {
     if (host_.ArrayType() != 0) {
         // The compact system's only mid/high cabinet: its count is the straight count.
         InCodeGuard inCode(host_.IsInCode());
-        FillCounts(lists_.numGer, kListRows);
+        FillCounts(lists_.numGer, kNumPositions);
         lists_.numGer->Select(Sel(lists_.numSpk) + 1);
     }
     AutoCorrectNumSpk();

@@ -28,16 +28,22 @@
 
 namespace orpa {
 
-inline constexpr int kListRows = 32;    // cabinet positions of the list
-inline constexpr int kListJoints = 31;  // joints between them
+// transitional: remove when src/mainwindow uses kNumPositions and kNumJoints (model/line_array.h)
+inline constexpr int kListRows = kNumPositions;
+inline constexpr int kListJoints = kNumJoints;
 
 // Arguments of CheckArraySetup besides a position 0..31.
 inline constexpr int kCheckCounts = -1;  // a straight or trapezoid count changed
 inline constexpr int kCheckAll = -2;     // everything changed
 
 // Indices of the invalid flags (baInvalid).
-enum InvalidFlag { kInvalidStraight = 0, kInvalidTrapezoid = 1, kInvalidAngles = 2,
-                   kInvalidMidHigh = 3, kInvalidBass = 4 };
+enum InvalidFlag {
+    kInvalidStraight = 0,
+    kInvalidTrapezoid = 1,
+    kInvalidAngles = 2,
+    kInvalidMidHigh = 3,
+    kInvalidBass = 4
+};
 using InvalidFlags = std::array<bool, 5>;
 
 struct CabinetLists {
@@ -45,8 +51,8 @@ struct CabinetLists {
     ListControl* numSch = nullptr;   // trapezoid count: entry k reads k
     ListControl* numSpk = nullptr;   // mid/high count: entry k reads k + 1
     ListControl* numBass = nullptr;  // bass count: entry k reads k
-    std::array<ListControl*, kListRows> type{};
-    std::array<ListControl*, kListJoints> angle{};
+    std::array<ListControl*, kNumPositions> type{};
+    std::array<ListControl*, kNumJoints> angle{};
 };
 
 // What the rules need of the window around the lists.
@@ -137,8 +143,7 @@ class CabinetListRules {
 
   private:
     void RebuildJoint(int joint, const std::string& oldAngle, int t0, int t1,
-                      std::optional<AngleRange>& lastRange, bool autoCorrect,
-                      bool& invalidAngle);
+                      std::optional<AngleRange>& lastRange, bool autoCorrect, bool& invalidAngle);
     void CheckCount(ListControl* list, int counted, int iChanged, bool& flag);
     void MoveRowsUp(int from, int last);
     int TypeOf(int position) const;

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "model/line_array.h"
 #include "model/numeric.h"
 
 namespace orpa {
-
-namespace {
-constexpr int kLastRow = 31;
-}
 
 int CabinetVisibleRows(double panelHeight, double downArrowHeight, double listTop, double M,
                        double H) {
@@ -33,7 +30,7 @@ double JointTop(int joint, int L, bool stacked, double H, double M) {
 }
 
 int LastShownRow(int L) {
-    return std::min(L, kLastRow);
+    return std::min(L, kNumPositions - 1);
 }
 
 void CabinetScroll::Update(int N, int visibleRows, bool stacked) {

@@ -6,6 +6,7 @@
 #include "acoustics/aiming_rays.h"
 #include "acoustics/band_tables.h"
 #include "mainwindow/core/spl_panel_rules.h"
+#include "model/numeric.h"
 
 namespace orpa {
 namespace {
@@ -17,8 +18,6 @@ AudienceArea AreaOf(const Room& room, int16_t k) {
     return a;
 }
 
-// The line engine's degrees-to-radians factor.
-constexpr double kAreaDegToRad = 0.017453292;
 // A fit line shorter than this (pixels) counts as none.
 constexpr double kMinFitLinePx = 2;
 // Smallest length the slope is divided by (m).
@@ -32,7 +31,7 @@ AudienceArea SubAreaUnderFitLine(const AudienceArea& area, double x1Px, double x
     x1Px = std::clamp(x1Px, 0.0, hi);
     x2Px = std::clamp(x2Px, 0.0, hi);
     const double k = plotWidth > 0 ? area[5] / plotWidth : 0;
-    const double a = area[4] * kAreaDegToRad;
+    const double a = area[4] * kAreaTiltDegToRad;
     const double c = std::cos(a), s = std::sin(a);
     AudienceArea sub{};
     sub[0] = static_cast<float>(area[0] + x1Px * k * c);
@@ -48,8 +47,7 @@ AudienceArea SubAreaUnderFitLine(const AudienceArea& area, double x1Px, double x
 
 FitLineRec FitLineTarget(const AudienceArea& subArea, double y1, double y2) {
     const double len = std::max<double>(subArea[5], kMinSlopeLength);
-    return {subArea[0], subArea[5], static_cast<float>((y1 - y2) / len),
-            static_cast<float>(-y1)};
+    return {subArea[0], subArea[5], static_cast<float>((y1 - y2) / len), static_cast<float>(-y1)};
 }
 
 OptimizeAvailability OptimizeAvailable(int numUsed, bool setupInvalid) {

@@ -10,26 +10,18 @@ namespace orpa {
 
 namespace {
 
-// Degrees to radians as the calculator has always used it (a 32-bit float).
-constexpr float kSubDegToRad = 0.017453292f;
-
 double R2(double v) {
     return RoundDecimals(v, 2);
-}
-
-// Metres per display unit as a 32-bit float.
-double SubLengthFactor(bool unitsMeters) {
-    return unitsMeters ? 1.0 : static_cast<double>(kMetresPerFootF);
 }
 
 }  // namespace
 
 std::string SubPositionText(std::string_view typed, const NumberFormat& fmt) {
-    return DoubleText(R2(ReadNumber(typed)), fmt);
+    return DblToStr(R2(StrToNum(typed)), fmt);
 }
 
 float SubPositionMetres(std::string_view text, bool unitsMeters) {
-    return ToSingle(ReadNumber(text) * SubLengthFactor(unitsMeters));
+    return ToSingle(StrToNum(text) * MetresPerKept(unitsMeters));
 }
 
 float ClampOpeningAngle(double a) {
@@ -40,19 +32,19 @@ float ClampOpeningAngle(double a) {
 }
 
 std::string OpeningAngleText(std::string_view typed, const NumberFormat& fmt) {
-    return SingleText(ClampOpeningAngle(ReadNumber(typed)), fmt);
+    return SngToStr(ClampOpeningAngle(StrToNum(typed)), fmt);
 }
 
 SubStackResult CalcSubStack(std::string_view positionText, std::string_view angleText,
                             bool unitsMeters, double soundSpeed, const NumberFormat& fmt) {
-    const double x = ReadNumber(positionText);
-    const double a = ReadNumber(angleText);
+    const double x = StrToNum(positionText);
+    const double a = StrToNum(angleText);
     SubStackResult r;
-    r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kSubDegToRad) / 4.0)));
+    r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kDegToRad) / 4.0)));
     // The delay is taken from the distance as it is shown.
-    const double v = ReadNumber(DoubleText(r.virtualDistance, fmt));
-    r.delayMs = soundSpeed > 0 ? std::fabs(R2(v * SubLengthFactor(unitsMeters) * 1000.0 / soundSpeed))
-                               : 0.0;
+    const double v = StrToNum(DblToStr(r.virtualDistance, fmt));
+    r.delayMs =
+        soundSpeed > 0 ? std::fabs(R2(v * MetresPerKept(unitsMeters) * 1000.0 / soundSpeed)) : 0.0;
     return r;
 }
 

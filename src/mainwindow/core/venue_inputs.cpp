@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "mainwindow/core/input_text.h"
+#include "model/units.h"
 
 namespace orpa {
 
 namespace {
-
-// Degrees to radians as the area geometry has always used it (a 32-bit float).
-constexpr float kAreaDegToRad = 0.0174532924f;
 
 // The first `chars` code points of UTF-8 text (the rest of a malformed text as it is, so
 // the model refuses it).
@@ -48,8 +46,7 @@ AudienceArea AreaOf(const Room& room, int i) {
 }
 
 // Two typed lengths as metres; empty when one lies beyond the float range.
-std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::string& b,
-                                             double t) {
+std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::string& b, double t) {
     const std::optional<float> x = ReadSingle(a, t);
     const std::optional<float> y = ReadSingle(b, t);
     if (!x || !y) return std::nullopt;
@@ -59,25 +56,25 @@ std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::st
 }  // namespace
 
 std::string NumberText(std::string_view text, const NumberFormat& fmt) {
-    return DoubleText(ReadNumber(text), fmt);
+    return DblToStr(StrToNum(text), fmt);
 }
 
 std::string AbsNumberText(std::string_view text, const NumberFormat& fmt) {
-    return DoubleText(std::fabs(ReadNumber(text)), fmt);
+    return DblToStr(std::fabs(StrToNum(text)), fmt);
 }
 
 std::string RoomSideText(std::string_view text, const NumberFormat& fmt) {
     const std::string shown = AbsNumberText(text, fmt);
-    return ReadNumber(shown) == 0.0 ? std::string("1") : shown;
+    return StrToNum(shown) == 0.0 ? std::string("1") : shown;
 }
 
 AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberFormat& fmt) {
-    const double x1 = ReadNumber(boxes[0]);
-    const double y1 = ReadNumber(boxes[1]);
-    const double x2 = ReadNumber(boxes[2]);
-    const double y2 = ReadNumber(boxes[3]);
-    const double a = ReadNumber(boxes[4]);
-    const double l = ReadNumber(boxes[5]);
+    const double x1 = StrToNum(boxes[0]);
+    const double y1 = StrToNum(boxes[1]);
+    const double x2 = StrToNum(boxes[2]);
+    const double y2 = StrToNum(boxes[3]);
+    const double a = StrToNum(boxes[4]);
+    const double l = StrToNum(boxes[5]);
     AreaDerived out;
     if (mode == static_cast<int>(AreaEdit::kEnd)) {
         const double dx = x2 - x1;
@@ -86,7 +83,7 @@ AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberForma
         out.angle = RoundedText(Atan2Deg(ToSingle(dx), ToSingle(dy)), 2, fmt);
     } else if (mode == static_cast<int>(AreaEdit::kStart) ||
                mode == static_cast<int>(AreaEdit::kAngleOrLength)) {
-        const double rad = a * static_cast<double>(kAreaDegToRad);
+        const double rad = a * static_cast<double>(kDegToRad);
         out.endX = RoundedText(x1 + l * std::cos(rad), 2, fmt);
         out.endY = RoundedText(y1 + l * std::sin(rad), 2, fmt);
     }
@@ -94,7 +91,7 @@ AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberForma
 }
 
 VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unitsMeters) {
-    const double t = TypedFactor(unitsMeters);
+    const double t = MetresPerTyped(unitsMeters);
     VenueRefusals refused;
     const int lastArea = texts.numAreasIndex;
     for (int i = 0; i < kMaxAreas; ++i) {
@@ -104,7 +101,8 @@ VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unit
             const AreaBoxes& b = texts.areas[static_cast<size_t>(i)];
             for (int k = 0; k < kNumAreaBoxes; ++k) {
                 // The angle (box 4) is in degrees whatever the length unit.
-                const std::optional<float> v = ReadSingle(b[static_cast<size_t>(k)], k == 4 ? 1.0 : t);
+                const std::optional<float> v =
+                    ReadSingle(b[static_cast<size_t>(k)], k == 4 ? 1.0 : t);
                 if (!v) {
                     readable = false;
                     break;
@@ -125,7 +123,7 @@ VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unit
 }
 
 VenueTexts VenueTextsFromRoom(const Room& room, bool unitsMeters, const NumberFormat& fmt) {
-    const double f = DisplayFactor(unitsMeters);
+    const double f = ShownPerMetre(unitsMeters);
     auto len = [&](float v) { return RoundedText(static_cast<double>(v) * f, 3, fmt); };
     VenueTexts t;
     t.numAreasIndex = room.GIGetNumAreas() - 1;

@@ -179,30 +179,30 @@ void FrmOptimize::BuildControls() {
 }
 
 void FrmOptimize::SetCaptions() {
-    setWindowTitle(Text(147));
-    Frame2->setTitle(Text(155));
-    chkArea->setText(Text(156));
-    chkNeighbor->setText(Text(157));
-    Label2->setText(Text(162));
-    fraMeasure->setTitle(Text(159));
-    optMeasure[0]->setText(Text(161));
-    optMeasure[1]->setText(Text(160));
-    fraFitLine->setTitle(Text(149));
-    Label11->setText(Text(150));
-    Label6->setText(Text(163));
-    Label1->setText(Text(165));
-    Label3->setText(Text(166));
-    Label7->setText(Text(168));
-    Label5->setText(Text(167));
-    Label4->setText(Text(164));
+    setWindowTitle(Text(kStrSetupOptimization));
+    Frame2->setTitle(Text(kStrOptimizationSettings));
+    chkArea->setText(Text(kStrAreaSpeakersOnly));
+    chkNeighbor->setText(Text(kStrNeighboringAnglesOnly));
+    Label2->setText(Text(kStrNumberOfPoints));
+    fraMeasure->setTitle(Text(kStrMeasure));
+    optMeasure[0]->setText(Text(kStrFitToLine));
+    optMeasure[1]->setText(Text(kStrSmoothArea));
+    fraFitLine->setTitle(Text(kStrFitLine));
+    Label11->setText(Text(kStrDeltaDB));
+    Label6->setText(Text(kStrAreaColon));
+    Label1->setText(Text(kStrNumberOfConfigurationsToTest));
+    Label3->setText(Text(kStrTested));
+    Label7->setText(Text(kStrPercentCompleteLabel));
+    Label5->setText(Text(kStrBestRMSValueSoFar));
+    Label4->setText(Text(kStrConfigurationNumber));
     // As the window has always done: the Begin button reads "Begin Calculation" after a
     // language change until its next press.
-    cmdOptimize->setText(Text(154));
-    Label12->setText(Text(169));
-    cmdCommit->setText(Text(153));
-    cmdCancel->setText(Text(132));
-    chkShowSetup->setText(Text(148));
-    Label8->setText(Text(170));
+    cmdOptimize->setText(Text(kStrBeginCalculation));
+    Label12->setText(Text(kStrTopConfigurations));
+    cmdCommit->setText(Text(kStrAcceptSelected));
+    cmdCancel->setText(Text(kStrCancel));
+    chkShowSetup->setText(Text(kStrShowSetup));
+    Label8->setText(Text(kStrRMS));
 }
 
 void FrmOptimize::ml_RuntimeSupport_LanguageChanged(int /*langId*/) {
@@ -368,10 +368,10 @@ void FrmOptimize::cmdOptimize_Click() {
     if (fresh) lConfigNum_ = 1;
     bRunning_ = true;
     shownState_ = SearchState::Running;
-    cmdOptimize->setText(Text(223));
+    cmdOptimize->setText(Text(kStrPause));
     SetSearchSettingsEnabled(false);
     cmdCancel->setEnabled(false);
-    setWindowTitle(Text(228));
+    setWindowTitle(Text(kStrOptimizerCalculating));
 }
 
 void FrmOptimize::SearchStopped(const SearchProgress& p) {
@@ -382,7 +382,7 @@ void FrmOptimize::SearchStopped(const SearchProgress& p) {
     if (bUnloaded_) return;
     if (p.state == SearchState::Finished) {
         cmdOptimize->setEnabled(false);
-        setWindowTitle(Text(231));
+        setWindowTitle(Text(kStrOptimizerSelect));
         CalcBestConfigsSPL();
         chkShowSetup->setChecked(true);
         cmbConfigs->setCurrentIndex(0);  // the selection handler runs
@@ -391,7 +391,7 @@ void FrmOptimize::SearchStopped(const SearchProgress& p) {
         // came before the first rating was in); a stop of the search's own (a failure of the
         // rating) turns the Pause button into Continue.
         if (stoppedByItself) cmdOptimize->setText(Text(BeginButtonTextId(false, p.lNumTested)));
-        setWindowTitle(Text(230));
+        setWindowTitle(Text(kStrOptimizerInterrupted));
         CalcBestConfigsSPL();
         cmbConfigs_Click();
     }

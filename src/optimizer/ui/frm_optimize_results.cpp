@@ -12,14 +12,15 @@
 #include "drawing/spl_graph.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/ui/frm_optimize.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
 namespace {
 
 // Curve colours of the configurations 0 to 3: red, green, blue, black.
-constexpr std::array<Rgb, 4> kCurveColours = {RgbOf(255, 0, 0), RgbOf(0, 192, 0),
-                                              RgbOf(0, 0, 255), kBlack};
+constexpr std::array<Rgb, 4> kCurveColours = {RgbOf(255, 0, 0), RgbOf(0, 192, 0), RgbOf(0, 0, 255),
+                                              kBlack};
 
 // Hourglass over the application and the window disabled while it lives.
 class BusyWindow {
@@ -46,16 +47,16 @@ void FrmOptimize::CalcBestConfigsSPL() {
     cmbConfigs->clear();
     listed_ = search_.ListedConfigs();
     entries_ = ConfigListEntries(listed_, search_.AWeight(), host_.drawEnv.fmt,
-                                 Text(227).toStdString());
+                                 Text(kStrOriginalSetupSuffix).toStdString());
     {
         BusyWindow busy(this);
         const QString saved = windowTitle();
         auto progress = [this](int percent) {
-            setWindowTitle(Text(225) + QString::number(percent) + Text(226));
+            setWindowTitle(Text(kStrCalculatingBestCases) + QString::number(percent) +
+                           Text(kStrPercentCompleteDot));
         };
         progress(0);
-        const int32_t p =
-            PlotPoints(host_.areaGraph ? host_.areaGraph->canvas().PixelWidth() : 0);
+        const int32_t p = PlotPoints(host_.areaGraph ? host_.areaGraph->canvas().PixelWidth() : 0);
         for (int m = 0; m < 4; ++m) {
             SPLCurve& c = curves_[static_cast<size_t>(m)];
             c.clear();
@@ -85,9 +86,8 @@ void FrmOptimize::cmbConfigs_Click() {
     const int s = entries_[static_cast<size_t>(row)].iConfig;
     {
         BusyWindow busy(this);
-        const AngleList& angles = s == kOriginalConfig
-                                      ? search_.StartAngles()
-                                      : listed_[static_cast<size_t>(s)].iaAngles;
+        const AngleList& angles =
+            s == kOriginalConfig ? search_.StartAngles() : listed_[static_cast<size_t>(s)].iaAngles;
         DrawOptSetup(search_.ArrayWithAngles(angles));
         DrawCurves(s);
     }
@@ -117,11 +117,13 @@ void FrmOptimize::DrawCurves(int s) {
                  kCurveColours[static_cast<size_t>(base)], host_.drawEnv);
     for (int m = base + 1; m < 4; ++m) {
         if (m == s || !present[static_cast<size_t>(m)]) continue;
-        DrawSPLCurve(c, curves_[static_cast<size_t>(m)], kCurveColours[static_cast<size_t>(m)], 2.0f);
+        DrawSPLCurve(c, curves_[static_cast<size_t>(m)], kCurveColours[static_cast<size_t>(m)],
+                     2.0f);
     }
     if (present[static_cast<size_t>(s)]) {
         c.SetDrawWidth(2);
-        DrawSPLCurve(c, curves_[static_cast<size_t>(s)], kCurveColours[static_cast<size_t>(s)], 2.0f);
+        DrawSPLCurve(c, curves_[static_cast<size_t>(s)], kCurveColours[static_cast<size_t>(s)],
+                     2.0f);
         c.SetDrawWidth(1);
     }
     // The graph has a new level scale: the fit line keeps its levels.

@@ -104,24 +104,24 @@ frmAbout::frmAbout(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
 }
 
 void frmAbout::SetCaptions() {
-    setWindowTitle(Tr(140));
-    cmdOK->setText(Tr(141));
-    cmdSysInfo->setText(Tr(142));
-    lblDescription->setText(Tr(143));
-    lblDisclaimer->setText(Tr(146));
-    lblTitle->setText(Tr(144));
-    lblVersion->setText(Tr(145));
+    setWindowTitle(Tr(kStrAboutMyApp));
+    cmdOK->setText(Tr(kStrOK));
+    cmdSysInfo->setText(Tr(kStrSystemInfoButton));
+    lblDescription->setText(Tr(kStrAboutDescription));
+    lblDisclaimer->setText(Tr(kStrDevelopedByVelmorAudio));
+    lblTitle->setText(Tr(kStrAboutLongTitle));
+    lblVersion->setText(Tr(kStrVersionWord));
 }
 
 void frmAbout::ShowTitleAndVersion() {
     // "About " carries its blank, the German "Info" does not: one blank between the words.
-    QString about = Tr(241);
+    QString about = Tr(kStrAboutPrefix);
     if (!about.endsWith(QLatin1Char(' '))) about += QLatin1Char(' ');
     setWindowTitle(about + ORPA_TITLE);
     // The version line starts with the literal "Version " in every language.
     lblVersion->setText(QStringLiteral("Version ") + ORPA_VERSION);
     lblTitle->setText(QStringLiteral(ORPA_TITLE "\n") +
-                      QString::fromStdString(MlLoadStringIn(kLangEnglish, 144)));
+                      QString::fromStdString(MlLoadStringIn(kLangEnglish, kStrAboutLongTitle)));
 }
 
 bool frmAbout::StartSysInfo() {

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "model/numeric.h"
+
 namespace orpa {
 
 namespace {
@@ -33,7 +35,7 @@ void PaintArray(QPainter& p, double x, double y, double h, int n) {
         p.setBrush(i % 2 ? kBlue : kNavy);
         p.drawPath(box);
         p.restore();
-        const double rad = angle * M_PI / 180;
+        const double rad = angle * kPi / 180;
         front += QPointF(-std::sin(rad) * h, std::cos(rad) * h);
         angle += 2.0 + i * 1.2;
     }

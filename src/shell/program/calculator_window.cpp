@@ -10,6 +10,7 @@
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
 #include "shell/validating_edit.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -68,7 +69,7 @@ void TrianglePictureBox::paintEvent(QPaintEvent*) {
     const QPointF c = px(pic.arcX, pic.arcY);
     if (r > 0 && pic.arcEnd > 0)
         p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0,
-                  static_cast<int>(std::lround(pic.arcEnd * 180 / M_PI * 16)));
+                  static_cast<int>(std::lround(pic.arcEnd * 180 / kPi * 16)));
     for (const TriangleLabel& t : pic.labels) {
         const QPointF at = px(t.x, t.y);
         p.drawText(QRectF(at, QSizeF(w, h)), Qt::AlignLeft | Qt::AlignTop,
@@ -132,7 +133,8 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
     connect(txtXtwo, &ValidatingEdit::validate, this, [this] { SideValidate(txtXtwo, 1); });
     connect(txtLength, &ValidatingEdit::validate, this, [this] { SideValidate(txtLength, 3); });
     connect(txtAngle, &ValidatingEdit::validate, this, [this] {
-        txtAngle->setText(DblText(TextValue(txtAngle->text())));
+        txtAngle->setText(
+            QString::fromStdString(DblToStr(StrToNum(txtAngle->text()), UserNumberFormat())));
         if (!bLoading) CalcTriangle(2);
     });
     connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
@@ -151,29 +153,31 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
 }
 
 void frmCalc::SetCaptions() {
-    setWindowTitle(Tr(117));
-    Label16->setText(Tr(120));
-    Label18->setText(Tr(119));
-    Label20->setText(Tr(72));
-    Label21->setText(Tr(118));
+    setWindowTitle(Tr(kStrCalculatorTitle));
+    Label16->setText(Tr(kStrSide1));
+    Label18->setText(Tr(kStrSide2));
+    Label20->setText(Tr(kStrAngleHeader));
+    Label21->setText(Tr(kStrSide3));
 }
 
 void frmCalc::SideValidate(ValidatingEdit* box, int field) {
-    box->setText(DblText(std::fabs(TextValue(box->text()))));
+    box->setText(
+        QString::fromStdString(DblToStr(std::fabs(StrToNum(box->text())), UserNumberFormat())));
     if (!bLoading) CalcTriangle(field);
 }
 
 void frmCalc::CalcTriangle(int) {
-    const double a = TextValue(txtXone->text());
-    const double b = TextValue(txtXtwo->text());
-    const double c = TextValue(txtLength->text());
+    const double a = StrToNum(txtXone->text());
+    const double b = StrToNum(txtXtwo->text());
+    const double c = StrToNum(txtLength->text());
     const TriangleResult r = orpa::CalcTriangle(a, b, c);
     if (r.check != TriangleCheck::kOk) {
         // Impossible triangle: the message in the picture, the angle box as it was.
-        Calc_pbx->ShowMessage(Tr(r.check == TriangleCheck::kSide1TooLong ? 192 : 193));
+        Calc_pbx->ShowMessage(Tr(r.check == TriangleCheck::kSide1TooLong ? kStrTriangleSide1Greater
+                                                                         : kStrTriangleSide1Less));
         return;
     }
-    txtAngle->setText(SngText(r.fAngle));
+    txtAngle->setText(QString::fromStdString(SngToStr(r.fAngle, UserNumberFormat())));
     txtAngle->setCursorPosition(0);
     const auto picture =
         LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(), txtAngle->text().toStdString());

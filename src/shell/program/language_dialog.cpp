@@ -43,9 +43,9 @@ LanguageSelect::LanguageSelect(QWidget* parent) : QDialog(parent) {
 }
 
 void LanguageSelect::SetCaptions() {
-    setWindowTitle(Tr(245));
-    chkShowOnStartup->setText(Tr(246));
-    OKButton->setText(Tr(141));
+    setWindowTitle(Tr(kStrSelectLanguage));
+    chkShowOnStartup->setText(Tr(kStrShowLanguageDialogAtStart));
+    OKButton->setText(Tr(kStrOK));
 }
 
 void LanguageSelect::FillLanguageList() {

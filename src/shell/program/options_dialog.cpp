@@ -17,6 +17,7 @@
 #include "shell/program/artwork.h"
 #include "shell/ui_util.h"
 #include "shell/validating_edit.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -172,33 +173,33 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
 }
 
 void frmOptions::SetCaptions() {
-    setWindowTitle(Tr(112));
-    Frame1->setTitle(Tr(137));
-    Meters_opt[0]->setText(Tr(139));
-    Meters_opt[1]->setText(Tr(138));
-    Frame2->setTitle(Tr(135));
-    Label1->setText(Tr(136));
-    AutoCor_opt[0]->setText(Tr(79));
-    AutoCor_opt[1]->setText(Tr(80));
-    fraTemp->setTitle(Tr(125));
-    optTempUnit[0]->setText(Tr(127));
-    optTempUnit[1]->setText(Tr(126));
-    Frame3->setTitle(Tr(128));
-    Label2->setText(Tr(131));
-    pixelRes_chk->setText(Tr(130));
-    cmbLambda->setText(Tr(129));
-    fraGrid->setTitle(Tr(122));
-    lblGrid[0]->setText(Tr(124));
-    lblGrid[1]->setText(Tr(8));
-    lblGrid[2]->setText(Tr(123));
-    Frame4->setTitle(Tr(268));
-    chkShowArrTyp->setText(Tr(269));
-    cmdDefault->setText(Tr(121));
-    Cancel_cmb->setText(Tr(132));
-    Apply_cmb->setText(Tr(133));
-    Done_cmb->setText(Tr(134));
+    setWindowTitle(Tr(kStrGeneralOptions));
+    Frame1->setTitle(Tr(kStrUnits));
+    Meters_opt[0]->setText(Tr(kStrMeters));
+    Meters_opt[1]->setText(Tr(kStrFeet));
+    Frame2->setTitle(Tr(kStrWarningsAndErrors));
+    Label1->setText(Tr(kStrAutoCorrectInvalidSetups));
+    AutoCor_opt[0]->setText(Tr(kStrYes));
+    AutoCor_opt[1]->setText(Tr(kStrNo));
+    fraTemp->setTitle(Tr(kStrTemperature));
+    optTempUnit[0]->setText(Tr(kStrCelsius));
+    optTempUnit[1]->setText(Tr(kStrFahrenheit));
+    Frame3->setTitle(Tr(kStrSPL));
+    Label2->setText(Tr(kStrSPLMappingResolution));
+    pixelRes_chk->setText(Tr(kStrPixel));
+    cmbLambda->setText(Tr(kStrLambdaEighth));
+    fraGrid->setTitle(Tr(kStrGridSize));
+    lblGrid[0]->setText(Tr(kStrRoomOption));
+    lblGrid[1]->setText(Tr(kStrRigging));
+    lblGrid[2]->setText(Tr(kStrAreaOption));
+    Frame4->setTitle(Tr(kStrStartup));
+    chkShowArrTyp->setText(Tr(kStrShowSystemSelection));
+    cmdDefault->setText(Tr(kStrDefault));
+    Cancel_cmb->setText(Tr(kStrCancel));
+    Apply_cmb->setText(Tr(kStrApply));
+    Done_cmb->setText(Tr(kStrOkMixed));
     // The placeholder of a pixel resolution follows the language too.
-    if (pixelRes_chk->isChecked()) SPLRes_txt->setText(Tr(232));
+    if (pixelRes_chk->isChecked()) SPLRes_txt->setText(Tr(kStrPixelDot));
 }
 
 void frmOptions::Form_Load() {
@@ -216,15 +217,18 @@ void frmOptions::Form_Load() {
     optTempUnit[0]->setChecked(s.bCelsius);
     optTempUnit[1]->setChecked(!s.bCelsius);
     bShownCelsius = s.bCelsius;
-    txtTemp->setText(s.bCelsius ? SngText(s.fTemperature)
-                                : DblText(static_cast<double>(s.fTemperature) * 1.8 + 32));
+    txtTemp->setText(
+        s.bCelsius ? QString::fromStdString(SngToStr(s.fTemperature, UserNumberFormat()))
+                   : QString::fromStdString(DblToStr(static_cast<double>(s.fTemperature) * 1.8 + 32,
+                                                     UserNumberFormat())));
     chkShowArrTyp->setChecked(s.bShowNewQuery);
-    SPLRes_txt->setText(SngText(s.fSPLResolution));
+    SPLRes_txt->setText(QString::fromStdString(SngToStr(s.fSPLResolution, UserNumberFormat())));
     pixelRes_chk->setChecked(s.iPixelRes != 0);
     fSavedSPLRes = s.fSPLResolution;
-    txtGridSize[0]->setText(SngText(s.fGridUnitRoom));
-    txtGridSize[1]->setText(SngText(s.fGridUnitRigging));
-    txtGridSize[2]->setText(SngText(s.fGridUnitArea));
+    txtGridSize[0]->setText(QString::fromStdString(SngToStr(s.fGridUnitRoom, UserNumberFormat())));
+    txtGridSize[1]->setText(
+        QString::fromStdString(SngToStr(s.fGridUnitRigging, UserNumberFormat())));
+    txtGridSize[2]->setText(QString::fromStdString(SngToStr(s.fGridUnitArea, UserNumberFormat())));
     UpdateApplyButton();
 }
 
@@ -238,13 +242,13 @@ void frmOptions::UpdateApplyButton() {
                 optTempUnit[1]->isChecked() == !s.bCelsius;
     const int pixel = pixelRes_chk->isChecked() ? 1 : 0;
     same = same && pixel == s.iPixelRes &&
-           (pixel == 1 || TextValue(SPLRes_txt->text()) == static_cast<double>(s.fSPLResolution));
-    double t = TextValue(txtTemp->text());
+           (pixel == 1 || StrToNum(SPLRes_txt->text()) == static_cast<double>(s.fSPLResolution));
+    double t = StrToNum(txtTemp->text());
     if (optTempUnit[1]->isChecked()) t = (t - 32) / 1.8;
     same = same && t == static_cast<double>(s.fTemperature);
-    same = same && TextValue(txtGridSize[0]->text()) == static_cast<double>(s.fGridUnitRoom) &&
-           TextValue(txtGridSize[1]->text()) == static_cast<double>(s.fGridUnitRigging) &&
-           TextValue(txtGridSize[2]->text()) == static_cast<double>(s.fGridUnitArea);
+    same = same && StrToNum(txtGridSize[0]->text()) == static_cast<double>(s.fGridUnitRoom) &&
+           StrToNum(txtGridSize[1]->text()) == static_cast<double>(s.fGridUnitRigging) &&
+           StrToNum(txtGridSize[2]->text()) == static_cast<double>(s.fGridUnitArea);
     same = same && chkShowArrTyp->isChecked() == s.bShowNewQuery;
     Apply_cmb->setEnabled(!same);
 }
@@ -258,7 +262,7 @@ void frmOptions::ApplyOptions() {
 
     Settings& s = app_.settings;
     s.bCelsius = optTempUnit[0]->isChecked();
-    double t = TextValue(txtTemp->text());
+    double t = StrToNum(txtTemp->text());
     if (!s.bCelsius) t = (t - 32) / 1.8;
     s.fTemperature = ToSingle(t);
     app_.RebuildBandTables();
@@ -266,46 +270,48 @@ void frmOptions::ApplyOptions() {
     s.bUnitsMeters = Meters_opt[0]->isChecked();
     s.bAutoCorrect = AutoCor_opt[0]->isChecked();
     if (!pixelRes_chk->isChecked()) {
-        s.fSPLResolution = ToSingle(std::fabs(TextValue(SPLRes_txt->text())));
+        s.fSPLResolution = ToSingle(std::fabs(StrToNum(SPLRes_txt->text())));
     } else if (unitChanged) {
         // The resolution kept aside under pixel resolution is held in the display unit: it
         // follows a new unit as the box's kept value does, so unticking the box later gives
         // the same length, not the old number in the new unit.
-        const double k = s.bUnitsMeters ? kMetresPerFootF : kFeetPerMetre;
+        const double k = s.bUnitsMeters ? MetresPerKept(false) : ShownPerMetre(false);
         s.fSPLResolution = ToSingle(RoundDecimals(static_cast<double>(s.fSPLResolution) * k, 3));
     }
     s.iPixelRes = pixelRes_chk->isChecked() ? 1 : 0;
     app_.InvalidateMapGrid();
     s.bShowNewQuery = chkShowArrTyp->isChecked();
-    s.fGridUnitRoom = ToSingle(std::fabs(TextValue(txtGridSize[0]->text())));
-    s.fGridUnitRigging = ToSingle(std::fabs(TextValue(txtGridSize[1]->text())));
-    s.fGridUnitArea = ToSingle(std::fabs(TextValue(txtGridSize[2]->text())));
+    s.fGridUnitRoom = ToSingle(std::fabs(StrToNum(txtGridSize[0]->text())));
+    s.fGridUnitRigging = ToSingle(std::fabs(StrToNum(txtGridSize[1]->text())));
+    s.fGridUnitArea = ToSingle(std::fabs(StrToNum(txtGridSize[2]->text())));
     UpdateApplyButton();
 }
 
 void frmOptions::Meters_opt_Click() {
     const bool feet = Meters_opt[1]->isChecked();
-    const double k = feet ? kFeetPerMetre : kMetresPerFootF;
+    const double k = feet ? ShownPerMetre(false) : MetresPerKept(false);
     for (QLabel* u : lblUnits) u->setText(feet ? "ft" : "m");
     if (bShownMeters != Meters_opt[0]->isChecked()) {
         if (!pixelRes_chk->isChecked())
-            SPLRes_txt->setText(DblText(RoundDecimals(TextValue(SPLRes_txt->text()) * k, 3)));
+            SPLRes_txt->setText(QString::fromStdString(
+                DblToStr(RoundDecimals(StrToNum(SPLRes_txt->text()) * k, 3), UserNumberFormat())));
         else
             fSavedSPLRes = ToSingle(RoundDecimals(static_cast<double>(fSavedSPLRes) * k, 3));
         for (ValidatingEdit* g : txtGridSize)
-            g->setText(DblText(RoundDecimals(TextValue(g->text()) * k, 2)));
+            g->setText(QString::fromStdString(
+                DblToStr(RoundDecimals(StrToNum(g->text()) * k, 2), UserNumberFormat())));
     }
     bShownMeters = Meters_opt[0]->isChecked();
     UpdateApplyButton();
 }
 
 void frmOptions::optTempUnit_Click() {
-    const double v = TextValue(txtTemp->text());
+    const double v = StrToNum(txtTemp->text());
     if (bShownCelsius && optTempUnit[1]->isChecked()) {
-        txtTemp->setText(DblText(v * 1.8 + 32));
+        txtTemp->setText(QString::fromStdString(DblToStr(v * 1.8 + 32, UserNumberFormat())));
         bShownCelsius = false;
     } else if (!bShownCelsius && optTempUnit[0]->isChecked()) {
-        txtTemp->setText(DblText((v - 32) / 1.8));
+        txtTemp->setText(QString::fromStdString(DblToStr((v - 32) / 1.8, UserNumberFormat())));
         bShownCelsius = true;
     }
     UpdateApplyButton();
@@ -314,11 +320,11 @@ void frmOptions::optTempUnit_Click() {
 void frmOptions::pixelRes_chk_Click() {
     if (pixelRes_chk->isChecked()) {
         SPLRes_txt->setEnabled(false);
-        fSavedSPLRes = ToSingle(TextValue(SPLRes_txt->text()));
-        SPLRes_txt->setText(Tr(232));
+        fSavedSPLRes = ToSingle(StrToNum(SPLRes_txt->text()));
+        SPLRes_txt->setText(Tr(kStrPixelDot));
     } else {
         SPLRes_txt->setEnabled(true);
-        SPLRes_txt->setText(SngText(fSavedSPLRes));
+        SPLRes_txt->setText(QString::fromStdString(SngToStr(fSavedSPLRes, UserNumberFormat())));
     }
     UpdateApplyButton();
 }
@@ -328,9 +334,11 @@ void frmOptions::cmbLambda_Click() {
     pixelRes_chk->setChecked(false);
     const double c = app_.bands.fSoundSpeed;
     if (Meters_opt[0]->isChecked())
-        SPLRes_txt->setText(DblText(RoundHalfEven(c * 1000 / 8000) / 1000));
+        SPLRes_txt->setText(QString::fromStdString(
+            DblToStr(RoundHalfEven(c * 1000 / 8000) / 1000, UserNumberFormat())));
     else
-        SPLRes_txt->setText(DblText(RoundHalfEven(c * 3280.8399200439453 / 8000) / 1000));
+        SPLRes_txt->setText(QString::fromStdString(DblToStr(
+            RoundHalfEven(c * (1000.0 * ShownPerMetre(false)) / 8000) / 1000, UserNumberFormat())));
 }
 
 void frmOptions::cmdDefault_Click() {
@@ -339,32 +347,32 @@ void frmOptions::cmdDefault_Click() {
     optTempUnit[0]->setChecked(true);
     txtTemp->setText("21");
     pixelRes_chk->setChecked(false);
-    SPLRes_txt->setText(DblText(0.1));
+    SPLRes_txt->setText(QString::fromStdString(DblToStr(0.1, UserNumberFormat())));
     txtGridSize[0]->setText("5");
-    txtGridSize[1]->setText(DblText(0.5));
+    txtGridSize[1]->setText(QString::fromStdString(DblToStr(0.5, UserNumberFormat())));
     txtGridSize[2]->setText("1");
 }
 
 void frmOptions::txtTemp_Validate() {
-    float t = ToSingle(TextValue(txtTemp->text()));
+    float t = ToSingle(StrToNum(txtTemp->text()));
     const bool fahrenheit = !optTempUnit[0]->isChecked();
     if (fahrenheit) t = ToSingle((static_cast<double>(t) - 32) / 1.8);
     if (t > kMaxTemperature) t = kMaxTemperature;
     if (t < kMinTemperature) t = kMinTemperature;
     if (fahrenheit) t = ToSingle(static_cast<double>(t) * 1.8 + 32);
-    txtTemp->setText(SngText(t));
+    txtTemp->setText(QString::fromStdString(SngToStr(t, UserNumberFormat())));
 }
 
 void frmOptions::SPLRes_txt_Validate() {
-    const double v = std::fabs(TextValue(SPLRes_txt->text()));
-    SPLRes_txt->setText(DblText(v));
+    const double v = std::fabs(StrToNum(SPLRes_txt->text()));
+    SPLRes_txt->setText(QString::fromStdString(DblToStr(v, UserNumberFormat())));
     if (v == 0) pixelRes_chk->setChecked(true);
 }
 
 void frmOptions::txtGridSize_Validate(int i) {
     ValidatingEdit* box = txtGridSize[static_cast<size_t>(i)];
-    const float v = ToSingle(std::fabs(TextValue(box->text())));
-    box->setText(v == 0 ? QString("1") : SngText(v));
+    const float v = ToSingle(std::fabs(StrToNum(box->text())));
+    box->setText(v == 0 ? QString("1") : QString::fromStdString(SngToStr(v, UserNumberFormat())));
     UpdateApplyButton();
 }
 

@@ -6,6 +6,7 @@
 #include "orpa_version.h"
 #include "shell/program/artwork.h"
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -34,7 +35,7 @@ frmSplashScreen::frmSplashScreen(std::function<bool()> load, int intervalMs, QWi
 
     // Load: captions, then the title from the program's own name and version.
     SetCaptions();
-    lblTitle->setText(QStringLiteral(ORPA_TITLE) + Tr(233) + ORPA_VERSION);
+    lblTitle->setText(QStringLiteral(ORPA_TITLE) + Tr(kStrVersionSpaced) + ORPA_VERSION);
     lblTitle->adjustSize();
     lblTitle->move((width() - lblTitle->width()) / 2, 238);
     SetTopMost(this, true);
@@ -50,7 +51,7 @@ void frmSplashScreen::closeEvent(QCloseEvent* event) {
 }
 
 void frmSplashScreen::SetCaptions() {
-    lblTitle->setText(Tr(116));
+    lblTitle->setText(Tr(kStrMenuAboutSorvane));
 }
 
 void frmSplashScreen::SplashTimer_Timer() {

@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "shell/language_service.h"
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -54,11 +55,11 @@ frmNewCorS::frmNewCorS(Settings& settings, QWidget* parent) : QDialog(parent), s
 }
 
 void frmNewCorS::SetCaptions() {
-    setWindowTitle(Tr(265));
-    optSystem[0]->setText(Tr(267));
-    optSystem[1]->setText(Tr(266));
-    chkShowOnStartup->setText(Tr(246));
-    OKButton->setText(Tr(141));
+    setWindowTitle(Tr(kStrSelectSystem));
+    optSystem[0]->setText(Tr(kStrSystemChoiceTvl6));
+    optSystem[1]->setText(Tr(kStrSystemChoiceCompactTvl4));
+    chkShowOnStartup->setText(Tr(kStrShowLanguageDialogAtStart));
+    OKButton->setText(Tr(kStrOK));
 }
 
 void frmNewCorS::OKButton_Click() {

@@ -61,9 +61,9 @@ TEST(ProgressWindow, CaptionsAndProgress) {
     Window win;
     ASSERT_TRUE(win.label1 && win.label2 && win.percent && win.abort && win.bar);
     EXPECT_EQ(win.w.windowTitle(), QStringLiteral("ORPA"));
-    EXPECT_EQ(win.label1->text(), Text(243));
-    EXPECT_EQ(win.label2->text(), Text(174));
-    EXPECT_EQ(win.abort->text(), Text(172));
+    EXPECT_EQ(win.label1->text(), Text(kStrCalculatingEllipsis));
+    EXPECT_EQ(win.label2->text(), Text(kStrPercentComplete));
+    EXPECT_EQ(win.abort->text(), Text(kStrAbort));
     EXPECT_EQ(win.percent->text(), QStringLiteral("0%"));
 
     auto p = std::make_shared<JobProgress>();
@@ -71,7 +71,7 @@ TEST(ProgressWindow, CaptionsAndProgress) {
     p->Start(MapPhase::Raw, 8);
     p->lDone = 3;
     win.w.refresh();
-    EXPECT_EQ(win.label1->text(), Text(234));
+    EXPECT_EQ(win.label1->text(), Text(kStrCalculatingRawSPL));
     EXPECT_EQ(win.percent->text(), QStringLiteral("37%"));
     EXPECT_EQ(win.bar->value(), 37);
     win.w.show();
@@ -79,13 +79,14 @@ TEST(ProgressWindow, CaptionsAndProgress) {
     win.w.grab().save(QStringLiteral(ORPA_TEST_OUTPUT_DIR "/progress_window.png"));
     p->Start(MapPhase::Summed, 1);
     win.w.refresh();
-    EXPECT_EQ(win.label1->text(), Text(235));
+    EXPECT_EQ(win.label1->text(), Text(kStrCalculatingSummedSPL));
     EXPECT_EQ(win.percent->text(), QStringLiteral("0%"));
 
     // A change of the language service re-reads every caption.
     LanguageService::instance().setLanguage(kLangGerman);
-    EXPECT_EQ(win.abort->text(), QString::fromStdString(MlLoadStringIn(kLangGerman, 172)));
-    EXPECT_EQ(win.label1->text(), QString::fromStdString(MlLoadStringIn(kLangGerman, 235)));
+    EXPECT_EQ(win.abort->text(), QString::fromStdString(MlLoadStringIn(kLangGerman, kStrAbort)));
+    EXPECT_EQ(win.label1->text(),
+              QString::fromStdString(MlLoadStringIn(kLangGerman, kStrCalculatingSummedSPL)));
     LanguageService::instance().setLanguage(kLangEnglish);
 }
 
@@ -166,7 +167,7 @@ TEST(MapJobRunner, AbortFromTheWindowKeepsTheFlags) {
     ASSERT_TRUE(runner.start(BusyRequest(), nullptr, progress));
     ASSERT_TRUE(QTest::qWaitFor([&] { return busy.load(); }, 30000));
     QTest::qWait(120);  // the window keeps running while the job works
-    EXPECT_EQ(win.label1->text(), Text(234));
+    EXPECT_EQ(win.label1->text(), Text(kStrCalculatingRawSPL));
     QTest::mouseClick(win.abort, Qt::LeftButton);
     ASSERT_TRUE(spy.wait(30000));
     EXPECT_FALSE(spy.at(0).at(0).value<std::shared_ptr<const SummedMap>>());

@@ -24,7 +24,8 @@ class FakeHost : public CabinetListHost {
     void ShowSetupWarning() override {
         ++warnings;
         // A valid setup goes into the line array: its counts follow the lists.
-        if (!AnyInvalid(flags)) modelRows = lists_.numSpk->Selected() + 1 + lists_.numBass->Selected();
+        if (!AnyInvalid(flags))
+            modelRows = lists_.numSpk->Selected() + 1 + lists_.numBass->Selected();
     }
     void CountsChanged() override { ++countChanges; }
 
@@ -57,8 +58,10 @@ struct CabinetFixture {
         l.numSch = &numSch;
         l.numSpk = &numSpk;
         l.numBass = &numBass;
-        for (int i = 0; i < kListRows; ++i) l.type[static_cast<size_t>(i)] = &type[static_cast<size_t>(i)];
-        for (int j = 0; j < kListJoints; ++j) l.angle[static_cast<size_t>(j)] = &angle[static_cast<size_t>(j)];
+        for (int i = 0; i < kNumPositions; ++i)
+            l.type[static_cast<size_t>(i)] = &type[static_cast<size_t>(i)];
+        for (int j = 0; j < kNumJoints; ++j)
+            l.angle[static_cast<size_t>(j)] = &angle[static_cast<size_t>(j)];
         return l;
     }
 
@@ -94,8 +97,10 @@ struct CabinetFixture {
             }
         }
         rules.SetCounts(g + s, b, g, s);
-        for (size_t i = 0; i < types.size(); ++i) rules.SetRowType(static_cast<int>(i), Code(types[i]));
-        for (size_t j = 0; j < joints.size(); ++j) rules.SetJointAngle(static_cast<int>(j), joints[j]);
+        for (size_t i = 0; i < types.size(); ++i)
+            rules.SetRowType(static_cast<int>(i), Code(types[i]));
+        for (size_t j = 0; j < joints.size(); ++j)
+            rules.SetJointAngle(static_cast<int>(j), joints[j]);
         host.modelRows = static_cast<int>(types.size());
     }
 
@@ -103,7 +108,8 @@ struct CabinetFixture {
     std::string Types() const {
         std::string out;
         const int L = numSpk.Selected() + numBass.Selected();
-        for (int i = 0; i <= L && i < kListRows; ++i) out += Letter(type[static_cast<size_t>(i)].Selected());
+        for (int i = 0; i <= L && i < kNumPositions; ++i)
+            out += Letter(type[static_cast<size_t>(i)].Selected());
         return out;
     }
     // Selected texts of joints 0 .. n-1.
@@ -133,8 +139,8 @@ struct CabinetFixture {
     }
 
     PlainList numGer, numSch, numSpk, numBass;
-    std::array<PlainList, kListRows> type;
-    std::array<PlainList, kListJoints> angle;
+    std::array<PlainList, kNumPositions> type;
+    std::array<PlainList, kNumJoints> angle;
     FakeHost host;
     CabinetListRules rules;
 };

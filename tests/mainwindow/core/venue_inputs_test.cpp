@@ -13,28 +13,15 @@ namespace {
 const NumberFormat kPoint{U'.'};
 const NumberFormat kComma{U','};
 
-TEST(DisplayNumberFormat, KeepsCommaOrPointAndFallsBackToPoint) {
-    struct Case {
-        char32_t locale;
-        char32_t shown;
-    } cases[] = {{U'.', U'.'}, {U',', U','}, {U'\u066B', U'.'}, {U' ', U'.'}, {U'\'', U'.'}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(DisplayNumberFormat(c.locale).decimal, c.shown) << static_cast<int>(c.locale);
-        // What is shown reads back as the same number.
-        const std::string text = DoubleText(1.25, DisplayNumberFormat(c.locale));
-        EXPECT_DOUBLE_EQ(ReadNumber(text), 1.25) << text;
-    }
-}
-
 TEST(ReadSingle, RefusesMagnitudesBeyondTheFloatRange) {
     struct Case {
         const char* text;
         double factor;
         bool readable;
         float value;
-    } cases[] = {{"1e39", 1.0, false, 0},        {"-1e39", 1.0, false, 0},
-                 {"3e38", 1.0, true, 3e38f},     {"1,25", 1.0, true, 1.25f},
-                 {"10", 0.3048, true, 3.048f},   {"abc", 1.0, true, 0.0f},
+    } cases[] = {{"1e39", 1.0, false, 0},      {"-1e39", 1.0, false, 0},
+                 {"3e38", 1.0, true, 3e38f},   {"1,25", 1.0, true, 1.25f},
+                 {"10", 0.3048, true, 3.048f}, {"abc", 1.0, true, 0.0f},
                  {"1e308", 0.3048, false, 0}};
     for (const Case& c : cases) {
         const std::optional<float> v = ReadSingle(c.text, c.factor);
@@ -52,12 +39,12 @@ TEST(VenueBoxText, NormalisesEachKindOfBox) {
         NumberFormat fmt;
         const char* shown;
     } cases[] = {
-        {NumberText, "1,25", kPoint, "1.25"},  {NumberText, "1,25", kComma, "1,25"},
-        {NumberText, "-1.4", kPoint, "-1.4"},  {NumberText, "abc", kPoint, "0"},
-        {NumberText, "12,5", kComma, "12,5"},  {NumberText, "", kPoint, "0"},
-        {AbsNumberText, "-3", kPoint, "3"},    {AbsNumberText, "-2,5", kComma, "2,5"},
-        {RoomSideText, "-12", kPoint, "12"},   {RoomSideText, "0", kPoint, "1"},
-        {RoomSideText, "abc", kPoint, "1"},    {RoomSideText, "-0,0", kComma, "1"},
+        {NumberText, "1,25", kPoint, "1.25"},         {NumberText, "1,25", kComma, "1,25"},
+        {NumberText, "-1.4", kPoint, "-1.4"},         {NumberText, "abc", kPoint, "0"},
+        {NumberText, "12,5", kComma, "12,5"},         {NumberText, "", kPoint, "0"},
+        {AbsNumberText, "-3", kPoint, "3"},           {AbsNumberText, "-2,5", kComma, "2,5"},
+        {RoomSideText, "-12", kPoint, "12"},          {RoomSideText, "0", kPoint, "1"},
+        {RoomSideText, "abc", kPoint, "1"},           {RoomSideText, "-0,0", kComma, "1"},
         {RoomSideText, "32.8084", kPoint, "32.8084"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.rule(c.typed, c.fmt), c.shown) << c.typed;
@@ -163,7 +150,8 @@ TEST(UpdateRoomFromTexts, ARefusedFieldKeepsItsValueAndTheOthersAreWritten) {
         if (c.flag) {
             EXPECT_TRUE(r.*c.flag) << c.what;
         }
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(r.area[static_cast<size_t>(i)], i == c.area) << c.what;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(r.area[static_cast<size_t>(i)], i == c.area) << c.what;
         EXPECT_EQ(room.GFAGetFOH(), DefaultRoom().GFAGetFOH()) << c.what;
         if (c.area >= 0) {
             const auto n = static_cast<int16_t>(c.area + 1);

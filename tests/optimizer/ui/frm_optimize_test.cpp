@@ -220,7 +220,7 @@ void BeginAndPause(FrmOptimize& w, Main& main, int holdAt) {
     main.gate->WaitEntered();
     w.cmdOptimize->click();
     main.gate->Open();
-    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(230); }));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerInterrupted); }));
 }
 
 TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
@@ -229,7 +229,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     FrmOptimize w(main.Host());
     HandOff(w, *main.project, {2, 6});
     w.show();
-    EXPECT_EQ(w.windowTitle(), Text(147));
+    EXPECT_EQ(w.windowTitle(), Text(kStrSetupOptimization));
     EXPECT_TRUE(w.chkArea->isEnabled());
     EXPECT_TRUE(w.chkArea->isChecked());
     EXPECT_TRUE(w.chkNeighbor->isChecked());
@@ -248,8 +248,8 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_FALSE(HasColour(w.dbgpbx->image(), qRgb(0, 0, 0))) << "no array before Begin";
     main.gate->Arm(40);
     w.cmdOptimize->click();
-    EXPECT_EQ(w.windowTitle(), Text(228));
-    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
+    EXPECT_EQ(w.windowTitle(), Text(kStrOptimizerCalculating));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrPause));
     EXPECT_FALSE(w.cmdCancel->isEnabled());
     EXPECT_FALSE(w.chkNeighbor->isEnabled());
     EXPECT_FALSE(w.chkArea->isEnabled());
@@ -259,10 +259,10 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     // While the search runs, the picture shows the configuration rated last.
     ASSERT_TRUE(WaitFor([&] { return HasColour(w.dbgpbx->image(), qRgb(0, 0, 0)); }));
     w.cmdOptimize->click();  // Pause
-    EXPECT_EQ(w.cmdOptimize->text(), Text(224));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrContinueCalc));
     EXPECT_TRUE(w.cmdCancel->isEnabled());
     main.gate->Open();
-    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(230); }));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerInterrupted); }));
 
     const SearchProgress paused = w.search().Progress();
     ASSERT_EQ(paused.state, SearchState::Paused);
@@ -271,8 +271,9 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(w.lblTested->text(), QString::number(paused.lNumTested));
     std::vector<ConfigRec> best = BestOfFirst(w.search(), main.Host().bands, paused.lNumTested);
     EXPECT_EQ(w.search().ListedConfigs(), best);
-    EXPECT_EQ(ListTexts(w.cmbConfigs),
-              Texts(ConfigListEntries(best, false, {}, Text(227).toStdString())));
+    EXPECT_EQ(
+        ListTexts(w.cmbConfigs),
+        Texts(ConfigListEntries(best, false, {}, Text(kStrOriginalSetupSuffix).toStdString())));
     EXPECT_EQ(w.cmbConfigs->itemText(3), QStringLiteral("4: Original Setup"));
     EXPECT_EQ(w.cmbConfigs->currentIndex(), -1);
     EXPECT_FALSE(w.cmdCommit->isEnabled());
@@ -280,8 +281,8 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_FALSE(w.chkNeighbor->isEnabled()) << "the settings stay fixed after the first Begin";
 
     w.cmdOptimize->click();  // Continue
-    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
-    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrPause));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }));
     const SearchProgress done = w.search().Progress();
     EXPECT_EQ(done.state, SearchState::Finished);
     EXPECT_EQ(done.lNumTested, 1024);
@@ -289,9 +290,11 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(w.lblComp->text(), QStringLiteral("100%"));
     best = BestOfFirst(w.search(), main.Host().bands, 1024);
     EXPECT_EQ(w.search().ListedConfigs(), best);
-    EXPECT_EQ(ListTexts(w.cmbConfigs),
-              Texts(ConfigListEntries(best, false, {}, Text(227).toStdString())));
-    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(
+        ListTexts(w.cmbConfigs),
+        Texts(ConfigListEntries(best, false, {}, Text(kStrOriginalSetupSuffix).toStdString())));
+    EXPECT_EQ(w.lblBestRMS->text(),
+              QString::fromStdString(RoundedText(best[0].fRMS, 2, {}) + "dB"));
     EXPECT_FALSE(w.cmdOptimize->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
 
@@ -380,11 +383,12 @@ TEST(FrmOptimize, ASingleConfigurationIsShownAsTheBestButNotAsJustRated) {
     w.show();
     ASSERT_EQ(w.lblToTest->text(), QStringLiteral("1"));
     w.cmdOptimize->click();
-    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }));
     const std::vector<ConfigRec> listed = w.search().ListedConfigs();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(w.lblTested->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(listed[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(w.lblBestRMS->text(),
+              QString::fromStdString(RoundedText(listed[0].fRMS, 2, {}) + "dB"));
     EXPECT_EQ(w.lblCurrentRMS->text(), QString());
 }
 
@@ -400,14 +404,14 @@ TEST(FrmOptimize, PauseBeforeTheFirstRatingKeepsBeginOnTheButton) {
     w.cmdOptimize->click();
     main.gate->WaitEntered();
     w.cmdOptimize->click();  // Pause
-    EXPECT_EQ(w.cmdOptimize->text(), Text(154));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrBeginCalculation));
     main.gate->Open();
-    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(230); }));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerInterrupted); }));
     EXPECT_EQ(w.search().Progress().lNumTested, 1);
-    EXPECT_EQ(w.cmdOptimize->text(), Text(154));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrBeginCalculation));
     w.cmdOptimize->click();
-    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
-    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrPause));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }));
     EXPECT_EQ(main.gate->rated, 72) << "each configuration rated once";
 }
 
@@ -425,11 +429,11 @@ TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
     main.gate->WaitEntered();
     w.cmdOptimize->click();  // Pause
     w.cmdOptimize->click();  // Continue
-    EXPECT_EQ(w.cmdOptimize->text(), Text(223));
-    EXPECT_EQ(w.windowTitle(), Text(228));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrPause));
+    EXPECT_EQ(w.windowTitle(), Text(kStrOptimizerCalculating));
     EXPECT_EQ(w.search().Progress().state, SearchState::Running);
     main.gate->Open();
-    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); }));
+    ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }));
     EXPECT_EQ(w.search().Progress().lNumTested, 1024);
     EXPECT_EQ(main.gate->rated, 1024) << "each configuration rated once";
 }
@@ -586,8 +590,8 @@ TEST(FrmOptimize, RefusedInputsLeaveTheWindowReady) {
     ASSERT_EQ(main.messages.size(), 1);
     EXPECT_TRUE(main.messages[0].contains(QStringLiteral("68719476736")));
     EXPECT_EQ(w.search().Progress().state, SearchState::Ready);
-    EXPECT_EQ(w.windowTitle(), Text(147));
-    EXPECT_EQ(w.cmdOptimize->text(), Text(154));
+    EXPECT_EQ(w.windowTitle(), Text(kStrSetupOptimization));
+    EXPECT_EQ(w.cmdOptimize->text(), Text(kStrBeginCalculation));
     EXPECT_TRUE(w.cmdOptimize->isEnabled());
     EXPECT_TRUE(w.chkNeighbor->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
@@ -598,7 +602,7 @@ TEST(FrmOptimize, RefusedInputsLeaveTheWindowReady) {
     main.gate->Arm(1);
     w.cmdOptimize->click();
     main.gate->WaitEntered();
-    EXPECT_EQ(w.windowTitle(), Text(228));
+    EXPECT_EQ(w.windowTitle(), Text(kStrOptimizerCalculating));
     EXPECT_EQ(w.search().Progress().state, SearchState::Running);
     w.close();
     EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -135,10 +137,10 @@ TEST_F(OptionsFixture, FahrenheitRoundTrip) {
     // Reopened in Fahrenheit, the stored value shows within a millionth of 70 again.
     frmOptions again(app);
     EXPECT_TRUE(again.optTempUnit[1]->isChecked());
-    EXPECT_NEAR(TextValue(again.txtTemp->text()), 70.0, 1e-6);
+    EXPECT_NEAR(StrToNum(again.txtTemp->text()), 70.0, 1e-6);
     // Back to Celsius in the dialog converts the text.
     again.optTempUnit[0]->click();
-    EXPECT_NEAR(TextValue(again.txtTemp->text()), 21.11111, 1e-5);
+    EXPECT_NEAR(StrToNum(again.txtTemp->text()), 21.11111, 1e-5);
 }
 
 TEST_F(OptionsFixture, LambdaOverEightAtTwentyOneDegrees) {
