@@ -5,10 +5,12 @@
 #include <QScrollBar>
 
 #include "mainwindow/controls.h"
+#include "mainwindow/project_context.h"
 
 namespace orpa {
 
-RiggingPage::RiggingPage(QWidget* parent) : QWidget(parent) {
+RiggingPage::RiggingPage(ProjectContext& project, QWidget* parent)
+    : QWidget(parent), project_(project) {
     setObjectName(QStringLiteral("fraBackgr(2)"));
     Rigging_fra = MakeFrame(this, QStringLiteral("Rigging_fra"));
     rigText_txt = new QPlainTextEdit(Rigging_fra);
@@ -43,6 +45,10 @@ void RiggingPage::Arrange(int tabW, int tabH, int margin, int textGap) {
     RigPbx_fra->resize(tabW - RigPbx_fra->x() - M, tabH - RigPbx_fra->y() - M);
     Rigging_fra->resize(Rigging_fra->width(), tabH - Rigging_fra->y() - M);
     rigText_txt->resize(rigText_txt->width(), Rigging_fra->height() - rigText_txt->y() - textGap);
+}
+
+QString RiggingPage::PrintoutText() const {
+    return rigText_txt->toPlainText();
 }
 
 }  // namespace orpa

@@ -18,6 +18,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
+#include "page_widgets.h"
 
 namespace orpa::test {
 namespace {
@@ -117,7 +118,7 @@ TEST(CommitTextEdit, KeepsAtMostItsLengthAndCommitsOnFocusLoss) {
 TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.projectInfo()->ProjectName_txt;
+    CommitLineEdit* box = ProjectInfoWidgets(&w).ProjectName_txt;
     FocusBox(f, box);
     std::vector<std::string> events;
     QObject::connect(box, &CommitLineEdit::validate,
@@ -146,7 +147,7 @@ TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
 TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.location()->RoomWidth_txt;
+    CommitLineEdit* box = LocationWidgets(&w).RoomWidth_txt;
     FocusBox(f, box);
     int commits = 0;
     int pageAtCommit = -1;
@@ -167,7 +168,7 @@ TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
 TEST(MainWindowCommit, CtrlNStartsANewProjectOfEitherSystem) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.projectInfo()->Author_txt;
+    CommitLineEdit* box = ProjectInfoWidgets(&w).Author_txt;
     FocusBox(f, box);
     std::vector<std::string> runs;
     w.SetMenuCommand(w.menu().mnuNewS, [&] { runs.push_back("standard"); });
@@ -234,8 +235,8 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
         EXPECT_EQ(w.setup()->Main_pbx->geometry(), shown);
     }
     // The owed layout runs once the code has finished (the limit only guards a hang).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.setup()->Main_pbx->width() > shown.width(); },
-                                10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return w.setup()->Main_pbx->width() > shown.width(); }, 10000));
     Q_UNUSED(before);
 }
 
@@ -261,11 +262,11 @@ TEST(MainWindowFont, CancelChangesNothingAndAChoiceIsApplied) {
     WindowFixture f;
     FrmMain& w = *f.window;
     const QFont appFont = QApplication::font();
-    const QFont before = w.projectInfo()->ProjectName_txt->font();
+    const QFont before = ProjectInfoWidgets(&w).ProjectName_txt->font();
     f.dialogs.nextFont.reset();
     w.menu().mnuFont->trigger();
     EXPECT_EQ(f.dialogs.fontRequests, 1);
-    EXPECT_EQ(w.projectInfo()->ProjectName_txt->font(), before);
+    EXPECT_EQ(ProjectInfoWidgets(&w).ProjectName_txt->font(), before);
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
 
     QFont chosen = before;
@@ -273,8 +274,8 @@ TEST(MainWindowFont, CancelChangesNothingAndAChoiceIsApplied) {
     chosen.setItalic(true);
     f.dialogs.nextFont = chosen;
     w.menu().mnuFont->trigger();
-    EXPECT_EQ(w.projectInfo()->ProjectName_txt->font().pointSizeF(), chosen.pointSizeF());
-    EXPECT_TRUE(w.projectInfo()->ProjectName_txt->font().italic());
+    EXPECT_EQ(ProjectInfoWidgets(&w).ProjectName_txt->font().pointSizeF(), chosen.pointSizeF());
+    EXPECT_TRUE(ProjectInfoWidgets(&w).ProjectName_txt->font().italic());
     QApplication::setFont(appFont);
 }
 

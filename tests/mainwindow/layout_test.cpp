@@ -23,6 +23,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
+#include "page_widgets.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -286,9 +287,9 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
 
     w.SetCurrentPage(0);
     f.Settle();
-    QWidget* room = w.location()->Room_pbx;
-    EXPECT_EQ(room->y(), w.location()->room_fra->geometry().bottom() + 1 + M);
-    EXPECT_EQ(room->x(), w.location()->Audience_fra->geometry().right() + 1 + M);
+    QWidget* room = LocationWidgets(&w).Room_pbx;
+    EXPECT_EQ(room->y(), LocationWidgets(&w).room_fra->geometry().bottom() + 1 + M);
+    EXPECT_EQ(room->x(), LocationWidgets(&w).Audience_fra->geometry().right() + 1 + M);
     EXPECT_EQ(room->geometry().right() + 1, tabW - 2 * M);
     EXPECT_EQ(room->geometry().bottom() + 1, tabH - 2 * M);
     EXPECT_EQ(w.familyLogo(0)->geometry().right() + 1, tabW - 2 * M);
@@ -296,19 +297,19 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
 
     w.SetCurrentPage(2);
     f.Settle();
-    EXPECT_EQ(w.rigging()->RigPbx_fra->geometry().right() + 1, tabW - M);
-    EXPECT_EQ(w.rigging()->RigPbx_fra->geometry().bottom() + 1, tabH - M);
-    EXPECT_EQ(w.rigging()->Rigging_fra->geometry().bottom() + 1, tabH - M);
-    EXPECT_TRUE(w.rigging()->Rigging_pbx->isVisible());
+    EXPECT_EQ(RiggingWidgets(&w).RigPbx_fra->geometry().right() + 1, tabW - M);
+    EXPECT_EQ(RiggingWidgets(&w).RigPbx_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_EQ(RiggingWidgets(&w).Rigging_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_TRUE(RiggingWidgets(&w).Rigging_pbx->isVisible());
     EXPECT_FALSE(w.rigging()->RigHScroll->isVisible());
 
     w.SetCurrentPage(3);
     f.Settle();
-    QWidget* frame = w.subArray()->fraSubArray;
-    EXPECT_EQ(frame->y(), w.subArray()->subArray_fra->geometry().bottom() + 1 + M);
+    QWidget* frame = SubArrayWidgets(&w).fraSubArray;
+    EXPECT_EQ(frame->y(), SubArrayWidgets(&w).subArray_fra->geometry().bottom() + 1 + M);
     EXPECT_EQ(frame->geometry().right() + 1, tabW - M);
     EXPECT_EQ(frame->geometry().bottom() + 1, tabH - M);
-    EXPECT_EQ(w.subArray()->picSubArray->geometry(), QRect(QPoint(0, 0), frame->size()));
+    EXPECT_EQ(SubArrayWidgets(&w).picSubArray->geometry(), QRect(QPoint(0, 0), frame->size()));
 }
 
 TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
@@ -332,7 +333,7 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
     ASSERT_TRUE(room.GBSetRoomDims(dims));
     WindowFixture f(0, &room);
     f.ShowAt(1280, 800);
-    const QImage& image = f.window->location()->Room_pbx->image();
+    const QImage& image = LocationWidgets(f.window.get()).Room_pbx->image();
     ASSERT_FALSE(image.isNull());
     int dark = 0;
     for (int y = 0; y < image.height(); y += 2)
@@ -340,7 +341,7 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
             if (qGray(image.pixel(x, y)) < 64) ++dark;
     EXPECT_GT(dark, 100);  // the room outline at least
     // The reference point's drawing offset: the room's left wall lies inside the picture.
-    EXPECT_GT(f.window->RealRefX(), 0.0f);
+    EXPECT_GT(f.window->location()->RealRefX(), 0.0f);
     EXPECT_TRUE(f.dialogs.messages.isEmpty())
         << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
