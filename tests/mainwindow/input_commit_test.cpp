@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -32,7 +33,9 @@ void FocusBox(WindowFixture& f, QWidget* box) {
     ASSERT_EQ(QApplication::focusWidget(), box);
 }
 
-TEST(CommitLineEdit, EnterAndFocusLossCommitOnce) {
+// Enter and the loss of the focus commit what was typed since the last commit, once; in a box
+// nobody typed into they commit nothing.
+TEST(CommitLineEdit, EnterAndFocusLossCommitOnlyWhatWasTyped) {
     QWidget host;
     auto* edit = new CommitLineEdit(&host);
     auto* other = new QLineEdit(&host);
@@ -41,17 +44,50 @@ TEST(CommitLineEdit, EnterAndFocusLossCommitOnce) {
     QApplication::setActiveWindow(&host);
     int commits = 0;
     QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
+    edit->setText(QStringLiteral("1"));  // filled by code: no edit
 
-    edit->setFocus();
-    QTest::keyClicks(edit, QStringLiteral("2,5"));
-    EXPECT_EQ(commits, 0);  // typing commits nothing
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 1);
-    QTest::keyClick(edit, Qt::Key_Enter);  // the keypad key as well
-    EXPECT_EQ(commits, 2);
-    other->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(commits, 3);
-    EXPECT_EQ(edit->text(), QStringLiteral("2,5"));
+    enum Step { kType, kReturn, kKeypadEnter, kFocusAway };
+    struct Case {
+        Step step;
+        int commitsAfter;
+        const char* what;
+    };
+    const Case cases[] = {
+        {kReturn, 0, "Enter in an untouched box"},
+        {kFocusAway, 0, "focus leaving an untouched box"},
+        {kType, 0, "typing commits nothing"},
+        {kReturn, 1, "Enter after typing"},
+        {kKeypadEnter, 1, "a second Enter with nothing typed since"},
+        {kFocusAway, 1, "focus leaving after the commit"},
+        {kType, 1, "typing again"},
+        {kKeypadEnter, 2, "the keypad key commits as well"},
+        {kType, 2, "and typing once more"},
+        {kFocusAway, 3, "focus leaving after typing"},
+    };
+    for (const Case& c : cases) {
+        switch (c.step) {
+            case kType:
+                edit->setFocus();
+                QTest::keyClicks(edit, QStringLiteral(",5"));
+                break;
+            case kReturn:
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_Return);
+                break;
+            case kKeypadEnter:
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_Enter);
+                break;
+            case kFocusAway:
+                edit->setFocus();
+                other->setFocus(Qt::TabFocusReason);
+                break;
+        }
+        EXPECT_EQ(commits, c.commitsAfter) << c.what;
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("1,5,5,5"));
+    edit->Commit();  // code commits whatever was typed
+    EXPECT_EQ(commits, 4);
 }
 
 // The Enter that accepts a file dialog or message box comes up after the dialog has closed, in
@@ -64,12 +100,14 @@ TEST(CommitLineEdit, EnterReleasedWithoutItsPressCommitsNothing) {
     edit->setFocus();
     int commits = 0;
     QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
+    QTest::keyClicks(edit, QStringLiteral("7"));
     QTest::keyRelease(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 0);
     QTest::keyPress(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 0);  // the press does not commit, the release does
     QTest::keyRelease(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 1);
+    QTest::keyClicks(edit, QStringLiteral("8"));
     QTest::keyRelease(edit, Qt::Key_Return);  // one press, one commit
     EXPECT_EQ(commits, 1);
 }
@@ -90,10 +128,12 @@ TEST(CommitLineEdit, NoSecondCommitWhileItsHandlerRuns) {
         edit->Commit();
         EXPECT_TRUE(edit->IsCommitting());
     });
+    QTest::keyClicks(edit, QStringLiteral("1"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 1);
     EXPECT_FALSE(edit->IsCommitting());
     edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("2"));
     QTest::keyClick(edit, Qt::Key_Return);  // the guard is released afterwards
     EXPECT_EQ(commits, 2);
 }
@@ -142,6 +182,68 @@ TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
                                                "commit Hall A B", "run mnuSave"};
     EXPECT_EQ(events, expected);
     QObject::disconnect(box, nullptr, nullptr, nullptr);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// Moving through the boxes as a user does, without typing: the focus comes into every box of
+// every page, Enter is pressed there, the focus goes on with Tab, and another window takes the
+// focus from a project field. Nothing of that is an edit: the project stays unchanged and a
+// save writes the same bytes as a save before it.
+TEST(MainWindowCommit, MovingThroughEveryBoxChangesNothing) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    QApplication::setActiveWindow(&w);
+    const QString before = OutputPath(QStringLiteral("untouched_before.lad"));
+    const QString after = OutputPath(QStringLiteral("untouched_after.lad"));
+    QFile::remove(before);
+    QFile::remove(after);
+    f.dialogs.files = {before, after};
+    w.mnuSaveAs_Click();
+    ASSERT_FALSE(FileBytes(before).isEmpty());
+    ASSERT_FALSE(w.Document().IsChanged());
+
+    int visited = 0;
+    for (int page = 0; page < 4; ++page) {
+        w.SetCurrentPage(page);
+        f.Settle();
+        std::vector<QWidget*> boxes;
+        for (auto* e : w.findChildren<CommitLineEdit*>()) boxes.push_back(e);
+        for (auto* e : w.findChildren<CommitTextEdit*>()) boxes.push_back(e);
+        for (QWidget* box : boxes) {
+            if (!box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::TabFocus))
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != box) continue;
+            ++visited;
+            if (qobject_cast<CommitLineEdit*>(box)) QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_FALSE(w.Document().IsChanged()) << box->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(visited, 40);  // the venue, array, bass box, sub-array and project boxes
+
+    // Another window takes the focus while the caret is in the project name.
+    w.SetCurrentPage(0);
+    f.Settle();
+    ProjectInfoWidgets(&w).ProjectName_txt->setFocus(Qt::OtherFocusReason);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    f.Settle();
+    QApplication::setActiveWindow(&w);
+    f.Settle();
+    EXPECT_FALSE(w.Document().IsChanged());
+
+    w.mnuSaveAs_Click();
+    EXPECT_EQ(FileBytes(after), FileBytes(before));
+    EXPECT_EQ(LocationWidgets(&w).txtAngle[2]->text(), QStringLiteral("20"));
+    EXPECT_EQ(LocationWidgets(&w).txtLength[2]->text(), QStringLiteral("10"));
 }
 
 TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
