@@ -62,10 +62,11 @@ void SubArrayPage::OpenAng_txt_Validate() {
 void SubArrayPage::CalcSubArray() {
     const NumberFormat fmt = project_.DisplayFormat();
     const bool meters = project_.settings().bUnitsMeters;
-    const std::string angle = OpenAng_txt->text().toStdString();
+    const double angle = ReadNumber(OpenAng_txt->text().toStdString());
     for (int i = 0; i < kNumSubStacks; ++i) {
-        const SubStackResult r = CalcSubStack(SubArray_txt[i]->text().toStdString(), angle, meters,
-                                              project_.Bands().fSoundSpeed, fmt);
+        const SubStackResult r = CalcSubStack(gfaSubPos_[static_cast<size_t>(i)], angle, meters,
+                                              project_.Bands().fSoundSpeed);
+        virtualMetres_[static_cast<size_t>(i)] = r.virtualMetres;
         QSignalBlocker fillDistance(VirtDist_txt[i]);
         QSignalBlocker fillDelay(SubDelay_txt[i]);
         VirtDist_txt[i]->setText(Q(DoubleText(r.virtualDistance, fmt)));
@@ -84,7 +85,6 @@ void SubArrayPage::DrawSubArray() {
     Canvas& c = pbx->canvas();
     c.Clear();
     if (pbx->width() < 1 || pbx->height() < 1) return;
-    const double f = project_.settings().bUnitsMeters ? 1.0 : static_cast<double>(0.3048f);
     const SubArrayExtent e = SubArrayPictureExtent(gfaSubPos_);
     InitPbxAspect(c);
     DrawEnv env = project_.MakeDrawEnv();
@@ -98,8 +98,7 @@ void SubArrayPage::DrawSubArray() {
     const NumberFormat fmt = project_.DisplayFormat();
     for (int i = 0; i < kNumSubStacks; ++i) {
         const double p = gfaSubPos_[static_cast<size_t>(i)];
-        const double v = ReadNumber(VirtDist_txt[i]->text().toStdString());
-        const double up = -v * f;
+        const double up = -virtualMetres_[static_cast<size_t>(i)];
         c.BoxBy(p - 0.55, static_cast<double>(-0.2f), static_cast<double>(1.1f),
                 static_cast<double>(0.4f), kBlack);
         c.BoxBy(p - 0.55, up - 0.2, static_cast<double>(1.1f), static_cast<double>(0.4f),

@@ -55,7 +55,8 @@ class SubArrayPage : public QWidget {  // the page and its background fraBackgr(
     void DrawSubArray();
 
     ProjectContext& project_;
-    std::array<float, kNumSubStacks> gfaSubPos_{};  // stack positions, metres
+    std::array<float, kNumSubStacks> gfaSubPos_{};       // stack positions, metres
+    std::array<double, kNumSubStacks> virtualMetres_{};  // their virtual distances, metres
 
     QFrame* subArray_fra;
     QLabel* lblSubArray;  // "Opening Angle:"

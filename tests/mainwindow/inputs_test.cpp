@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 
 #include "drawing/draw_env.h"
 #include "fixture.h"
@@ -393,9 +394,40 @@ TEST(MainWindowSubArray, NewProjectRecomputesTheShownDelays) {
     ASSERT_EQ(s->SubArray_txt[9]->text(), "9");
     // 9 * tan(45 / 4 degrees), to 2 decimals.
     EXPECT_EQ(s->VirtDist_txt[9]->text(), "1.79");
+    // The delay from the virtual distance in metres, not from its rounded read-out.
+    const double metres = 9.0 * std::tan(45.0 * static_cast<double>(0.017453292f) / 4.0);
     EXPECT_EQ(s->SubDelay_txt[9]->text().toStdString(),
-              DblToStr(RoundDecimals(1.79 * 1000.0 / f.app.bands.fSoundSpeed, 2)));
+              DblToStr(RoundDecimals(metres * 1000.0 / f.app.bands.fSoundSpeed, 2)));
     EXPECT_FALSE(f.Changed());
+}
+
+// The same project shows the same delays in metres and in feet; only the distances follow the
+// unit.
+TEST(MainWindowSubArray, DelaysDoNotDependOnTheDisplayUnit) {
+    SubArrayInputs in;
+    in.faSubPos = {-12.0f, -11.72f, -11.65f, -9.0f, -1.0f, 0.5f, 3.048f, 7.0f, 9.5f, 11.51f};
+    in.fOpenAngle = 30.0f;
+    QStringList delays[2];
+    QStringList distances[2];
+    double soundSpeed = 0;
+    for (bool meters : {true, false}) {
+        InputsFixture f(0, meters);
+        f.Show();
+        f.w().SetCurrentPage(3);
+        QApplication::processEvents();
+        f.w().subArray()->ShowSubArray(in);
+        soundSpeed = f.app.bands.fSoundSpeed;
+        for (int i = 0; i < kNumSubStacks; ++i) {
+            delays[meters] << f.sub()->SubDelay_txt[i]->text();
+            distances[meters] << f.sub()->VirtDist_txt[i]->text();
+        }
+    }
+    EXPECT_EQ(delays[0], delays[1]);
+    // -12 m: 1.5798 m set back.
+    const double back = 12.0 * std::tan(30.0 * static_cast<double>(0.017453292f) / 4.0);
+    EXPECT_EQ(delays[1][0].toStdString(), DblToStr(RoundDecimals(back * 1000.0 / soundSpeed, 2)));
+    EXPECT_EQ(distances[1][0], QStringLiteral("1.58"));
+    EXPECT_EQ(distances[0][0], QStringLiteral("5.18"));  // the same 1.5798 m in feet
 }
 
 // A position beyond the float range is refused: the box shows the stored position again,

@@ -43,16 +43,15 @@ std::string OpeningAngleText(std::string_view typed, const NumberFormat& fmt) {
     return SingleText(ClampOpeningAngle(ReadNumber(typed)), fmt);
 }
 
-SubStackResult CalcSubStack(std::string_view positionText, std::string_view angleText,
-                            bool unitsMeters, double soundSpeed, const NumberFormat& fmt) {
-    const double x = ReadNumber(positionText);
-    const double a = ReadNumber(angleText);
+SubStackResult CalcSubStack(float positionMetres, double openingAngle, bool unitsMeters,
+                            double soundSpeed) {
     SubStackResult r;
-    r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kSubDegToRad) / 4.0)));
-    // The delay is taken from the distance as it is shown.
-    const double v = ReadNumber(DoubleText(r.virtualDistance, fmt));
-    r.delayMs = soundSpeed > 0 ? std::fabs(R2(v * SubLengthFactor(unitsMeters) * 1000.0 / soundSpeed))
-                               : 0.0;
+    const double quarter = openingAngle * static_cast<double>(kSubDegToRad) / 4.0;
+    const double metres = std::fabs(static_cast<double>(positionMetres) * std::tan(quarter));
+    if (!std::isfinite(metres)) return r;
+    r.virtualMetres = metres;
+    r.virtualDistance = std::fabs(R2(metres * DisplayFactor(unitsMeters)));
+    r.delayMs = soundSpeed > 0 ? std::fabs(R2(metres * 1000.0 / soundSpeed)) : 0.0;
     return r;
 }
 
