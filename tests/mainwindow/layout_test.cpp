@@ -18,6 +18,7 @@
 #include "mainwindow/controls.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/logos.h"
+#include "mainwindow/page_layout.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging_page.h"
 #include "mainwindow/setup_page.h"
@@ -204,6 +205,38 @@ TEST(MainWindowLayout, LanguageChangeLaysOutAsAStartInThatLanguage) {
             EXPECT_EQ(switched.rects[name], rect) << name.toStdString();
         }
     }
+}
+
+// Every size the page area gets is laid out once, on every page, also when code changing
+// controls holds the layout back until it has finished.
+TEST(MainWindowLayout, EachResizeIsLaidOutOnce) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    const QSize sizes[] = {{1400, 900}, {1300, 850}, {1500, 950}, {1280, 800}};
+    for (int page = 0; page < 4; ++page) {
+        w.SetCurrentPage(page);
+        f.Settle();
+        for (const QSize& size : sizes) {
+            const int before = w.Layout().LayoutRuns();
+            w.resize(size);
+            f.Settle();
+            EXPECT_EQ(w.Layout().LayoutRuns(), before + 1) << page << " " << size.width();
+        }
+    }
+    // A resize while code changes controls: laid out once, when the change has ended.
+    const int before = w.Layout().LayoutRuns();
+    {
+        ControlsChange change(w);
+        w.resize(1400, 900);
+        f.Settle();
+        EXPECT_EQ(w.Layout().LayoutRuns(), before);
+        EXPECT_TRUE(w.Layout().Pending());
+    }
+    EXPECT_EQ(w.Layout().LayoutRuns(), before + 1);
+    f.Settle();
+    EXPECT_EQ(w.Layout().LayoutRuns(), before + 1);
+    EXPECT_FALSE(w.Layout().Pending());
 }
 
 TEST(MainWindowLayout, MinimumSizeIs15000By8900Twips) {
