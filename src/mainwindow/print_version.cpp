@@ -61,8 +61,9 @@ void FrmMain::SaveRTFFile(const QString& sPict) {
     request.title = Tr(204);
     request.filter = QString::fromLatin1(kReportFilter);
     request.defaultSuffix = QStringLiteral("rtf");
+    // An unnamed project proposes no name (".rtf" alone would be a hidden file), as Save As.
     const QString name = QString::fromStdString(
-        ProposedFileName(Project_fra_->ProjectName().toStdString(), "rtf", ".rtf"));
+        ProposedFileName(Project_fra_->ProjectName().toStdString(), "rtf", ""));
     const QString dialogPath = document_.DialogPath();
     request.directory = dialogPath.isEmpty()
                             ? name

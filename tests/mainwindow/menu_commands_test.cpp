@@ -140,13 +140,41 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     EXPECT_GE(images.split('\n', Qt::SkipEmptyParts).size(), 3) << images.toStdString();
 }
 
+// The save dialog proposes the trimmed project name, and no name at all for a project without
+// one, also when it starts in the folder of an earlier dialog.
+TEST(PrintVersion, ProposesTheProjectNameOrNoName) {
+    struct Case {
+        const char* projectName;
+        const char* dialogPath;
+        const char* proposed;
+    } cases[] = {
+        {"  Town Hall ", "", "Town Hall.rtf"},
+        {"", "", ""},
+        {"   ", "", ""},
+        {"", "/tmp/projects/hall.lad", "/tmp/projects/"},
+        {"Arena", "/tmp/projects/hall.lad", "/tmp/projects/Arena.rtf"},
+    };
+    for (const Case& c : cases) {
+        MenuFixture f;
+        f.ShowAt(1200, 800);
+        ProjectInfoWidgets(f.window.get())
+            .ProjectName_txt->setText(QString::fromUtf8(c.projectName));
+        f.window->Document().SetDialogPath(QString::fromUtf8(c.dialogPath));
+        f.dialogs.files = {QString()};  // cancelled
+        f.window->mnuPrint_Click();
+        ASSERT_EQ(f.dialogs.saveRequests.size(), 1u) << c.projectName;
+        EXPECT_EQ(f.dialogs.saveRequests[0].directory, QString::fromUtf8(c.proposed))
+            << "'" << c.projectName << "' " << c.dialogPath;
+    }
+}
+
 TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
     MenuFixture f;
     // Cancelled: nothing written, no message.
     f.window->mnuPrint_Click();
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
-    EXPECT_EQ(f.dialogs.saveRequests.back().directory, QStringLiteral(".rtf"));
+    EXPECT_EQ(f.dialogs.saveRequests.back().directory, QString());  // an unnamed project
 
     // The file cannot be written: 221, nothing opened.
     f.dialogs.files = {f.dir.filePath(QStringLiteral("no-folder/report.rtf"))};
