@@ -16,8 +16,11 @@ RiggingPage::RiggingPage(ProjectContext& project, QWidget* parent)
     rigText_txt = new QPlainTextEdit(Rigging_fra);
     rigText_txt->setObjectName(QStringLiteral("rigText_txt"));
     rigText_txt->setReadOnly(true);
-    rigText_txt->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A vertical scroll bar only: the lines wrap at the box's width, so nothing of the
+    // printout lies beyond the right edge.
+    rigText_txt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     rigText_txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rigText_txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(rigText_txt->font().pointSizeF());
     rigText_txt->setFont(mono);
