@@ -85,7 +85,7 @@ void SubArrayPage::DrawSubArray() {
     Canvas& c = pbx->canvas();
     c.Clear();
     if (pbx->width() < 1 || pbx->height() < 1) return;
-    const SubArrayExtent e = SubArrayPictureExtent(gfaSubPos_);
+    const SubArrayExtent e = SubArrayPictureExtent(gfaSubPos_, virtualMetres_);
     InitPbxAspect(c);
     DrawEnv env = project_.MakeDrawEnv();
     if (!setuppbx(c, PointXY{static_cast<float>(e.width), static_cast<float>(e.height)},

@@ -55,7 +55,8 @@ SubStackResult CalcSubStack(float positionMetres, double openingAngle, bool unit
     return r;
 }
 
-SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions) {
+SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions,
+                                     const std::array<double, kNumSubStacks>& virtualMetres) {
     float pmax = 0.0f;
     float pmin = 0.0f;
     for (float p : positions) {
@@ -67,6 +68,12 @@ SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& pos
     SubArrayExtent e;
     e.width = r <= 5.0 ? 11.5 : 2.1 * r + 1.0;
     e.height = pmax <= 5.0f ? 7.0 : static_cast<double>(pmax) + 2.0;
+    // The deepest virtual stack: 1 m below the real ones, the stack, and 0.8 m above it.
+    double deepest = 0.0;
+    for (double v : virtualMetres) {
+        if (std::isfinite(v)) deepest = std::max(deepest, v);
+    }
+    e.height = std::max(e.height, deepest + 2.0);
     return e;
 }
 

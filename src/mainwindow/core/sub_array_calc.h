@@ -37,11 +37,15 @@ struct SubStackResult {
 SubStackResult CalcSubStack(float positionMetres, double openingAngle, bool unitsMeters,
                             double soundSpeed);
 
-// Extent of the picture in metres from the stored positions: at least 11.5 wide and 7 high.
+// Extent of the picture in metres from the stored positions: at least 11.5 wide and 7 high,
+// wider for outer stacks beyond 5 m, and high enough for every virtual stack (set back by its
+// virtual distance in metres, up to about 2.4 times its position at a 270 degree opening) with
+// the same room above it as a real stack at the largest position has.
 struct SubArrayExtent {
     double width = 0;
     double height = 0;
 };
-SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions);
+SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions,
+                                     const std::array<double, kNumSubStacks>& virtualMetres = {});
 
 }  // namespace orpa

@@ -91,5 +91,45 @@ TEST(SubArrayPictureExtent, AtLeastTheSmallPictureAndFollowingTheOuterStacks) {
     }
 }
 
+// Every virtual stack lies in the picture: its top edge (0.2 m above its centre, which lies its
+// virtual distance above the real stacks) stays below the top edge (the picture's height less
+// the 1 m under the real stacks), at every opening angle and for stacks on either side. Where
+// the positions alone give room enough, the picture keeps its size.
+TEST(SubArrayPictureExtent, HoldsEveryVirtualStack) {
+    struct Case {
+        std::array<float, kNumSubStacks> positions;
+        double angle;
+    } cases[] = {
+        {DefaultSubPositions(), 45},
+        {DefaultSubPositions(), 180},
+        {DefaultSubPositions(), 270},
+        {{-12, -6, 0, 0, 0, 0, 0, 0, 0, 6}, 180},
+        {{-12, -6, 0, 0, 0, 0, 0, 0, 0, 6}, 270},
+        {{-5, -3, -1, 0, 1, 2, 3, 4, 5, 5}, 270},
+        {{10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 90},
+    };
+    for (const Case& c : cases) {
+        std::array<double, kNumSubStacks> back{};
+        for (int i = 0; i < kNumSubStacks; ++i)
+            back[i] = CalcSubStack(c.positions[i], c.angle, true, 343.0).virtualMetres;
+        const SubArrayExtent e = SubArrayPictureExtent(c.positions, back);
+        const SubArrayExtent positionsOnly = SubArrayPictureExtent(c.positions);
+        for (int i = 0; i < kNumSubStacks; ++i) {
+            EXPECT_LE(back[i] + 0.2, e.height - 1.0) << c.angle << " stack " << i;
+        }
+        EXPECT_DOUBLE_EQ(e.width, positionsOnly.width);
+        if (c.angle <= 180 && c.positions[0] >= -c.positions[9]) {
+            EXPECT_DOUBLE_EQ(e.height, positionsOnly.height) << c.angle;
+        }
+    }
+    // At 270 degrees the default row reaches 21.7 m back, far above the 11 m of its positions.
+    std::array<double, kNumSubStacks> back{};
+    const auto positions = DefaultSubPositions();
+    for (int i = 0; i < kNumSubStacks; ++i)
+        back[i] = CalcSubStack(positions[i], 270, true, 343.0).virtualMetres;
+    EXPECT_NEAR(SubArrayPictureExtent(positions, back).height, 9 * std::tan(67.5 * M_PI / 180) + 2,
+                1e-5);
+}
+
 }  // namespace
 }  // namespace orpa
