@@ -326,6 +326,30 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
     }
 }
 
+// The refresh after an open runs with the controls' handlers live and so marks the project
+// changed: the next command that drops it asks first, however the file was opened.
+TEST(FileCommands, AfterOpenTheProjectCountsAsChanged) {
+    for (bool recent : {false, true}) {
+        FileFixture f;
+        const QString path = f.Copy("v2_flown_pin.lad", QStringLiteral("hall.lad"));
+        if (recent) {
+            f.doc().AddMRU(path);
+            f.window->mnuMRU_Click(0);
+        } else {
+            f.dialogs.files = {path};
+            f.window->mnuOpen_Click();
+        }
+        ASSERT_EQ(f.doc().ProjectFile(), path) << recent;
+        EXPECT_TRUE(f.doc().IsChanged()) << recent;
+        EXPECT_TRUE(f.dialogs.messages.isEmpty()) << recent;  // unchanged before: no question
+
+        f.dialogs.answers = {MsgAnswer::kCancel};
+        f.window->mnuNewS_Click();
+        EXPECT_TRUE(f.Asked(198)) << recent;
+        EXPECT_EQ(f.doc().ProjectFile(), path) << recent;  // cancelled: the project stays
+    }
+}
+
 TEST(FileCommands, RefusedOpenChangesNothing) {
     FileFixture f;
     const QString a = f.Copy("v2_flown_pin.lad", QStringLiteral("a.lad"));

@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +27,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/sub_array_page.h"
+#include "orpa_version.h"
 #include "page_widgets.h"
 #include "shell/about_dialog.h"
 #include "shell/calculator_window.h"
@@ -165,6 +169,53 @@ TEST(PrintVersion, ProposesTheProjectNameOrNoName) {
         ASSERT_EQ(f.dialogs.saveRequests.size(), 1u) << c.projectName;
         EXPECT_EQ(f.dialogs.saveRequests[0].directory, QString::fromUtf8(c.proposed))
             << "'" << c.projectName << "' " << c.dialogPath;
+    }
+}
+
+// The report's first line names the program and its version, the second the creation date and
+// time in the fixed form mm-dd-yyyy hh:mm:ss: the same in both languages and whatever the
+// user's locale; only the dialog's title follows the language.
+TEST(PrintVersion, HeadingInAFixedFormInEveryLanguage) {
+    struct Case {
+        int language;
+        QLocale locale;
+    } cases[] = {{kLangEnglish, QLocale(QLocale::English, QLocale::UnitedStates)},
+                 {kLangGerman, QLocale(QLocale::German, QLocale::Germany)}};
+    const QLocale keptLocale;
+    for (const Case& c : cases) {
+        MenuFixture f;
+        f.ShowAt(1200, 800);
+        LanguageService::instance().setLanguage(c.language);
+        QLocale::setDefault(c.locale);
+        const QString rtf = f.dir.filePath(QStringLiteral("heading.rtf"));
+        f.dialogs.files = {rtf};
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        f.window->mnuPrint_Click();
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        QLocale::setDefault(keptLocale);
+        ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
+        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(204)) << c.language;
+
+        QFile file(rtf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.language;
+        const QString text = QString::fromLatin1(file.readAll());
+        const QString version = QStringLiteral("ORPA %1.%2.%3.")
+                                    .arg(ORPA_VERSION_MAJOR)
+                                    .arg(ORPA_VERSION_MINOR)
+                                    .arg(ORPA_VERSION_PATCH);
+        EXPECT_EQ(version, QStringLiteral("ORPA 2.1.8."));
+        const int first = text.indexOf(version);
+        EXPECT_GE(first, 0) << c.language;
+        const QRegularExpression created(
+            QStringLiteral(R"(RTF Document, created (\d\d-\d\d-\d{4} \d\d:\d\d:\d\d))"));
+        const QRegularExpressionMatch m = created.match(text);
+        ASSERT_TRUE(m.hasMatch()) << c.language << "\n" << text.left(400).toStdString();
+        EXPECT_GT(m.capturedStart(), first);
+        const QDateTime when =
+            QDateTime::fromString(m.captured(1), QStringLiteral("MM-dd-yyyy HH:mm:ss"));
+        ASSERT_TRUE(when.isValid()) << m.captured(1).toStdString();
+        EXPECT_GE(when, before.addMSecs(-before.time().msec()));
+        EXPECT_LE(when, after);
     }
 }
 
