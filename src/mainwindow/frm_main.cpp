@@ -661,14 +661,24 @@ void FrmMain::SetTabOrder() {
 }
 
 void FrmMain::mnuFont_Click() {
-    const std::optional<QFont> font = dialogs().ChooseFont(this, Project_fra_->BoxFont());
-    if (!font) return;  // cancelled: nothing changes, no message
-    ApplyDisplayFont(*font);
+    const std::optional<FontChoice> choice = dialogs().ChooseFontAndColour(
+        this, Project_fra_->BoxFont(), Project_fra_->palette().color(QPalette::Text));
+    if (!choice) return;  // cancelled: nothing changes, no message
+    ApplyDisplayFont(choice->font, choice->colour);
 }
 
-void FrmMain::ApplyDisplayFont(const QFont& font) {
-    // Every window of the program, also those not shown yet, takes the chosen font; it is
-    // not stored, the next start uses the standard font.
+void FrmMain::ApplyDisplayFont(const QFont& font, const QColor& colour) {
+    // Every window of the program, also those not shown yet, takes the chosen font and text
+    // colour; neither is stored, the next start uses the standard ones. Disabled texts keep
+    // their colour, so that they still read as disabled.
+    if (colour.isValid()) {
+        QPalette pal = QApplication::palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                pal.setColor(group, role, colour);
+        }
+        QApplication::setPalette(pal);
+    }
     QApplication::setFont(font);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         w->setFont(font);

@@ -200,7 +200,7 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     void SetCaptions();
     void SetUnitLabels();
     void SetTabOrder();
-    void ApplyDisplayFont(const QFont& font);
+    void ApplyDisplayFont(const QFont& font, const QColor& colour = QColor());
     // The bass-count list and its caption to the tops of the given system (the moves that
     // switching the loudspeaker system makes on this window).
     void PlaceBassCountControls(int arrayType);

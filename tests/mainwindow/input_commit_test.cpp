@@ -381,5 +381,43 @@ TEST(MainWindowFont, CancelChangesNothingAndAChoiceIsApplied) {
     QApplication::setFont(appFont);
 }
 
+// The font command gives every control the dialog's text colour as well: labels, boxes,
+// buttons and check boxes of every page and of the project fields; disabled texts keep theirs.
+TEST(MainWindowFont, TheDialogsColourReachesEveryControl) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    const QFont appFont = QApplication::font();
+    const QPalette appPalette = QApplication::palette();
+    const QColor disabled =
+        LocationWidgets(&w).Label3->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor red(200, 0, 0);
+    f.dialogs.nextFont = QApplication::font();
+    f.dialogs.nextColour = red;
+    w.menu().mnuFont->trigger();
+    f.Settle();
+    struct Case {
+        QWidget* control;
+        QPalette::ColorRole role;
+    } cases[] = {
+        {LocationWidgets(&w).Label3, QPalette::WindowText},
+        {LocationWidgets(&w).RoomWidth_txt, QPalette::Text},
+        {ProjectInfoWidgets(&w).Comments_txt, QPalette::Text},
+        {SubArrayWidgets(&w).OpenAng_txt, QPalette::Text},
+        {SubArrayWidgets(&w).lblMs[0], QPalette::WindowText},
+        {w.findChild<QPushButton*>(QStringLiteral("CalcAll_cmd")), QPalette::ButtonText},
+        {w.findChild<QCheckBox*>(QStringLiteral("Lock_chk")), QPalette::WindowText},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        EXPECT_EQ(c.control->palette().color(QPalette::Active, c.role), red)
+            << c.control->objectName().toStdString();
+    }
+    EXPECT_EQ(LocationWidgets(&w).Label3->palette().color(QPalette::Disabled, QPalette::WindowText),
+              disabled);
+    QApplication::setPalette(appPalette);
+    QApplication::setFont(appFont);
+}
+
 }  // namespace
 }  // namespace orpa::test
