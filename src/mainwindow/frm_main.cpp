@@ -481,7 +481,7 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 // The array panel: the controls of the mounting shown, the parts stacked, the rows that fit
 // counted and the list window sized to them.
 void FrmMain::ArrangeSpkPanel() {
-    InCodeGuard inCode(bIsInCode_);
+    ControlsChange change(*this);
     SpeakerPanel* spk = setup_->fraSpk;
     const bool stacked = spk->Stacked_chk->isChecked();
     if (!stacked) {
