@@ -39,7 +39,6 @@ struct CabinetScroll;
 class CabinetList;
 class CabinetListRules;
 struct ArrayInputs;
-struct VenueRefusals;
 struct BandTables;
 struct DrawEnv;
 struct Settings;
