@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core unrtf locales
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core unrtf locales
           xvfb xauth xdotool desktop-file-utils libxcb1-dev libreoffice-writer-nogui poppler-utils)
 JOBS=$(nproc)
 FUZZ_SECONDS=${ORPA_FUZZ_SECONDS:-30}

@@ -2,11 +2,11 @@
 // comes from the main-window library.
 #include "mainwindow/main_window.h"
 #include "shell/app_state.h"
-#include "shell/startup.h"
+#include "shell/program/startup.h"
 #include "shell/user_dialogs.h"
 
 int main(int argc, char** argv) {
     orpa::QtUserDialogs dialogs;
-    return orpa::RunProgram(argc, argv,
+    return orpa::RunProgram(argc, argv, dialogs,
                             [&dialogs] { return orpa::CreateMainWindow(orpa::App(), dialogs); });
 }

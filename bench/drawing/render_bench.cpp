@@ -1,13 +1,13 @@
 // Rendering of the SPL colour map into the picture's image: one cell per pixel of a
 // 1100 x 700 picture (770,000 cells), with the texts and the legend. Goal: under 20 ms.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <cmath>
 #include <vector>
 
 #include "drawing/colour_map.h"
-#include "drawing/qimage_canvas.h"
+#include "drawing/qt/qimage_canvas.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/ui/frm_optimize.h"
 #include "search_fixture.h"

@@ -1,10 +1,10 @@
 #include "drawing/aiming_lines.h"
-#include "model/units.h"
 
 #include <cmath>
 #include <string>
 
 #include "model/numeric.h"
+#include "model/units.h"
 
 namespace orpa {
 
@@ -14,8 +14,7 @@ constexpr Rgb kBlue = RgbHex(0x0000FF);
 
 std::string AimLabel(float fLength_, float fBassDist_, bool bShowDelay_, const DrawEnv& env) {
     const double c = env.fSoundSpeed;
-    if (bShowDelay_)
-        return std::to_string(ToInt32((fBassDist_ - fLength_) * 1000.0 / c)) + "ms";
+    if (bShowDelay_) return std::to_string(ToInt32((fBassDist_ - fLength_) * 1000.0 / c)) + "ms";
     const double k = env.bUnitsMeters ? 1.0 : kFeetPerMetreExact;
     const char* unit = env.bUnitsMeters ? "m   " : "ft  ";
     return std::to_string(ToInt32(fLength_ * k)) + unit +

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "drawing/canvas.h"
 #include "drawing/draw_env.h"
@@ -30,6 +31,23 @@ struct BoxPos {
 // the array's system must be current in sys.
 void DrawLineArray(Canvas& pbxPlot_, const LineArray& array, const SystemData& sys,
                    std::array<float, 2> faPickPoint_, const DrawEnv& env, bool bDetail_ = false);
+
+// The scale of a detailed drawing (box numbers and joint angles): InitPbxAspect and setuppbx
+// for at least tExtent_ (metres), ScaleLeft = ScaleTop = 0; where a label would then run past
+// an edge of the picture, the extent is widened until the picture holds every label.
+// originFor gives the pick point (as DrawLineArray takes it) for a scale width and height; as
+// the rigging pictures place it, a flown array hangs from a point at a fixed distance below
+// the top edge, a stacked one stands at a fixed height above the bottom edge, and both are
+// centred across. bScaled is false when the picture refused the scale (the error went to
+// env.onError); the origin is then that of the scale the picture has.
+struct FittedArray {
+    bool bScaled = false;
+    std::array<float, 2> origin{};
+};
+FittedArray FitDetailedLineArray(
+    Canvas& pbxDraw_, const LineArray& array, const SystemData& sys, PointXY tExtent_,
+    const std::function<std::array<float, 2>(double scaleWidth, double scaleHeight)>& originFor,
+    const DrawEnv& env);
 
 // The rigging frame tilted by fAngle_ degrees, its holes, the chosen hole iPin_ in red (a
 // hole outside the frame reads as hole 0), the centre of mass and its hanging line.

@@ -82,10 +82,18 @@ bool Canvas::SetScaleHeight(double v) {
     return true;
 }
 
-double Canvas::PixelsPerUnitX() const { return pixelWidth_ / scaleWidth_; }
-double Canvas::PixelsPerUnitY() const { return pixelHeight_ / scaleHeight_; }
-double Canvas::ToDeviceX(double x) const { return (x - scaleLeft_) * PixelsPerUnitX(); }
-double Canvas::ToDeviceY(double y) const { return (y - scaleTop_) * PixelsPerUnitY(); }
+double Canvas::PixelsPerUnitX() const {
+    return pixelWidth_ / scaleWidth_;
+}
+double Canvas::PixelsPerUnitY() const {
+    return pixelHeight_ / scaleHeight_;
+}
+double Canvas::ToDeviceX(double x) const {
+    return (x - scaleLeft_) * PixelsPerUnitX();
+}
+double Canvas::ToDeviceY(double y) const {
+    return (y - scaleTop_) * PixelsPerUnitY();
+}
 
 double Canvas::FromDeviceX(double px) const {
     return pixelWidth_ == 0 ? scaleLeft_ : scaleLeft_ + px * scaleWidth_ / pixelWidth_;
@@ -104,8 +112,8 @@ void Canvas::Clear() {
 }
 
 namespace {
-CanvasOp TwoPointOp(const Canvas& c, CanvasOp::Kind k, double x1, double y1, double x2,
-                    double y2, Rgb colour) {
+CanvasOp TwoPointOp(const Canvas& c, CanvasOp::Kind k, double x1, double y1, double x2, double y2,
+                    Rgb colour) {
     CanvasOp op;
     op.kind = k;
     op.x1 = x1;
@@ -184,7 +192,8 @@ void Canvas::Print(std::string_view text) {
 
 void Canvas::FillCells(const CellBlock& block) {
     if (block.Columns() <= 0 || block.Rows() <= 0) return;
-    if (block.levels.size() != static_cast<size_t>(block.Columns()) * static_cast<size_t>(block.Rows()))
+    if (block.levels.size() !=
+        static_cast<size_t>(block.Columns()) * static_cast<size_t>(block.Rows()))
         return;
     RenderCells(block);
 }

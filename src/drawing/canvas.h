@@ -57,9 +57,15 @@ inline constexpr Rgb RgbOf(int r, int g, int b) {
     return static_cast<Rgb>(r & 0xFF) | (static_cast<Rgb>(g & 0xFF) << 8) |
            (static_cast<Rgb>(b & 0xFF) << 16);
 }
-inline constexpr int RedOf(Rgb c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int GreenOf(Rgb c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int BlueOf(Rgb c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr int RedOf(Rgb c) {
+    return static_cast<int>(c & 0xFF);
+}
+inline constexpr int GreenOf(Rgb c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(Rgb c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 // From the written form #RRGGBB given as the number 0xRRGGBB.
 inline constexpr Rgb RgbHex(uint32_t rrggbb) {
     return RgbOf(static_cast<int>(rrggbb >> 16), static_cast<int>(rrggbb >> 8),
@@ -120,7 +126,7 @@ struct PbxMetrics {
 };
 
 class Canvas {
-public:
+  public:
     static constexpr double kTwipsPerPixel = 15.0;
 
     Canvas(int pixelWidth, int pixelHeight);
@@ -131,8 +137,8 @@ public:
     // ---- Size -----------------------------------------------------------------------
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
-    double Width() const { return pixelWidth_ * kTwipsPerPixel; }   // outer width, twips
-    double Height() const { return pixelHeight_ * kTwipsPerPixel; } // outer height, twips
+    double Width() const { return pixelWidth_ * kTwipsPerPixel; }    // outer width, twips
+    double Height() const { return pixelHeight_ * kTwipsPerPixel; }  // outer height, twips
     double TwipsPerPixelX() const { return kTwipsPerPixel; }
     double TwipsPerPixelY() const { return kTwipsPerPixel; }
     // New device size. The image keeps what it shows at its top-left (new area in the back
@@ -204,12 +210,12 @@ public:
     virtual double TextHeightPx() const = 0;
     virtual double TextWidthPx(std::string_view text) const = 0;
 
-protected:
+  protected:
     virtual void Render(const CanvasOp& op) = 0;
     virtual void RenderCells(const CellBlock& block) = 0;
     virtual void OnResize(int oldWidth, int oldHeight) = 0;
 
-private:
+  private:
     Rgb Pick(std::optional<Rgb> c) const { return c ? *c : foreColor_; }
     void ResetExtent();
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "drawing/room_drawing.h"
 #include "model/numeric.h"
 
 namespace orpa {
@@ -35,17 +37,24 @@ Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_) {
     const int t = static_cast<int>(Fix((255.0 - (255.0 - f) * s / 256.0) * v / 256.0));
     const int vi = iVal_;
     switch (sector) {
-        case 0: return RgbOf(vi, t, p);
-        case 1: return RgbOf(q, vi, p);
-        case 2: return RgbOf(p, vi, t);
-        case 3: return RgbOf(p, q, vi);
-        case 4: return RgbOf(t, p, vi);
-        default: return RgbOf(vi, p, q);
+        case 0:
+            return RgbOf(vi, t, p);
+        case 1:
+            return RgbOf(q, vi, p);
+        case 2:
+            return RgbOf(p, vi, t);
+        case 3:
+            return RgbOf(p, q, vi);
+        case 4:
+            return RgbOf(t, p, vi);
+        default:
+            return RgbOf(vi, p, q);
     }
 }
 
 void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, float fCellW_,
-                   float fCellH_, float fLeft_, float fTop_, const DrawEnv& env) {
+                   float fCellH_, float fLeft_, float fTop_, const DrawEnv& env,
+                   double fClearTopPx_) {
     env.Status(env.Text(237));
     const int nx = map.nx, ny = map.ny;
     if (nx <= 0 || ny <= 0 ||
@@ -84,8 +93,10 @@ void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, 
     const double tx = pbx.ScaleLeft() + 0.01 * pbx.ScaleWidth();
     const double step =
         std::max(0.018 * pbx.ScaleHeight(), pbx.TextHeightPx() / pbx.PixelsPerUnitY());
+    double top = pbx.ScaleTop() + 1.2 * 0.018 * pbx.ScaleHeight();
+    if (pbx.ToDeviceY(top) < fClearTopPx_) top = pbx.FromDeviceY(fClearTopPx_);
     auto line = [&](int k, const std::string& s) {
-        pbx.SetCurrent(tx, pbx.ScaleTop() + 1.2 * 0.018 * pbx.ScaleHeight() + k * step);
+        pbx.SetCurrent(tx, top + k * step);
         pbx.Print(s);
     };
     line(0, env.Text(239));
@@ -104,8 +115,26 @@ void RenderMapping(Canvas& pbx, const SummedMap& map, const DrawEnv& env) {
     const MapLevels levels{map.faSPL, g.nx, g.ny, g.fMarginX, g.fMarginY};
     const float left = ToSingle(pbx.ScaleLeft() + g.fRefX);
     const float top = ToSingle((g.fRoomH - g.fRefY) + pbx.ScaleTop());
-    RenderMapping(pbx, levels, map.fMax, map.fMin, g.fResX, g.fResY, left, top, env);
+    RenderMapping(pbx, levels, map.fMax, map.fMin, g.fResX, g.fResY, left, top, env,
+                  kScaleNoteTopPx + pbx.TextHeightPx());
 }
+
+namespace {
+// How many legend segments (segTwips wide, 0..count) one label takes: 1 when the widest of
+// the labels fits into a segment, else the smallest n with n segments at least that wide.
+int32_t LegendLabelEvery(const Canvas& pbx, int32_t segTwips, int32_t count,
+                         const std::function<std::string(int32_t)>& label) {
+    // Every label starts at the same place in its segment, so labels n segments apart are
+    // n segment widths apart: the widest label decides.
+    double widest = 0;
+    for (int32_t s = 0; s <= count; ++s) widest = std::max(widest, pbx.TextWidthPx(label(s)));
+    const double segPx = segTwips / pbx.TwipsPerPixelX();
+    if (!(segPx > 0)) return 1;
+    int32_t every = 1;
+    while (every <= count && every * segPx < widest) ++every;
+    return every;
+}
+}  // namespace
 
 void DrawColorLegend(Canvas& pbx, float fMax_, float fMin_) {
     pbx.SetScaleTop(-pbx.ScaleHeight());
@@ -128,14 +157,36 @@ void DrawColorLegend(Canvas& pbx, float fMax_, float fMin_) {
     }
     if (seg <= 0) return;  // no room for a single segment
     const int32_t count = ToInt32(width / seg);
+    auto label = [&](int32_t s) {
+        return std::to_string(static_cast<int64_t>(lo) + static_cast<int64_t>(s) * step) + " ";
+    };
+    const int32_t every = LegendLabelEvery(pbx, seg, count, label);
+    const Rgb keepFore = pbx.ForeColor();
     for (int32_t s = 0; s <= count; ++s) {
         int32_t hue = LevelHue(static_cast<double>(s) * step + fMin_, hs, true);
         const Rgb colour = HSVtoRGB(hue, 255, 255);
         const double x = static_cast<double>(s) * seg * k;
         pbx.FillBoxBy(x, 0, seg * k, -345 * k, colour);
+        if (s % every != 0) continue;
         pbx.SetCurrent(x + (seg - 300) * k / 2, -230 * k);
-        pbx.Print(std::to_string(static_cast<int64_t>(lo) + static_cast<int64_t>(s) * step) + " ");
+        pbx.SetForeColor(ReadableTextColour(colour));
+        pbx.Print(label(s));
     }
+    pbx.SetForeColor(keepFore);
+}
+
+Rgb ReadableTextColour(Rgb background) {
+    // Relative luminance of the background (sRGB), then the text colour of the higher
+    // contrast: black on the light hues, white on the dark blues and purples.
+    auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * channel(RedOf(background)) + 0.7152 * channel(GreenOf(background)) +
+                     0.0722 * channel(BlueOf(background));
+    const double onBlack = (l + 0.05) / 0.05;
+    const double onWhite = 1.05 / (l + 0.05);
+    return onWhite > onBlack ? kWhite : kBlack;
 }
 
 }  // namespace orpa

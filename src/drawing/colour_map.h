@@ -29,7 +29,9 @@ int32_t LevelHue(double v, const HueScale& hs, bool bRound);
 // Colour r + 256*g + 65536*b of a hue (brought into 0..255, written back), saturation and
 // value 0..255.
 Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_);
-inline Rgb HSVtoRGB(int32_t iHue_) { return HSVtoRGB(iHue_, 255, 255); }
+inline Rgb HSVtoRGB(int32_t iHue_) {
+    return HSVtoRGB(iHue_, 255, 255);
+}
 
 // The summed map as the map calculation leaves it: nx columns (left to right) by ny rows
 // (top to bottom), level of cell (ix, iy) at levels[iy * nx + ix], with the grid's cell
@@ -49,18 +51,28 @@ struct MapLevels {
 // "Max:"/"Min:" with the levels in the top-left corner and draws the legend along the
 // bottom edge. fLeft_, fTop_ are the ScaleLeft and ScaleTop that put the room's top-left
 // corner at user (0, 0); the scale is restored afterwards. A map whose level count does not
-// match nx * ny draws nothing.
+// match nx * ny draws nothing. The read-outs start no higher than device row fClearTopPx_
+// (what the picture shows above them stays readable); where they start lower anyway they
+// keep their place.
 void RenderMapping(Canvas& pbxDraw_, const MapLevels& faMap_, float fMax_, float fMin_,
-                   float fCellW_, float fCellH_, float fLeft_, float fTop_, const DrawEnv& env);
+                   float fCellW_, float fCellH_, float fLeft_, float fTop_, const DrawEnv& env,
+                   double fClearTopPx_ = 0);
 
 // The summed map of the map calculation on the room picture as the room drawing left it
 // (reference point at user (0, 0)): its grid gives the cells, margins and the room's
-// top-left corner (ScaleLeft + rx, (H - ry) + ScaleTop).
+// top-left corner (ScaleLeft + rx, (H - ry) + ScaleTop). The read-outs stay below the room
+// drawing's scale text.
 void RenderMapping(Canvas& pbxDraw_, const SummedMap& map, const DrawEnv& env);
 
 // The colour legend: a strip 345 twips high along the bottom edge, segments of whole dB
-// steps at least 300 twips wide, each labelled with its level. Leaves ScaleLeft = 0 and
-// ScaleTop = -ScaleHeight. Non-finite levels or a legend with no room draw nothing.
+// steps at least 300 twips wide, each labelled with its level in black or white, whichever
+// reads better on the segment's colour. Where the labels are wider than a segment, only every
+// second (third, ...) segment is labelled, starting with the first, so no two labels overlap.
+// Leaves ScaleLeft = 0 and ScaleTop = -ScaleHeight. Non-finite levels or a legend with no
+// room draw nothing.
 void DrawColorLegend(Canvas& pbxDraw_, float fMax_, float fMin_);
+
+// Black or white, whichever contrasts more with the background.
+Rgb ReadableTextColour(Rgb background);
 
 }  // namespace orpa

@@ -12,13 +12,13 @@
 namespace orpa {
 
 struct DrawEnv {
-    bool bUnitsMeters = true;     // display unit metres (else feet)
-    float fGridUnitRoom = 5.0f;   // room grid spacing, display unit
-    float fGridUnitArea = 5.0f;   // distance grid of the area graph, display unit
-    float fSoundSpeed = 343.0f;   // m/s, converts lengths to milliseconds
-    NumberFormat fmt;             // decimal separator of numbers written on pictures
+    bool bUnitsMeters = true;    // display unit metres (else feet)
+    float fGridUnitRoom = 5.0f;  // room grid spacing, display unit
+    float fGridUnitArea = 5.0f;  // distance grid of the area graph, display unit
+    float fSoundSpeed = 343.0f;  // m/s, converts lengths to milliseconds
+    NumberFormat fmt;            // decimal separator of numbers written on pictures
 
-    std::function<std::string(int id)> text;  // string lookup; unset: MlLoadString
+    std::function<std::string(int id)> text;                  // string lookup; unset: MlLoadString
     std::function<void(const std::string& message)> onError;  // shown by the caller
     std::function<void(const std::string& label)> onStatus;   // progress window label
 

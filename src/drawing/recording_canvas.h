@@ -11,7 +11,7 @@
 namespace orpa {
 
 class RecordingCanvas : public Canvas {
-public:
+  public:
     static constexpr double kTextHeightPx = 13.0;
     static constexpr double kCharWidthPx = 6.0;
 
@@ -35,7 +35,7 @@ public:
         cells_.clear();
     }
 
-protected:
+  protected:
     void Render(const CanvasOp& op) override { ops_.push_back(op); }
     void RenderCells(const CellBlock& block) override {
         CanvasOp op;
@@ -45,7 +45,7 @@ protected:
     }
     void OnResize(int, int) override {}
 
-private:
+  private:
     std::vector<CanvasOp> ops_;
     std::vector<CellBlock> cells_;
 };

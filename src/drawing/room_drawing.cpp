@@ -67,7 +67,7 @@ void GDrawCoord(Canvas& pbx, const Room& room, float fGridUnit_, const DrawEnv& 
 
     pbx.SetScaleLeft(0);
     pbx.SetScaleTop(0);
-    pbx.SetCurrent(4, 3);
+    pbx.SetCurrent(kScaleNoteLeftPx, kScaleNoteTopPx);
     pbx.Print(env.Text(191) + SngToStr(fGridUnit_, env.fmt.decimal) +
               (env.bUnitsMeters ? " m" : " ft"));
 

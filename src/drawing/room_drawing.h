@@ -28,6 +28,10 @@ bool GRoomSetup(Canvas& pbxDraw_, const Room& room, float& fReal_RefX_, float& f
 // The room rectangle, 3 pixels wide, black.
 void GDrawRoomOutline(Canvas& pbxDraw_, const Room& room);
 
+// The scale text is one line with its top-left corner at this device pixel of the picture.
+inline constexpr double kScaleNoteLeftPx = 4;
+inline constexpr double kScaleNoteTopPx = 3;
+
 // The coordinate cross (30 pixels, at the room's bottom-left corner) and the scale text
 // in the picture's top-left corner; fGridUnit_ in the display unit.
 void GDrawCoord(Canvas& pbxDraw_, const Room& room, float fGridUnit_, const DrawEnv& env);

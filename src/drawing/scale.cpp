@@ -1,13 +1,15 @@
 #include "drawing/scale.h"
-#include "model/units.h"
 
 #include <cmath>
 
+#include "model/units.h"
 #include "text/strings.h"
 
 namespace orpa {
 
-std::string DrawEnv::Text(int id) const { return text ? text(id) : MlLoadString(id); }
+std::string DrawEnv::Text(int id) const {
+    return text ? text(id) : MlLoadString(id);
+}
 
 DrawEnv MakeDrawEnv(const Settings& settings, float fSoundSpeed, NumberFormat fmt) {
     DrawEnv env;
@@ -64,7 +66,8 @@ bool setuppbx(Canvas& pbx, PointXY tExtent_,
 void DrawGrid(Canvas& pbx, PointXY faOrigin_, float fGridUnit_, bool bUnitsMeters) {
     const float g = bUnitsMeters ? fGridUnit_ : fGridUnit_ * kMetresPerFootF;
     if (!std::isfinite(g) || !(g > 0)) return;
-    if (!(g * std::abs(pbx.PixelsPerUnitX()) >= 1.0) || !(g * std::abs(pbx.PixelsPerUnitY()) >= 1.0))
+    if (!(g * std::abs(pbx.PixelsPerUnitX()) >= 1.0) ||
+        !(g * std::abs(pbx.PixelsPerUnitY()) >= 1.0))
         return;
     const double keepLeft = pbx.ScaleLeft(), keepTop = pbx.ScaleTop();
     if (!pbx.SetScaleLeft(keepLeft - faOrigin_.fX) || !pbx.SetScaleTop(keepTop + faOrigin_.fY)) {

@@ -1,5 +1,4 @@
 #include "drawing/spl_graph.h"
-#include "model/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "model/numeric.h"
+#include "model/units.h"
 
 namespace orpa {
 
@@ -16,9 +16,13 @@ constexpr Rgb kMidGrey = RgbHex(0x909090);
 constexpr Rgb kTickGrey = RgbHex(0x808080);
 
 // Number of levels of a curve (the two trailing elements are its maximum and minimum).
-size_t LevelCount(std::span<const float> c) { return c.size() >= 2 ? c.size() - 2 : 0; }
+size_t LevelCount(std::span<const float> c) {
+    return c.size() >= 2 ? c.size() - 2 : 0;
+}
 
-bool Finite(float v) { return std::isfinite(v); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
 }  // namespace
 
 void DrawAreaSPLProfile(Canvas& pbx, std::span<const float> faSPL_, const AreaLine& area,
@@ -123,12 +127,13 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
     const double unitX = 1.0 / pbx.PixelsPerUnitX();
     const double rowTop = 2 * f;
     const double zeroLeft = -4 - 7;
-    const double zeroRight = zeroLeft + pbx.TextWidthPx(NumberItem(0, env.fmt) +
-                                                        (env.bUnitsMeters ? "m" : "ft")) * unitX;
+    const double zeroRight =
+        zeroLeft +
+        pbx.TextWidthPx(NumberItem(0, env.fmt) + (env.bUnitsMeters ? "m" : "ft")) * unitX;
     const bool hasLength = fLength_ > 0 && std::isfinite(fLength_);
-    const double gridStep = !hasLength             ? 0.0
-                            : env.bUnitsMeters     ? w / fLength_ * grid
-                                                   : w / (fLength_ * kFeetPerMetreExact) * grid;
+    const double gridStep = !hasLength         ? 0.0
+                            : env.bUnitsMeters ? w / fLength_ * grid
+                                               : w / (fLength_ * kFeetPerMetreExact) * grid;
     const bool distanceRow = hasLength && std::isfinite(gridStep) && gridStep >= 1.0;
     if (range / 10 <= maxLines) {
         const double s = firstMultiple(10);
@@ -157,16 +162,36 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
         // A grid step below one pixel (or a non-positive grid setting) draws no distance
         // grid, ticks or labels.
         if (std::isfinite(p) && p >= 1.0) {
-            const double nt = RoundHalfEven(w / p);
-            for (int t = 0; t <= static_cast<int>(nt); ++t) {
-                const double x = t * p;
-                pbx.LineBy(x, 0, 0, bottom - top + 5 * f, kLightGrey);
-                pbx.LineBy(x, 10 * f, 0, -10 * f, kTickGrey);
+            const int nt = static_cast<int>(RoundHalfEven(w / p));
+            // Label t: its text and its left edge (the label is set left of its tick by the
+            // digits of its whole part).
+            auto text = [&](int t) {
+                return NumberItem(RoundDecimals(static_cast<double>(t) * grid, 2), env.fmt) + unit;
+            };
+            auto left = [&](int t) {
                 const double dist = static_cast<double>(t) * grid;
                 int d = 1;
                 while (std::floor(dist / std::pow(10.0, d)) > 0 && d < 40) ++d;
-                pbx.SetCurrent(x - 4 - 7 * d, 2 * f);
-                pbx.Print(NumberItem(RoundDecimals(dist, 2), env.fmt) + unit);
+                return t * p - 4 - 7 * d;
+            };
+            // Every grid step gets its line and tick; the labels, where they are wider than a
+            // step, only every second (third, ...) step from the first, so none overlaps the
+            // next one drawn.
+            auto fits = [&](int every) {
+                for (int t = 0; t + every <= nt; t += every) {
+                    if (left(t) + pbx.TextWidthPx(text(t)) * unitX > left(t + every)) return false;
+                }
+                return true;
+            };
+            int every = 1;
+            while (every < nt && !fits(every)) ++every;
+            for (int t = 0; t <= nt; ++t) {
+                const double x = t * p;
+                pbx.LineBy(x, 0, 0, bottom - top + 5 * f, kLightGrey);
+                pbx.LineBy(x, 10 * f, 0, -10 * f, kTickGrey);
+                if (t % every != 0) continue;
+                pbx.SetCurrent(left(t), 2 * f);
+                pbx.Print(text(t));
             }
         }
         pbx.Line(0, 0, w, 0, kTickGrey);

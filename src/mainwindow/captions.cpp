@@ -10,6 +10,7 @@
 
 #include "mainwindow/frm_main.h"
 #include "shell/language_service.h"
+#include "shell/ui_util.h"
 
 namespace orpa {
 
@@ -163,11 +164,11 @@ void WriteCaption(FrmMain& window, const CaptionEntry& entry, const QString& tex
 }
 
 void FrmMain::SetCaptions() {
-    setWindowTitle(MlText(kTitleStringId));
+    setWindowTitle(Tr(kTitleStringId));
     const bool standard = ArrayType() != 1;
     for (const CaptionEntry& e : MainWindowCaptions()) {
         if (!standard && IsStandardSystemCaption(e)) continue;
-        WriteCaption(*this, e, MlText(e.stringId));
+        WriteCaption(*this, e, Tr(e.stringId));
     }
 }
 

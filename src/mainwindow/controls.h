@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QString>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 
 namespace orpa {

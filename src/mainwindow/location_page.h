@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/page_grid.h"
 

@@ -7,8 +7,8 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "shell/app_state.h"
-#include "shell/startup.h"
-#include "shell/system_choice_dialog.h"
+#include "shell/program/startup.h"
+#include "shell/program/system_choice_dialog.h"
 
 namespace orpa {
 
@@ -17,8 +17,8 @@ QWidget* CreateMainWindow(AppState& app, UserDialogs& dialogs) {
     env.app = &app;
     env.dialogs = &dialogs;
     env.chooseSystem = [&app](QWidget* owner) { ShowSystemChoice(app.settings, owner); };
-    env.exitProgram = [&app](int16_t showDelay, QWidget* window) {
-        ExitProgram(app, showDelay, window);
+    env.exitProgram = [&app, &dialogs](int16_t showDelay, QWidget* window) {
+        ExitProgram(app, dialogs, showDelay, window);
     };
     env.layoutMarginTwips = app.giLayoutMargin;
     env.openOptimizer = MakeOptimizerWindowOpener();

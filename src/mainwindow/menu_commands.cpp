@@ -19,13 +19,13 @@
 #include "model/numeric.h"
 #include "model/speaker_data_reader.h"
 #include "model/units.h"
-#include "shell/about_dialog.h"
 #include "shell/app_state.h"
-#include "shell/calculator_window.h"
-#include "shell/language_dialog.h"
 #include "shell/language_service.h"
-#include "shell/options_dialog.h"
-#include "shell/startup.h"
+#include "shell/program/about_dialog.h"
+#include "shell/program/calculator_window.h"
+#include "shell/program/language_dialog.h"
+#include "shell/program/options_dialog.h"
+#include "shell/program/startup.h"
 #include "shell/ui_util.h"
 #include "shell/user_dialogs.h"
 #include "text/strings.h"
@@ -72,7 +72,7 @@ void FrmMain::mnuAbout_Click() {
     if (!app().settingsStore) return;
     // One About window, made on first use, shown modally.
     auto* about = findChild<frmAbout*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!about) about = new frmAbout(*app().settingsStore, this);
+    if (!about) about = new frmAbout(*app().settingsStore, dialogs(), this);
     about->exec();
 }
 

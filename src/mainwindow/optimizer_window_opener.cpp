@@ -15,15 +15,7 @@ namespace orpa {
 OptimizerOpener MakeOptimizerWindowOpener() {
     return [](FrmMain& w, const OptimizerHandoff& h) {
         OptimizerHost host;
-        host.message = [&w](QWidget* parent, const QString& text, OptMsgButtons buttons) {
-            if (buttons == OptMsgButtons::kYesNo) {
-                return w.dialogs().Message(parent, text, MsgButtons::kYesNo) == MsgAnswer::kYes
-                           ? OptMsgAnswer::kYes
-                           : OptMsgAnswer::kNo;
-            }
-            w.dialogs().Message(parent, text, MsgButtons::kOk);
-            return OptMsgAnswer::kOk;
-        };
+        host.dialogs = &w.dialogs();
         host.externalCallRefresh = [&w](LineArray accepted) {
             w.Array() = std::move(accepted);
             w.Document().SetChanged(true);
@@ -35,7 +27,7 @@ OptimizerOpener MakeOptimizerWindowOpener() {
         host.fitLineHold1 = w.FitLineHold1();
         host.fitLineHold2 = w.FitLineHold2();
         host.mainPicture = w.setup()->Main_pbx;
-        host.languageSource = &LanguageService::instance();
+        host.language = &LanguageService::instance();
         host.settings = w.settings();
         host.drawEnv = w.MakeDrawEnv();
         host.bands = w.Bands();

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "mainwindow/page_grid.h"
 
 class QFrame;

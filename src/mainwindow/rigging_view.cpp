@@ -68,16 +68,17 @@ void RiggingPage::DrawRigging() {
         pbx->update();
         return;
     }
-    InitPbxAspect(c);
-    setuppbx(c, extent, env.onError);
-    c.SetScaleLeft(0);
-    c.SetScaleTop(0);
-    const PointXY origin =
-        RiggingOrigin(b, c.ScaleWidth(), c.ScaleHeight(), !array.GBGetMounting());
+    // The scale is widened where a box number or joint angle would run past an edge.
+    auto originFor = [&](double w, double h) {
+        const PointXY o = RiggingOrigin(b, w, h, !array.GBGetMounting());
+        return std::array<float, 2>{o.fX, o.fY};
+    };
+    const std::array<float, 2> origin =
+        FitDetailedLineArray(c, array, sys, extent, originFor, env).origin;
     RigHScroll->hide();
     RigVScroll->hide();
-    DrawGrid(c, {origin.fX, -origin.fY}, settings.fGridUnitRigging, settings.bUnitsMeters);
-    DrawLineArray(c, array, sys, {origin.fX, origin.fY}, env, true);
+    DrawGrid(c, {origin[0], -origin[1]}, settings.fGridUnitRigging, settings.bUnitsMeters);
+    DrawLineArray(c, array, sys, origin, env, true);
     pbx->update();
 }
 

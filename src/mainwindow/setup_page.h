@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "mainwindow/page_grid.h"
 
 class QCheckBox;

@@ -14,20 +14,18 @@
 #include "mainwindow/speaker_panel.h"
 #include "shell/app_state.h"
 #include "shell/language_service.h"
+#include "shell/ui_util.h"
 #include "text/strings.h"
 
 namespace orpa {
 
 namespace {
-QString Text(int id) {
-    return QString::fromStdString(MlLoadString(id));
-}
 
 // Caption and place of Calculate Band by the level mode; Calculate All shows only in the
 // Detailed mode.
 void PlaceCalcButtons(SplControlsPanel* spl, int layoutMargin) {
     const bool detailed = spl->MapType_opt[2]->isChecked();
-    spl->CalcBand_cmd->setText(Text(detailed ? 89 : 199));  // "Calculate Band" / "Calculate"
+    spl->CalcBand_cmd->setText(Tr(detailed ? 89 : 199));  // "Calculate Band" / "Calculate"
     spl->CalcAll_cmd->setVisible(detailed);
     const int top = CalcBandTop(detailed, spl->CalcAll_cmd->y(), spl->CalcAll_cmd->height(),
                                 spl->CalcBand_cmd->height(), layoutMargin);
@@ -75,7 +73,7 @@ void FrmMain::InitSPLControls() {
     for (const char* t : BandListTexts()) spl->cmbTerzOktave->addItem(QString::fromUtf8(t));
     spl->cmbTerzOktave->setCurrentIndex(0);
     iLastBand_ = 0;
-    for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Text(id));
+    for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
     spl->Average_cmb->setCurrentIndex(0);
     spl->MapType_opt[2]->setChecked(true);
     spl->Average_cmb->setEnabled(true);
@@ -123,7 +121,7 @@ void FrmMain::Average_cmb_Click() {
             BandListForAverage(spl->Average_cmb->currentIndex(), bands->count(), iLastBand_);
         if (c.setEnabled) bands->setEnabled(c.enabled);
         if (c.addAllItem) {
-            bands->addItem(Text(196));  // " All avgd."
+            bands->addItem(Tr(196));  // " All avgd."
             bands->setCurrentIndex(kAllAveragedItem);
         }
         if (c.removeAllItem) {

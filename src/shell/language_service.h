@@ -8,6 +8,9 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
+
+class QTranslator;
 
 namespace orpa {
 
@@ -21,17 +24,28 @@ class LanguageService : public QObject {
     int language() const;
 
     // Sets the language (an unsupported id selects English) and emits languageChanged with
-    // the id now current, also when it did not change.
+    // the id now current, also when it did not change. Qt's own texts (the buttons of message
+    // boxes, the file dialogs) follow through Qt's translation of that language, installed
+    // before the windows are told.
     void setLanguage(int langId);
+
+    // True while a translation of Qt's own texts is installed (a language other than English
+    // whose translation file was found).
+    bool qtTranslationInstalled() const;
+
+    // The folder Qt's translation files are read from.
+    static QString qtTranslationsDir();
 
   signals:
     void languageChanged(int langId);
 
   private:
-    LanguageService() = default;
-};
+    LanguageService();
+    ~LanguageService() override;
+    void installQtTranslation(int langId);
 
-// A string of the table in the current language, for the windows.
-QString MlText(int id);
+    std::unique_ptr<QTranslator> qtTranslator_;
+    int qtLanguage_ = 0;  // language whose Qt translation is installed, 0 none tried yet
+};
 
 }  // namespace orpa

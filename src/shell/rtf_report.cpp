@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "shell/ui_util.h"
+#include "shell/user_dialogs.h"
 
 namespace orpa {
 
@@ -14,7 +15,8 @@ RtfPicture PictureFromImage(const QImage& image, const QString& caption) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG")) p.sPng.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (image.save(&buffer, "PNG"))
+        p.sPng.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return p;
 }
 
@@ -39,9 +41,10 @@ bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_, QStr
     return true;
 }
 
-bool SaveReport(QWidget* parent, const QString& sFile_, const std::vector<RtfItem>& atItems_) {
+bool SaveReport(UserDialogs& dialogs, QWidget* parent, const QString& sFile_,
+                const std::vector<RtfItem>& atItems_) {
     if (CreateRTF(sFile_, atItems_)) return true;
-    ShowMessage(parent, Tr(221));
+    dialogs.Message(parent, Tr(221));
     return false;
 }
 

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace orpa {
 
+class UserDialogs;
+
 // A report picture from an image in memory (encoded as PNG). A null image gives a picture
 // without data, which CreateRTF reports as unreadable.
 RtfPicture PictureFromImage(const QImage& image, const QString& caption = {});
@@ -22,7 +24,8 @@ bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_,
                QString* error = nullptr);
 
 // CreateRTF for the print version: on failure shows string 221 ("Could not create RTF!")
-// and returns false, so the caller opens nothing.
-bool SaveReport(QWidget* parent, const QString& sFile_, const std::vector<RtfItem>& atItems_);
+// through dialogs and returns false, so the caller opens nothing.
+bool SaveReport(UserDialogs& dialogs, QWidget* parent, const QString& sFile_,
+                const std::vector<RtfItem>& atItems_);
 
 }  // namespace orpa

@@ -8,40 +8,27 @@
 #include <cmath>
 
 #include "model/numeric.h"
-#include "orpa_version.h"
 #include "text/strings.h"
 
 namespace orpa {
 
-namespace {
-MessageHandler& Handler() {
-    static MessageHandler handler;
-    return handler;
+QString Tr(int id) {
+    return QString::fromStdString(MlLoadString(id));
 }
-}  // namespace
-
-QString Tr(int id) { return QString::fromStdString(MlLoadString(id)); }
 
 char32_t UserDecimal() {
     const QString sep = QLocale().decimalPoint();
     return sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.toUcs4().value(0, U'.'));
 }
 
-QString SngText(float v) { return QString::fromStdString(SngToStr(v, UserDecimal())); }
-QString DblText(double v) { return QString::fromStdString(DblToStr(v, UserDecimal())); }
-double TextValue(const QString& text) { return StrToNum(text.toStdString()); }
-
-QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons) {
-    if (Handler()) return Handler()(parent, text, buttons);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral(ORPA_TITLE), text, buttons, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+QString SngText(float v) {
+    return QString::fromStdString(SngToStr(v, UserDecimal()));
 }
-
-MessageHandler SetMessageHandler(MessageHandler handler) {
-    MessageHandler old = std::move(Handler());
-    Handler() = std::move(handler);
-    return old;
+QString DblText(double v) {
+    return QString::fromStdString(DblToStr(v, UserDecimal()));
+}
+double TextValue(const QString& text) {
+    return StrToNum(text.toStdString());
 }
 
 double PixelsPerTwip(const QWidget* window) {
@@ -66,7 +53,8 @@ bool SetTopMost(QWidget* window, bool bTop_) {
 }
 
 WorkArea GetWorkArea(const QWidget* window) {
-    QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     WorkArea area;
     if (!screen) return area;
     const QRect r = screen->availableGeometry();
@@ -77,6 +65,8 @@ WorkArea GetWorkArea(const QWidget* window) {
     return area;
 }
 
-int16_t InitLayoutMargin() { return ToInt16(kTwipsPerPixel * 3.0); }
+int16_t InitLayoutMargin() {
+    return ToInt16(kTwipsPerPixel * 3.0);
+}
 
 }  // namespace orpa

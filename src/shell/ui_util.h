@@ -1,16 +1,16 @@
 #pragma once
 // Small services every window of the program uses: translated texts, numbers in the user's
-// format, message boxes, twips, top-most windows and the screen's work area.
+// format, twips, top-most windows and the screen's work area. Messages go through the dialogs
+// interface (shell/user_dialogs.h).
 
-#include <QMessageBox>
 #include <QString>
-#include <functional>
+#include <cstdint>
 
 class QWidget;
 
 namespace orpa {
 
-// Text of a string id in the current language.
+// Text of a string id in the current language: the one helper of the windows for it.
 QString Tr(int id);
 
 // The user's decimal separator, and numbers written with it (7 significant digits for a
@@ -20,15 +20,6 @@ QString SngText(float v);
 QString DblText(double v);
 // A typed number (the program's number rule: the first "," is the decimal point).
 double TextValue(const QString& text);
-
-// A message box titled with the program's title, without icon, with the given buttons;
-// returns the button pressed. Tests replace the box by a handler of their own.
-using MessageHandler = std::function<QMessageBox::StandardButton(
-    QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)>;
-QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-// Installs a handler (an empty one puts the real message box back); returns the previous one.
-MessageHandler SetMessageHandler(MessageHandler handler);
 
 // Twips: the windows' layout unit, 15 to a screen pixel.
 inline constexpr int kTwipsPerPixel = 15;

@@ -1,16 +1,12 @@
 // Aiming lines: colours, the 120 m split, labels in metres, feet and delay mode.
+#include "drawing/aiming_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "draw_test_util.h"
-#include "drawing/aiming_lines.h"
-#include "drawing/array_drawing.h"
-#include "drawing/qimage_canvas.h"
 #include "drawing/recording_canvas.h"
-#include "drawing/room_drawing.h"
-#include "project_fixture.h"
 
 namespace orpa {
 namespace {
@@ -57,11 +53,11 @@ TEST(AimingLines, ColoursLabelsAndTheHundredTwentyMetreSplit) {
     DrawEnv env;
     env.fSoundSpeed = 343;
     const std::vector<AimLine> table = {
-        {1, -7, 8, 5, 0},       // ends on a wall: black, no label
-        {1, -7, 120, 0, 1},     // exactly 120 m: all blue
-        {1, -6, 121, 0, 1},     // 121 m: black, and blue for the first 120 m
-        {1, -5, 6, 8, 1},       // 10 m
-        {0, 0, 0, 0, 0},        // the closing row of zeros: nothing
+        {1, -7, 8, 5, 0},    // ends on a wall: black, no label
+        {1, -7, 120, 0, 1},  // exactly 120 m: all blue
+        {1, -6, 121, 0, 1},  // 121 m: black, and blue for the first 120 m
+        {1, -5, 6, 8, 1},    // 10 m
+        {0, 0, 0, 0, 0},     // the closing row of zeros: nothing
     };
     c.SetDrawWidth(3);
     DrawAimingLineTable(c, table, {1, 0}, false, false, env);
@@ -76,7 +72,8 @@ TEST(AimingLines, ColoursLabelsAndTheHundredTwentyMetreSplit) {
     EXPECT_EQ(lines[3].colour, kBlue);
     EXPECT_NEAR(lines[3].x2, 121, 1e-4);
     EXPECT_EQ(lines[4].colour, kBlue);
-    EXPECT_EQ(c.TextStrings(), (std::vector<std::string>{"120m   350ms", "121m   353ms", "10m   29ms"}));
+    EXPECT_EQ(c.TextStrings(),
+              (std::vector<std::string>{"120m   350ms", "121m   353ms", "10m   29ms"}));
     const CanvasOp* ten = c.FindText("10m   29ms");
     ASSERT_NE(ten, nullptr);
     EXPECT_DOUBLE_EQ(ten->x1, 7);
@@ -99,29 +96,6 @@ TEST(AimingLines, BassBoxAndDelayLabels) {
     EXPECT_DOUBLE_EQ(boxes[0].y1, 0);
     EXPECT_NEAR(boxes[0].x2, 7.6, 1e-6);
     EXPECT_NEAR(boxes[0].y2, -1.1, 1e-6);
-}
-
-TEST(AimingLines, DefaultProjectOnTheImage) {
-    QImageCanvas c(1100, 420);
-    const Room room = test::DefaultRoom();
-    const SystemData sys = test::StandardSystem();
-    const LineArray array = test::DefaultArray(sys);
-    DrawEnv env = test::EnglishEnv();
-    float rx = 0, ry = 0;
-    GDrawRoomBasic(c, room, rx, ry, env);
-    DrawAimingLines(c, room, array, sys, array.GFAGetBassBoxCoord(), false, true, env);
-    const auto pick = array.GFAGetCradleCoord();
-    DrawLineArray(c, array, sys, {rx + pick[0], ry - pick[1]}, env, false);
-    // Lines that end on an area are blue halfway along; the others black.
-    const std::vector<AimLine> table = GetAimLines(room, array, sys, 2.0f);
-    int blue = 0;
-    for (const AimLine& r : table) {
-        if (r[4] == 0) continue;
-        EXPECT_TRUE(test::NearUser(c, r[0] + 0.6 * r[2], r[1] + 0.6 * r[3], kBlue, 1));
-        ++blue;
-    }
-    EXPECT_GT(blue, 0);
-    test::SaveScreenshot(c.Image(), "setup_aiming_lines");
 }
 
 }  // namespace

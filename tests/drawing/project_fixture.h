@@ -28,7 +28,9 @@ inline Room DefaultRoom() {
     return r;
 }
 
-inline SystemData StandardSystem() { return SelectArrayType(MakeBuiltInStore(), 0); }
+inline SystemData StandardSystem() {
+    return SelectArrayType(MakeBuiltInStore(), 0);
+}
 
 inline LineArray DefaultArray(const SystemData& sys) {
     LineArray a;
@@ -60,14 +62,22 @@ inline DrawEnv EnglishEnv() {
     DrawEnv env;
     env.text = [](int id) -> std::string {
         switch (id) {
-            case 191: return "Scale : ";
-            case 236: return "Box ";
-            case 237: return "Rendering Mapping.";
-            case 238: return "Area:   ";
-            case 239: return "Max:";
-            case 240: return "Min:";
-            case 242: return "  <-Ref";
-            default: return "";
+            case 191:
+                return "Scale : ";
+            case 236:
+                return "Box ";
+            case 237:
+                return "Rendering Mapping.";
+            case 238:
+                return "Area:   ";
+            case 239:
+                return "Max:";
+            case 240:
+                return "Min:";
+            case 242:
+                return "  <-Ref";
+            default:
+                return "";
         }
     };
     return env;

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "draw_test_util.h"
 #include "drawing/array_drawing.h"
-#include "drawing/qimage_canvas.h"
 #include "drawing/recording_canvas.h"
 #include "drawing/room_drawing.h"
 #include "drawing/scale.h"
@@ -17,12 +15,33 @@
 namespace orpa {
 namespace {
 
-using test::NearUser;
-using test::PixelAt;
-using test::ProbeUser;
-
 constexpr Rgb kRed = RgbHex(0xFF0000);
 constexpr Rgb kBlue = RgbHex(0x0000FF);
+
+// ---- Line array ------------------------------------------------------------------------
+
+// The array alone on a picture 10 m x 10 m, pick point 3 m from the left and 1 m from the top.
+struct ArrayPicture {
+    SystemData sys = test::StandardSystem();
+    LineArray array = test::DefaultArray(sys);
+    static constexpr float kPickX = 3;
+    float kPickY = 1;
+    template <typename C>
+    void Draw(C& c, bool detail) {
+        InitPbxAspect(c);
+        setuppbx(c, {10, 10});
+        c.SetScaleLeft(0);
+        c.SetScaleTop(0);
+        DrawLineArray(c, array, sys, {kPickX, kPickY}, test::EnglishEnv(), detail);
+    }
+};
+
+// Direction in degrees of the first cabinet's front edge (the first line after the frame).
+double FrontEdgeAngle(const RecordingCanvas& c) {
+    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
+    const CanvasOp& e = lines.at(5);  // 4 frame edges and the hanging line come first
+    return std::atan2(e.y2 - e.y1, e.x2 - e.x1) * 180 / M_PI;
+}
 
 TEST(RoomDrawing, SetupCentresTheRoomWithThirtyPixelsToSpare) {
     RecordingCanvas c(900, 300);
@@ -38,38 +57,6 @@ TEST(RoomDrawing, SetupCentresTheRoomWithThirtyPixelsToSpare) {
     EXPECT_NEAR(ry, (8 - 1) + (c.ScaleHeight() - 8) / 2, 1e-5);
     EXPECT_DOUBLE_EQ(c.ScaleLeft(), -rx);
     EXPECT_DOUBLE_EQ(c.ScaleTop(), -ry);
-}
-
-// The default room on a 1000 x 300 picture, drawn on the image.
-struct RoomPicture {
-    QImageCanvas c{1000, 300};
-    Room room = test::DefaultRoom();
-    float rx = 0, ry = 0;
-    RoomPicture() { GDrawRoomBasic(c, room, rx, ry, test::EnglishEnv()); }
-};
-
-TEST(RoomDrawing, OutlineAreasAndMarksOnTheImage) {
-    RoomPicture p;
-    // Room walls: x 0..30, model y 0..8 (reference point at the bottom-left corner).
-    EXPECT_TRUE(NearUser(p.c, 0, -4, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 30, -4, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 15, -8, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 15, 0, kBlack));
-    // Audience area 1 at 1.7 m from 5 to 20 m; area 3 halfway along.
-    EXPECT_TRUE(NearUser(p.c, 12.5, -1.7, kBlack));
-    EXPECT_TRUE(NearUser(p.c, 22.7, -(3.5 + 6.93) / 2, kBlack));
-    EXPECT_FALSE(NearUser(p.c, 12.5, -2.4, kBlack, 1));
-    // FOH flag: a red staff 0.3 m above (20, 2.2) and its slanted edge.
-    EXPECT_TRUE(NearUser(p.c, 20, -2.2 - 0.15, kRed));
-    EXPECT_TRUE(NearUser(p.c, 20.25, -2.2 - 0.15, kRed));
-    // Coordinate cross at the bottom-left corner: blue to the right, red upward, 30 pixels.
-    const double ppm = p.c.PixelsPerUnitX();
-    EXPECT_TRUE(NearUser(p.c, 20 / ppm, 0, kBlue, 2));
-    EXPECT_TRUE(NearUser(p.c, 0, -20 / ppm, kRed, 2));
-    // The room grid (5 m) inside the room, where nothing else is drawn.
-    EXPECT_TRUE(NearUser(p.c, 10, -6.5, test::Hex(kGridGrey) == "#C0C0C0" ? kGridGrey : 0));
-    EXPECT_EQ(ProbeUser(p.c, 12.5, -6.5), kWhite);
-    test::SaveScreenshot(p.c.Image(), "room_picture");
 }
 
 TEST(RoomDrawing, TextsAndTheirPositions) {
@@ -130,16 +117,6 @@ TEST(RoomDrawing, OnlyTheAreasInUse) {
     }
 }
 
-TEST(RoomDrawing, WithoutClearingKeepsWhatIsUnderneath) {
-    QImageCanvas c(1000, 300);
-    c.SetScaleMode(ScaleMode::Pixels);
-    c.FillBox(0, 0, 1000, 300, RgbHex(0x00FF00));
-    float rx = 0, ry = 0;
-    GDrawRoomBasic(c, test::DefaultRoom(), rx, ry, test::EnglishEnv(), false, true);
-    EXPECT_EQ(ProbeUser(c, 12.5, -6.5), RgbHex(0x00FF00));
-    EXPECT_TRUE(NearUser(c, 12.5, -1.7, kBlack));
-}
-
 TEST(RoomDrawing, PictureOfNoSizeReportsTheError) {
     RecordingCanvas c(0, 0);
     std::vector<std::string> errors;
@@ -158,59 +135,6 @@ TEST(RoomDrawing, TextsFromTheStringTable) {
     GDrawRoomBasic(c, test::DefaultRoom(), rx, ry, env);
     EXPECT_NE(c.FindText(MlLoadString(191) + "5 m"), nullptr);
     EXPECT_NE(c.FindText(MlLoadString(242)), nullptr);
-}
-
-// ---- Line array ------------------------------------------------------------------------
-
-// The array alone on a picture 10 m x 10 m, pick point 3 m from the left and 1 m from the top.
-struct ArrayPicture {
-    SystemData sys = test::StandardSystem();
-    LineArray array = test::DefaultArray(sys);
-    static constexpr float kPickX = 3;
-    float kPickY = 1;
-    template <typename C>
-    void Draw(C& c, bool detail) {
-        InitPbxAspect(c);
-        setuppbx(c, {10, 10});
-        c.SetScaleLeft(0);
-        c.SetScaleTop(0);
-        DrawLineArray(c, array, sys, {kPickX, kPickY}, test::EnglishEnv(), detail);
-    }
-};
-
-TEST(ArrayDrawing, CabinetsFillTheModelsBounds) {
-    for (bool flown : {true, false}) {
-        ArrayPicture a;
-        a.array.GBSetMounting(flown);
-        if (!flown) {
-            a.array.GBSetAngleOrPin(false);
-            a.kPickY = 9;
-        }
-        a.array.GFACalcCOM(a.sys);
-        QImageCanvas c(800, 800);
-        a.Draw(c, false);
-        // Box of the drawn pixels, metres from the picture's top-left corner.
-        int x0 = 800, x1 = -1, y0 = 800, y1 = -1;
-        const QImage& img = c.Image();
-        for (int y = 0; y < 800; ++y)
-            for (int x = 0; x < 800; ++x)
-                if (img.pixel(x, y) != qRgb(255, 255, 255)) {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x);
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y);
-                }
-        ASSERT_GE(x1, 0);
-        const std::array<float, 4> b = a.array.GFAGetBounds(a.sys);  // maxX, s*maxY, minX, s*minY
-        const double ppm = c.PixelsPerUnitX();
-        const double tol = 2.5;  // pixels: line width, rounding, the circles of the holes
-        EXPECT_NEAR(x0, (ArrayPicture::kPickX + b[2]) * ppm, tol) << flown;
-        EXPECT_NEAR(x1, (ArrayPicture::kPickX + b[0]) * ppm, tol) << flown;
-        const double ya = (a.kPickY + b[1]) * ppm, yb = (a.kPickY + b[3]) * ppm;
-        EXPECT_NEAR(y0, std::min(ya, yb), tol) << flown;
-        EXPECT_NEAR(y1, std::max(ya, yb), tol) << flown;
-        test::SaveScreenshot(img, flown ? "array_flown" : "array_stacked");
-    }
 }
 
 TEST(ArrayDrawing, FrameHolesChosenHoleAndHangingLine) {
@@ -246,7 +170,8 @@ TEST(ArrayDrawing, DetailTextsNumberEveryBoxAndJoint) {
     RecordingCanvas c(800, 800);
     a.Draw(c, true);
     std::vector<std::string> expected = {"Box 1"};
-    const char* angles[] = {"0°", "0°", "1.5°", "1.5°", "1.5°", "3°", "3°", "3°", "4.5°", "6°", "7.5°"};
+    const char* angles[] = {"0°", "0°", "1.5°", "1.5°", "1.5°", "3°",
+                            "3°", "3°", "4.5°", "6°",   "7.5°"};
     for (int i = 2; i <= 12; ++i) {
         expected.push_back("Box " + std::to_string(i));
         expected.push_back(angles[i - 2]);
@@ -255,13 +180,6 @@ TEST(ArrayDrawing, DetailTextsNumberEveryBoxAndJoint) {
     RecordingCanvas plain(800, 800);
     a.Draw(plain, false);
     EXPECT_TRUE(plain.TextStrings().empty());
-}
-
-// Direction in degrees of the first cabinet's front edge (the first line after the frame).
-double FrontEdgeAngle(const RecordingCanvas& c) {
-    const std::vector<CanvasOp> lines = c.OpsOf(CanvasOp::Kind::Line);
-    const CanvasOp& e = lines.at(5);  // 4 frame edges and the hanging line come first
-    return std::atan2(e.y2 - e.y1, e.x2 - e.x1) * 180 / M_PI;
 }
 
 TEST(ArrayDrawing, TrapezoidalTopCabinetTurnsFourAndAHalfDegreesFurther) {
@@ -281,7 +199,8 @@ TEST(ArrayDrawing, TrapezoidalTopCabinetTurnsFourAndAHalfDegreesFurther) {
     RecordingCanvas cs(800, 800), ct(800, 800);
     straight.Draw(cs, false);
     trapezoid.Draw(ct, false);
-    ASSERT_NEAR(straight.array.GFFirstAngle(straight.sys), trapezoid.array.GFFirstAngle(trapezoid.sys), 1e-6);
+    ASSERT_NEAR(straight.array.GFFirstAngle(straight.sys),
+                trapezoid.array.GFFirstAngle(trapezoid.sys), 1e-6);
     double d = FrontEdgeAngle(ct) - FrontEdgeAngle(cs);
     EXPECT_NEAR(std::abs(d), 4.5, 1e-3);
 }
@@ -305,7 +224,8 @@ TEST(ArrayDrawing, BassCabinetHasItsOutlineOnly) {
     EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
     // A mid/high cabinet has its symbol, arc and red centre-of-mass dot.
     RecordingCanvas m(800, 800);
-    DrawSpeakerBox(m, a.sys, {3, 1}, 0, a.sys.types.giTypeGerade, 1, 1, false, false, 0, test::EnglishEnv());
+    DrawSpeakerBox(m, a.sys, {3, 1}, 0, a.sys.types.giTypeGerade, 1, 1, false, false, 0,
+                   test::EnglishEnv());
     EXPECT_EQ(m.OpsOf(CanvasOp::Kind::Line).size(), 6u);
     EXPECT_EQ(m.OpsOf(CanvasOp::Kind::Arc).size(), 1u);
     ASSERT_EQ(m.OpsOf(CanvasOp::Kind::FillBox).size(), 1u);
@@ -335,25 +255,116 @@ TEST(ArrayDrawing, StackedArrayGoesUpWithAVerticalCentreOfMassLine) {
     }
 }
 
-}  // namespace
-}  // namespace orpa
+// A standard array of 24 mid/high and 8 bass cabinets (32 positions), flown or stacked,
+// every joint at the given splay index (or cycling through all seven).
+LineArray ThirtyTwoCabinets(const SystemData& sys, int splay, bool flown) {
+    LineArray a = test::DefaultArray(sys);
+    EXPECT_TRUE(a.GBSetNumGerade(12));
+    EXPECT_TRUE(a.GBSetNumSchraeg(12));
+    EXPECT_TRUE(a.GBSetNumSpeakers(24));
+    EXPECT_TRUE(a.GBSetNumBass(8));
+    a.GBSetMounting(flown);
+    AngleList angles{};
+    for (int i = 0; i < kNumPositions; ++i)
+        angles[static_cast<size_t>(i)] = static_cast<int16_t>(splay >= 0 ? splay : i % 7);
+    a.GBSetAllAngle(angles);
+    TypeList types{};
+    for (int i = 0; i < kNumPositions; ++i)
+        types[static_cast<size_t>(i)] = static_cast<int16_t>(i < 24 ? i % 2 : 2);
+    a.GBSetAllType(types);
+    a.GFACalcCOM(sys);
+    EXPECT_EQ(a.NumUsed(), 32);
+    return a;
+}
 
-namespace orpa {
-namespace {
+// The rigging pictures' layout: the bounds widened by 5 %, centred across, 4 % of the
+// array's height above it (a stacked array one picture height lower).
+PointXY RigExtent(const std::array<float, 4>& b) {
+    return {std::abs((b[0] - b[2]) * 1.05f), std::abs((b[1] - b[3]) * 1.05f)};
+}
+std::array<float, 2> RigOrigin(const std::array<float, 4>& b, double sw, double sh, bool flown) {
+    const double w = b[0] - b[2], h = b[1] - b[3];
+    return {static_cast<float>((sw - w * 1.05) * 0.5 + w * 0.025 - b[2]),
+            static_cast<float>(h * 0.04 - b[3] + (flown ? 0 : sh))};
+}
 
-TEST(PlainView, ScreenshotOfRoomAndArray) {
-    // The setup picture without a map: the room, then the array at its pick point.
-    QImageCanvas c(1100, 420);
-    const Room room = test::DefaultRoom();
+// Texts whose device box leaves the picture.
+std::vector<std::string> ClippedTexts(const RecordingCanvas& c) {
+    std::vector<std::string> out;
+    for (const CanvasOp& t : c.Texts()) {
+        const double right = t.dx1 + RecordingCanvas::kCharWidthPx * t.text.size();
+        const double bottom = t.dy1 + RecordingCanvas::kTextHeightPx;
+        if (t.dx1 < 0 || t.dy1 < 0 || right > c.PixelWidth() || bottom > c.PixelHeight())
+            out.push_back(t.text);
+    }
+    return out;
+}
+
+TEST(ArrayDrawing, TheDetailedPictureHoldsEveryLabelAndKeepsItsScaleWhereTheyFit) {
     const SystemData sys = test::StandardSystem();
-    const LineArray array = test::DefaultArray(sys);
-    float rx = 0, ry = 0;
-    GDrawRoomBasic(c, room, rx, ry, test::EnglishEnv());
-    const auto pick = array.GFAGetCradleCoord();
-    DrawLineArray(c, array, sys, {rx + pick[0], ry - pick[1]}, test::EnglishEnv(), false);
-    // The chosen pick hole sits at the pick point (1, 7.5) of the room.
-    EXPECT_TRUE(test::NearUser(c, 1, -7.5, RgbHex(0xFF0000), 2));
-    test::SaveScreenshot(c.Image(), "setup_plain_view");
+    struct Case {
+        const char* what;
+        LineArray array;
+        int w, h;
+        bool widened;  // the plain extent clips a label
+    };
+    const Case cases[] = {
+        {"32 cabinets curving round, flown", ThirtyTwoCabinets(sys, -1, true), 1009, 750, true},
+        {"32 cabinets at 1.5 degrees, flown", ThirtyTwoCabinets(sys, 1, true), 1009, 750, false},
+        {"32 cabinets curving round, small picture", ThirtyTwoCabinets(sys, -1, true), 500, 380,
+         true},
+        {"32 cabinets stacked", ThirtyTwoCabinets(sys, 1, false), 1009, 750, false},
+        {"the default twelve cabinets", test::DefaultArray(sys), 1009, 750, false},
+    };
+    for (const Case& k : cases) {
+        const std::array<float, 4> b = k.array.GFAGetBounds(sys);
+        const bool flown = k.array.GBGetMounting();
+        auto origin = [&](double sw, double sh) { return RigOrigin(b, sw, sh, flown); };
+        // The extent alone.
+        RecordingCanvas plain(k.w, k.h);
+        InitPbxAspect(plain);
+        ASSERT_TRUE(setuppbx(plain, RigExtent(b)));
+        plain.SetScaleLeft(0);
+        plain.SetScaleTop(0);
+        DrawLineArray(plain, k.array, sys, origin(plain.ScaleWidth(), plain.ScaleHeight()),
+                      test::EnglishEnv(), true);
+        EXPECT_EQ(!ClippedTexts(plain).empty(), k.widened) << k.what;
+        // Fitted: nothing clipped; the scale changes only where something was.
+        RecordingCanvas c(k.w, k.h);
+        const FittedArray fit =
+            FitDetailedLineArray(c, k.array, sys, RigExtent(b), origin, test::EnglishEnv());
+        ASSERT_TRUE(fit.bScaled) << k.what;
+        EXPECT_DOUBLE_EQ(c.ScaleLeft(), 0);
+        EXPECT_DOUBLE_EQ(c.ScaleTop(), 0);
+        DrawLineArray(c, k.array, sys, fit.origin, test::EnglishEnv(), true);
+        EXPECT_EQ(ClippedTexts(c), std::vector<std::string>{}) << k.what;
+        if (k.widened) {
+            EXPECT_GT(c.ScaleHeight(), plain.ScaleHeight()) << k.what;
+            // Widened no more than needed: within a few per cent of the plain scale.
+            EXPECT_LT(c.ScaleHeight(), plain.ScaleHeight() * 1.15) << k.what;
+        } else {
+            EXPECT_DOUBLE_EQ(c.ScaleHeight(), plain.ScaleHeight()) << k.what;
+            EXPECT_DOUBLE_EQ(c.ScaleWidth(), plain.ScaleWidth()) << k.what;
+        }
+        EXPECT_EQ(fit.origin, origin(c.ScaleWidth(), c.ScaleHeight())) << k.what;
+    }
+}
+
+TEST(ArrayDrawing, FittingAPictureThatRefusesAScaleReportsIt) {
+    const SystemData sys = test::StandardSystem();
+    RecordingCanvas c(400, 300);
+    std::vector<std::string> errors;
+    DrawEnv env = test::EnglishEnv();
+    env.onError = [&](const std::string& m) { errors.push_back(m); };
+    const FittedArray fit = FitDetailedLineArray(
+        c, test::DefaultArray(sys), sys, PointXY{0, 0},
+        [](double, double) {
+            return std::array<float, 2>{1, 2};
+        },
+        env);
+    EXPECT_FALSE(fit.bScaled);
+    EXPECT_EQ(errors, std::vector<std::string>{"Error 380 in setuppbx"});
+    EXPECT_EQ(fit.origin, (std::array<float, 2>{1, 2}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The area graph (dB axis, distance axis, title, curve) and the profile on the room picture.
+#include "drawing/spl_graph.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +9,7 @@
 #include <vector>
 
 #include "draw_test_util.h"
-#include "drawing/qimage_canvas.h"
 #include "drawing/recording_canvas.h"
-#include "drawing/spl_graph.h"
 
 namespace orpa {
 namespace {
@@ -38,7 +38,8 @@ std::vector<float> Curve(int n, float lo, float hi) {
 std::vector<std::string> Filter(const std::vector<std::string>& all, const std::string& suffix) {
     std::vector<std::string> out;
     for (const std::string& s : all)
-        if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (s.size() >= suffix.size() &&
+            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
             out.push_back(s);
     return out;
 }
@@ -54,7 +55,7 @@ std::vector<double> WideLines(const RecordingCanvas& c, Rgb colour, double w) {
 struct AxisCase {
     float lo, hi;
     std::vector<std::string> labels;
-    std::vector<double> oneDb;   // offsets above the bottom level
+    std::vector<double> oneDb;  // offsets above the bottom level
     std::vector<double> fiveDb;
 };
 
@@ -62,7 +63,11 @@ TEST(DrawSPLGraph, LevelAxisLinesAndLabels) {
     const AxisCase cases[] = {
         {63.2f, 88.7f, {" 60 dB", " 70 dB", " 80 dB", " 90 dB"}, {}, {5, 10, 15, 20, 25}},
         {71, 78, {" 70 dB", " 80 dB"}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {5}},
-        {72, 90, {" 70 dB", " 80 dB", " 90 dB"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {5, 10, 15}},
+        {72,
+         90,
+         {" 70 dB", " 80 dB", " 90 dB"},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+         {5, 10, 15}},
         {72, 93, {" 70 dB", " 80 dB", " 90 dB", " 100 dB"}, {}, {5, 10, 15, 20, 25}},
         {81, 90.4f, {" 80 dB", " 90 dB", " 100 dB"}, {}, {5, 10, 15}},
         {-23, -4, {"-30 dB", "-20 dB", "-10 dB", " 0 dB"}, {}, {5, 10, 15, 20, 25}},
@@ -120,7 +125,8 @@ TEST(DrawSPLGraph, LowestLevelLabelClearsTheZeroDistanceLabel) {
         bool lengthPositive;
     };
     const Case cases[] = {
-        {63.2f, 88.7f, " 60 dB", true}, {70.0f, 80.0f, " 70 dB", true},
+        {63.2f, 88.7f, " 60 dB", true},
+        {70.0f, 80.0f, " 70 dB", true},
         {-23.0f, -4.0f, "-30 dB", true},
         // No distance row: the label keeps its place at its line.
         {63.2f, 88.7f, " 60 dB", false},
@@ -149,40 +155,70 @@ TEST(DrawSPLGraph, LowestLevelLabelClearsTheZeroDistanceLabel) {
 }
 
 struct DistanceCase {
+    const char* what;
     bool metres;
     float length, grid;
     std::vector<std::string> labels;
-    double p;
+    double p;   // pixels per grid step
+    int every;  // grid steps from one label to the next
 };
 
-TEST(DrawSPLGraph, DistanceAxis) {
+TEST(DrawSPLGraph, DistanceAxisLabelsEveryStepWhereTheyFitAndNeverOverlap) {
+    // A 370-pixel picture: plot width 300. The recording canvas's text is 6 pixels a character.
     const DistanceCase cases[] = {
-        {true, 24.5f, 5, {" 0 m", " 5 m", " 10 m", " 15 m", " 20 m", " 25 m"}, 300 / 24.5 * 5},
-        {false, 10, 10, {" 0 ft", " 10 ft", " 20 ft", " 30 ft"}, 300 / (10 * 3.2808399) * 10},
-        {true, 40, 2.5f, {" 0 m", " 2.5 m", " 5 m", " 7.5 m", " 10 m", " 12.5 m", " 15 m",
-                          " 17.5 m", " 20 m", " 22.5 m", " 25 m", " 27.5 m", " 30 m", " 32.5 m",
-                          " 35 m", " 37.5 m", " 40 m"}, 300 / 40.0 * 2.5},
+        {"metres, labels fit",
+         true,
+         24.5f,
+         5,
+         {" 0 m", " 5 m", " 10 m", " 15 m", " 20 m", " 25 m"},
+         300 / 24.5 * 5,
+         1},
+        {"feet, labels fit",
+         false,
+         10,
+         10,
+         {" 0 ft", " 10 ft", " 20 ft", " 30 ft"},
+         300 / (10 * 3.2808399) * 10,
+         1},
+        {"metres, fine grid: every second step",
+         true,
+         40,
+         2.5f,
+         {" 0 m", " 5 m", " 10 m", " 15 m", " 20 m", " 25 m", " 30 m", " 35 m", " 40 m"},
+         300 / 40.0 * 2.5,
+         2},
+        {"feet, a one-metre grid in feet: every fifth step",
+         false,
+         30,
+         3.28f,
+         {" 0 ft", " 16.4 ft", " 32.8 ft", " 49.2 ft", " 65.6 ft", " 82 ft", " 98.4 ft"},
+         300 / (30 * 3.2808399) * 3.28,
+         5},
     };
     for (const DistanceCase& k : cases) {
         RecordingCanvas c(370, 200);
         DrawSPLGraph(c, Curve(20, 63.2f, 88.7f), k.length, 1, 2.0f, kCurve,
                      GraphEnv(k.metres, k.grid));
-        std::vector<std::string> dist;
-        const std::vector<CanvasOp> texts = c.Texts();
-        for (const CanvasOp& t : texts)
+        std::vector<CanvasOp> labels;
+        for (const CanvasOp& t : c.Texts())
             if (t.text.find("dB") == std::string::npos && t.text.find("Area") == std::string::npos)
-                dist.push_back(t.text);
-        EXPECT_EQ(dist, k.labels);
-        // Label t sits at t*p - 4 - 7*d, d the digits of its whole part.
-        size_t t = 0;
-        for (const CanvasOp& op : texts) {
-            if (op.text.find("dB") != std::string::npos || op.text.find("Area") != std::string::npos)
-                continue;
-            const double v = t * k.grid;
-            const int d = v >= 10 ? 2 : 1;
-            EXPECT_NEAR(op.x1, t * k.p - 4 - 7 * d, 1e-4) << op.text;
-            ++t;
+                labels.push_back(t);
+        std::vector<std::string> texts;
+        for (const CanvasOp& t : labels) texts.push_back(t.text);
+        EXPECT_EQ(texts, k.labels) << k.what;
+        // Label of step t sits at t*p - 4 - 7*d, d the digits of its whole part.
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const double t = static_cast<double>(i) * k.every;
+            const int d = t * k.grid >= 10 ? 2 : 1;
+            EXPECT_NEAR(labels[i].x1, t * k.p - 4 - 7 * d, 1e-3) << k.what << ":" << labels[i].text;
+            if (i > 0)
+                EXPECT_FALSE(Overlap(labels[i - 1], labels[i])) << k.what << ":" << labels[i].text;
         }
+        // Every grid step keeps its vertical grid line, labelled or not.
+        int gridLines = 0;
+        for (const CanvasOp& op : c.OpsOf(CanvasOp::Kind::Line))
+            if (op.colour == kLight && op.x1 == op.x2 && op.y1 == 0) ++gridLines;
+        EXPECT_EQ(gridLines, static_cast<int>(std::nearbyint(300 / k.p)) + 1) << k.what;
     }
 }
 
@@ -272,7 +308,11 @@ TEST(DrawAreaSPLProfile, StandsTwoToTwentyTwoPixelsAboveTheLine) {
 
 TEST(DrawAreaSPLProfile, FlatForEqualLevelsAndNothingForZeroLength) {
     ProfileFixture f;
-    const AreaLine sloped = {0, 0, 6, 3, static_cast<float>(std::atan2(3, 6) * 180 / M_PI),
+    const AreaLine sloped = {0,
+                             0,
+                             6,
+                             3,
+                             static_cast<float>(std::atan2(3, 6) * 180 / M_PI),
                              static_cast<float>(std::hypot(6, 3))};
     DrawAreaSPLProfile(f.c, Curve(4, 85, 85), sloped, 85, 85);
     for (const CanvasOp& op : f.c.OpsOf(CanvasOp::Kind::Line)) {
@@ -283,31 +323,8 @@ TEST(DrawAreaSPLProfile, FlatForEqualLevelsAndNothingForZeroLength) {
     DrawAreaSPLProfile(g.c, Curve(4, 80, 90), AreaLine{1, 1, 1, 1, 0, 0}, 90, 80);
     DrawAreaSPLProfile(g.c, Curve(4, 80, 90), AreaLine{1, 1, 5, 1, 0, 4},
                        std::numeric_limits<float>::infinity(), 80);
-    for (const CanvasOp& op : g.c.Ops()) EXPECT_TRUE(std::isfinite(op.dy1) && std::isfinite(op.dy2));
-}
-
-TEST(DrawSPLGraph, Screenshot) {
-    QImageCanvas c(480, 220);
-    std::vector<float> curve;
-    for (int i = 0; i < 205; ++i)
-        curve.push_back(static_cast<float>(96 - 8 * std::log10(1 + i * 0.2) + 1.5 * std::sin(i * 0.15)));
-    float mx = curve[0], mn = curve[0];
-    for (float v : curve) {
-        mx = std::max(mx, v);
-        mn = std::min(mn, v);
-    }
-    curve.push_back(mx);
-    curve.push_back(mn);
-    DrawSPLGraph(c, curve, 24.5f, 1, 2.0f, kBlack, GraphEnv(true, 5));
-    // In the scale the graph leaves (x pixels along the axis, level v at y = -v) the curve
-    // passes through its points, its highest and its lowest included.
-    for (int i : {0, 60, 120, 204})
-        EXPECT_TRUE(test::NearUser(c, 2.0 * i, -curve[static_cast<size_t>(i)], kBlack)) << i;
-    const auto top = std::max_element(curve.begin(), curve.begin() + 205) - curve.begin();
-    const auto bottom = std::min_element(curve.begin(), curve.begin() + 205) - curve.begin();
-    EXPECT_TRUE(test::NearUser(c, 2.0 * static_cast<double>(top), -mx, kBlack));
-    EXPECT_TRUE(test::NearUser(c, 2.0 * static_cast<double>(bottom), -mn, kBlack));
-    test::SaveScreenshot(c.Image(), "area_graph");
+    for (const CanvasOp& op : g.c.Ops())
+        EXPECT_TRUE(std::isfinite(op.dy1) && std::isfinite(op.dy2));
 }
 
 }  // namespace

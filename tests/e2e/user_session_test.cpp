@@ -31,11 +31,11 @@
 #include "optimizer/ui/frm_optimize.h"
 #include "session.h"
 #include "shell/app_state.h"
-#include "shell/language_dialog.h"
-#include "shell/options_dialog.h"
+#include "shell/program/language_dialog.h"
+#include "shell/program/options_dialog.h"
+#include "shell/program/startup.h"
+#include "shell/program/system_choice_dialog.h"
 #include "shell/settings_store.h"
-#include "shell/startup.h"
-#include "shell/system_choice_dialog.h"
 #include "shell/user_dialogs.h"
 
 namespace orpa::e2e {
@@ -107,7 +107,7 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     // The real dialogs: message boxes and file dialogs are answered with the mouse and keys.
     static QtUserDialogs dialogs;
     s.main = StartProgram(
-        App(), store, [] { return CreateMainWindow(App(), dialogs); }, options);
+        App(), store, dialogs, [] { return CreateMainWindow(App(), dialogs); }, options);
     user.stop();
     ASSERT_TRUE(s.main);
     EXPECT_TRUE(s.languageQuestionShown);

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <array>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
 

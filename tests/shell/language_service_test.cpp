@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <memory>
 #include <vector>
 
+#include "shell/ui_util.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -21,11 +27,11 @@ struct Captioned {
     std::unique_ptr<QLabel> label = std::make_unique<QLabel>();
     std::vector<int> seen;
     Captioned() {
-        label->setText(MlText(6));
+        label->setText(Tr(6));
         QObject::connect(&LanguageService::instance(), &LanguageService::languageChanged,
                          label.get(), [this](int id) {
                              seen.push_back(id);
-                             label->setText(MlText(6));
+                             label->setText(Tr(6));
                          });
     }
 };
@@ -50,8 +56,63 @@ TEST_F(LanguageServiceTest, EveryLiveWindowSwitchesBeforeSetLanguageReturns) {
 
 TEST_F(LanguageServiceTest, TextsAreUtf8) {
     LanguageService::instance().setLanguage(kLangGerman);
-    EXPECT_EQ(MlText(15), QStringLiteral("Öffnungswinkel:"));
-    EXPECT_EQ(MlText(13), QString(QChar(0x00B0)));
+    EXPECT_EQ(Tr(15), QStringLiteral("Öffnungswinkel:"));
+    EXPECT_EQ(Tr(13), QString(QChar(0x00B0)));
+}
+
+// The texts of a message box's Yes, No and Cancel buttons, without their mnemonic marks.
+QStringList YesNoCancelTexts() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("m"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList texts;
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        texts << box.button(b)->text().remove(QLatin1Char('&'));
+    return texts;
+}
+
+// The caption of a file dialog's folder list ("Look in:").
+QString LookInText() {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    return label ? label->text() : QStringLiteral("(no label)");
+}
+
+TEST_F(LanguageServiceTest, QtDialogsFollowTheLanguageAlsoWhenItChangesLater) {
+    if (!QDir(LanguageService::qtTranslationsDir()).exists(QStringLiteral("qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's German translation is not installed (qt6-translations-l10n) in "
+                     << LanguageService::qtTranslationsDir().toStdString();
+    struct Step {
+        int lang;
+        QStringList buttons;
+        QString lookIn;
+    };
+    const Step steps[] = {
+        {kLangEnglish, {"Yes", "No", "Cancel"}, "Look in:"},
+        {kLangGerman, {"Ja", "Nein", "Abbrechen"}, "Suchen in:"},
+        {kLangGerman, {"Ja", "Nein", "Abbrechen"}, "Suchen in:"},  // set again: still German
+        {kLangEnglish, {"Yes", "No", "Cancel"}, "Look in:"},
+        {kLangGerman, {"Ja", "Nein", "Abbrechen"}, "Suchen in:"},
+    };
+    for (const Step& s : steps) {
+        LanguageService::instance().setLanguage(s.lang);
+        EXPECT_EQ(LanguageService::instance().qtTranslationInstalled(), s.lang == kLangGerman);
+        EXPECT_EQ(YesNoCancelTexts(), s.buttons) << s.lang;
+        EXPECT_EQ(LookInText(), s.lookIn) << s.lang;
+    }
+}
+
+TEST_F(LanguageServiceTest, AnOpenFileDialogSwitchesWithTheLanguage) {
+    if (!QDir(LanguageService::qtTranslationsDir()).exists(QStringLiteral("qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's German translation is not installed (qt6-translations-l10n)";
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(label, nullptr);
+    LanguageService::instance().setLanguage(kLangGerman);
+    // The translator's change notice reaches the dialog as an event.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(label->text(), QStringLiteral("Suchen in:"));
 }
 
 }  // namespace

@@ -8,17 +8,12 @@
 #include <QTimer>
 
 #include "orpa_version.h"
-#include "text/strings.h"
+#include "shell/language_service.h"
+#include "shell/ui_util.h"
 
 namespace orpa {
 
-namespace {
-QString Text(int id) {
-    return QString::fromStdString(MlLoadString(id));
-}
-}  // namespace
-
-ProgressWindow::ProgressWindow(QWidget* mainWindow, QObject* languageSource)
+ProgressWindow::ProgressWindow(QWidget* mainWindow, LanguageService* language)
     : QDialog(mainWindow),
       label1_(new QLabel(this)),
       label2_(new QLabel(this)),
@@ -49,11 +44,12 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, QObject* languageSource)
 
     connect(abort_, &QPushButton::clicked, this, &ProgressWindow::requestAbort);
     connect(timer_, &QTimer::timeout, this, &ProgressWindow::refresh);
-    if (languageSource) {
-        connect(languageSource, SIGNAL(languageChanged(int)), this, SLOT(onLanguageChanged(int)));
+    if (language) {
+        connect(language, &LanguageService::languageChanged, this,
+                &ProgressWindow::onLanguageChanged);
     }
     setCaptions();
-    label1_->setText(Text(243));  // "Calculating..."
+    label1_->setText(Tr(243));  // "Calculating..."
     adjustSize();
     if (mainWindow) {
         const QRect m = mainWindow->frameGeometry();
@@ -73,10 +69,10 @@ QPointF ProgressWindow::CentreOn(const QRectF& main, const QSizeF& own) {
 }
 
 void ProgressWindow::setCaptions() {
-    abort_->setText(Text(172));   // "Abort"
-    label1_->setText(Text(175));  // "Calculating "
-    label2_->setText(Text(174));  // "Percent complete:"
-    shownPhase_ = -1;             // the phase text is shown again at the next refresh
+    abort_->setText(Tr(172));   // "Abort"
+    label1_->setText(Tr(175));  // "Calculating "
+    label2_->setText(Tr(174));  // "Percent complete:"
+    shownPhase_ = -1;           // the phase text is shown again at the next refresh
 }
 
 void ProgressWindow::onLanguageChanged(int /*langId*/) {
@@ -114,7 +110,7 @@ void ProgressWindow::refresh() {
     if (!progress_) return;
     const int phase = progress_->iPhase.load();
     if (phase != shownPhase_ && phase != static_cast<int>(MapPhase::Idle)) {
-        label1_->setText(Text(phase == static_cast<int>(MapPhase::Raw) ? 234 : 235));
+        label1_->setText(Tr(phase == static_cast<int>(MapPhase::Raw) ? 234 : 235));
         shownPhase_ = phase;
     }
     setPercent(progress_->Percent());

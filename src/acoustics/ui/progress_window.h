@@ -21,13 +21,15 @@ class QTimer;
 
 namespace orpa {
 
+class LanguageService;
+
 class ProgressWindow : public QDialog {
     Q_OBJECT
 
   public:
-    // Placed at the centre of mainWindow (when given). languageSource, when given, is an
-    // object with a signal languageChanged(int) (the language service); the captions follow it.
-    explicit ProgressWindow(QWidget* mainWindow = nullptr, QObject* languageSource = nullptr);
+    // Placed at the centre of mainWindow (when given). The captions follow language, when
+    // given.
+    explicit ProgressWindow(QWidget* mainWindow = nullptr, LanguageService* language = nullptr);
     ~ProgressWindow() override;
 
     // The job whose progress is shown and whose abort token Abort and Esc set. The window

@@ -9,7 +9,9 @@ namespace orpa {
 
 std::optional<float> AutoAimAngle(const AutoAimInput& in) {
     const int nAreas = std::clamp(in.numAreas, 1, 3);
-    const int nUsed = std::clamp(in.numUsed, 0, kNumPositions);
+    // Both walks below run from the cabinet at the frame up to and including the position
+    // just after the last cabinet in use (a list of positions, so never past the last one).
+    const int lastPos = std::clamp(in.numUsed, 0, kNumPositions - 1);
     double tx = 0, ty = 0, ox = 0, oy = 0;
     if (in.stacked) {
         int chosen = -1;
@@ -34,7 +36,7 @@ std::optional<float> AutoAimAngle(const AutoAimInput& in) {
             tx *= kMetresPerFoot;
             ty *= kMetresPerFoot;
         }
-        for (int j = 0; j < nUsed; ++j) {
+        for (int j = 0; j <= lastPos; ++j) {
             if (in.types[j] != in.codes.giTypeBass) {
                 ox = in.origins[j];
                 oy = in.origins[j + kNumPositions];
@@ -47,7 +49,7 @@ std::optional<float> AutoAimAngle(const AutoAimInput& in) {
         a += 4.5f;
     }
     // Joints between the frame and the first mid/high cabinet, that one's included.
-    for (int i = 0; i < nUsed; ++i) {
+    for (int i = 0; i <= lastPos; ++i) {
         if (i >= 1) a += 1.5f * static_cast<float>(in.angles[i]);
         if (in.types[i] != in.codes.giTypeBass) break;
     }

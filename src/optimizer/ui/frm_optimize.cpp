@@ -12,8 +12,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "optimizer/config_rating.h"
+#include "shell/language_service.h"
+#include "shell/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -38,9 +40,9 @@ FrmOptimize::FrmOptimize(OptimizerHost host, QWidget* parent)
     : QDialog(parent), host_(std::move(host)), timer_(new QTimer(this)) {
     setModal(true);
     BuildControls();
-    if (host_.languageSource) {
-        connect(host_.languageSource, SIGNAL(languageChanged(int)), this,
-                SLOT(ml_RuntimeSupport_LanguageChanged(int)));
+    if (host_.language) {
+        connect(host_.language, &LanguageService::languageChanged, this,
+                &FrmOptimize::ml_RuntimeSupport_LanguageChanged);
     }
     connect(timer_, &QTimer::timeout, this, &FrmOptimize::PollSearch);
     SetCaptions();
@@ -54,9 +56,8 @@ QString FrmOptimize::Text(int id) const {
     return QString::fromStdString(host_.drawEnv.Text(id));
 }
 
-OptMsgAnswer FrmOptimize::Message(const QString& text, OptMsgButtons buttons) {
-    if (host_.message) return host_.message(this, text, buttons);
-    return buttons == OptMsgButtons::kOk ? OptMsgAnswer::kOk : OptMsgAnswer::kNo;
+void FrmOptimize::Message(const QString& text) {
+    if (host_.dialogs) host_.dialogs->Message(this, text);
 }
 
 void FrmOptimize::BuildControls() {
@@ -296,8 +297,7 @@ void FrmOptimize::ShowNumToTest() {
 }
 
 void FrmOptimize::ShowFitLineReadouts() {
-    const FitLineReadouts r =
-        search_.FitReadouts(host_.settings.bUnitsMeters, host_.drawEnv.fmt);
+    const FitLineReadouts r = search_.FitReadouts(host_.settings.bUnitsMeters, host_.drawEnv.fmt);
     lblX1->setText(QString::fromStdString(r.sX1));
     lblX2->setText(QString::fromStdString(r.sX2));
     lblDeltadB->setText(QString::fromStdString(r.sDeltaDb));

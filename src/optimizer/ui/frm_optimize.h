@@ -141,7 +141,8 @@ class FrmOptimize : public QDialog {
     void DrawCurves(int s);
     // Stops the search for good and waits for it; from here on nothing is posted.
     void StopForGood();
-    OptMsgAnswer Message(const QString& text, OptMsgButtons buttons = OptMsgButtons::kOk);
+    // A message over the window through the host's dialogs.
+    void Message(const QString& text);
     QString Text(int id) const;
 
     OptimizerHost host_;

@@ -2,12 +2,12 @@
 // main window's area graph, the selected array in the window's picture, Accept and Cancel.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 #include "drawing/array_drawing.h"
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "drawing/scale.h"
 #include "drawing/spl_graph.h"
 #include "optimizer/config_rating.h"
@@ -139,12 +139,17 @@ void FrmOptimize::DrawOptSetup(const LineArray& array) {
     Canvas& c = dbgpbx->canvas();
     const std::array<float, 4> b = array.GFAGetBounds(sys);
     c.Clear();
-    InitPbxAspect(c);
-    if (setuppbx(c, OptSetupExtent(b))) {
-        c.SetScaleLeft(0);
-        c.SetScaleTop(0);
-        const std::array<float, 2> o =
-            OptSetupOrigin(b, c.ScaleWidth(), c.ScaleHeight(), array.GBGetMounting());
+    // The scale is widened where a box number or joint angle would run past an edge; a
+    // picture too small for any scale shows no array (and no message).
+    DrawEnv quiet = host_.drawEnv;
+    quiet.onError = nullptr;
+    auto originFor = [&](double w, double h) {
+        return OptSetupOrigin(b, w, h, array.GBGetMounting());
+    };
+    const FittedArray fit =
+        FitDetailedLineArray(c, array, sys, OptSetupExtent(b), originFor, quiet);
+    if (fit.bScaled) {
+        const std::array<float, 2>& o = fit.origin;
         DrawGrid(c, PointXY{o[0], -o[1]}, host_.settings.fGridUnitRigging,
                  host_.settings.bUnitsMeters);
         DrawLineArray(c, array, sys, o, host_.drawEnv, true);

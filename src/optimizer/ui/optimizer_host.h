@@ -1,7 +1,7 @@
 #pragma once
 // What the Setup Optimization window needs from the main window that opens it. The window's
-// library depends on no window above it: the main window fills this struct (its hand-off)
-// and adapts its own dialogs interface to `message`.
+// library depends on no window above it, only on the shell's base: the main window fills this
+// struct (its hand-off) with its dialogs interface and the language service.
 //
 // How the main window opens the window (its Optimize button):
 //
@@ -27,21 +27,18 @@
 #include "optimizer/optimizer_search.h"
 #include "settings/settings.h"
 
-class QObject;
 class QWidget;
 
 namespace orpa {
 
+class LanguageService;
 class PictureBox;
-
-enum class OptMsgButtons { kOk, kYesNo };
-enum class OptMsgAnswer { kOk, kYes, kNo };
+class UserDialogs;
 
 struct OptimizerHost {
-    // A message box over `parent` with the program's title; returns the button pressed.
-    // Empty: the message is dropped (answered OK, or No for a question).
-    std::function<OptMsgAnswer(QWidget* parent, const QString& text, OptMsgButtons buttons)>
-        message;
+    // The messages of the window (refused inputs, a failed search) go here, over the window.
+    // Null: the messages are dropped.
+    UserDialogs* dialogs = nullptr;
     // Accept of one of the three best: the main window makes `accepted` (the working copy with
     // the chosen angles and their centre of mass) the project's line array, marks the project
     // changed, drops whatever it cached for the old array (SPL bands) and refills its controls
@@ -62,9 +59,9 @@ struct OptimizerHost {
     // and 40 pixels further down. Null: placed by the platform.
     QWidget* mainPicture = nullptr;
 
-    // An object with the signal languageChanged(int) (the language service): the captions
-    // follow it. Null: captions in the language current at load.
-    QObject* languageSource = nullptr;
+    // The captions follow the language service. Null: captions in the language current at
+    // load.
+    LanguageService* language = nullptr;
 
     // Workers and block size of the search (default: every core, blocks by rating time).
     SearchOptions searchOptions;

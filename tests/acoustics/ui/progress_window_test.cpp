@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "acoustics/ui/map_job_runner.h"
+#include "shell/language_service.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -47,7 +48,7 @@ MapRequest BusyRequest() {
 }
 
 struct Window {
-    ProgressWindow w;
+    ProgressWindow w{nullptr, &LanguageService::instance()};
     QLabel* label1 = w.findChild<QLabel*>("Label1");
     QLabel* label2 = w.findChild<QLabel*>("Label2");
     QLabel* percent = w.findChild<QLabel*>("lblPercent");
@@ -81,12 +82,11 @@ TEST(ProgressWindow, CaptionsAndProgress) {
     EXPECT_EQ(win.label1->text(), Text(235));
     EXPECT_EQ(win.percent->text(), QStringLiteral("0%"));
 
-    // A language change re-reads every caption.
-    SetLangId(kLangGerman);
-    win.w.onLanguageChanged(kLangGerman);
+    // A change of the language service re-reads every caption.
+    LanguageService::instance().setLanguage(kLangGerman);
     EXPECT_EQ(win.abort->text(), QString::fromStdString(MlLoadStringIn(kLangGerman, 172)));
     EXPECT_EQ(win.label1->text(), QString::fromStdString(MlLoadStringIn(kLangGerman, 235)));
-    SetLangId(kLangEnglish);
+    LanguageService::instance().setLanguage(kLangEnglish);
 }
 
 TEST(ProgressWindow, AbortButtonAndEsc) {

@@ -93,6 +93,16 @@ TEST(AutoAim, FlownAimsTheFirstMidHighCabinetBelowTheLastAreasEnd) {
              return in;
          }(),
          direction(1, 6) + 4.5f},
+        {"only bass cabinets in use: the position after the last one is the first mid/high",
+         [] {
+             AutoAimInput in = Flown({2, 2, 0});
+             in.numUsed = 2;
+             in.frameTypeIndex = 2;
+             in.angles[1] = 2;
+             in.angles[2] = 1;
+             return in;
+         }(),
+         direction(1, 6) + 4.5f},
         {"no type chosen at the frame adds 4.5",
          [] {
              AutoAimInput in = Flown({0, 0});

@@ -1,9 +1,9 @@
 // The cabinet list's rows and scrolling on plain numbers: display order, row and joint tops,
 // the rows that fit, the scroll range when the count changes, the arrows and the focus.
 
-#include <gtest/gtest.h>
-
 #include "mainwindow/core/cabinet_scroll.h"
+
+#include <gtest/gtest.h>
 
 namespace orpa::test {
 namespace {
@@ -56,10 +56,13 @@ TEST(CabinetScroll, RangeFollowsTheCount) {
         {"fits", {3, 8, true}, 10, 12, false, {3, 8, false}},
         {"flown at the end, two more", {8, 8, true}, 22, 12, false, {10, 10, true}},
         {"flown keeps its distance from the end", {5, 8, true}, 22, 12, false, {7, 10, true}},
-        {"flown at the top, range unchanged: to the end", {0, 8, true}, 20, 12, false,
+        {"flown at the top, range unchanged: to the end",
+         {0, 8, true},
+         20,
+         12,
+         false,
          {8, 8, true}},
-        {"flown far from the end of a shrinking list", {0, 8, true}, 14, 12, false,
-         {2, 2, true}},
+        {"flown far from the end of a shrinking list", {0, 8, true}, 14, 12, false, {2, 2, true}},
         {"stacked keeps its value", {5, 8, true}, 22, 12, true, {5, 10, true}},
         {"stacked value within the new range", {5, 8, true}, 15, 12, true, {3, 3, true}},
         {"shown again after hidden", {3, 8, false}, 20, 12, true, {3, 8, true}},
@@ -104,7 +107,9 @@ TEST(CabinetScroll, FocusBringsTheListIntoView) {
         {"joint near the top, stacked", true, 17, 19, true, 5, 8, 1},
         {"row below", false, 15, 19, false, 0, 12, 4},
         {"row above", false, 2, 19, false, 5, 12, 2},
-        {"row 0 stacked, at the bottom", false, 19, 19, false, 0, 12, 8},
+        {"row 0 stacked, at the bottom", false, 0, 19, true, 0, 12, 8},
+        {"row 18 stacked, second from the top", false, 18, 19, true, 5, 12, 1},
+        {"row 3 stacked, in view", false, 3, 19, true, 8, 12, 8},
     };
     for (const Case& c : cases) {
         CabinetScroll s{c.value, c.L + 1 - c.visible, true};

@@ -19,10 +19,12 @@
 #include <mutex>
 #include <optional>
 
-#include "drawing/picture_box.h"
+#include "drawing/qt/picture_box.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
+#include "shell/language_service.h"
+#include "support/recording_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -105,7 +107,8 @@ struct Main {
     int refreshCalls = 0;
     int areaSplCalls = 0;
     bool mapsCached = true;
-    QStringList messages;
+    test::RecordingDialogs dialogs;
+    QStringList& messages = dialogs.texts;
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 
     Main() {
@@ -115,10 +118,7 @@ struct Main {
 
     OptimizerHost Host() {
         OptimizerHost h;
-        h.message = [this](QWidget*, const QString& text, OptMsgButtons) {
-            messages << text;
-            return OptMsgAnswer::kOk;
-        };
+        h.dialogs = &dialogs;
         h.externalCallRefresh = [this](LineArray accepted) {
             ++refreshCalls;
             *project = std::move(accepted);
@@ -291,8 +291,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(w.search().ListedConfigs(), best);
     EXPECT_EQ(ListTexts(w.cmbConfigs),
               Texts(ConfigListEntries(best, false, {}, Text(227).toStdString())));
-    EXPECT_EQ(w.lblBestRMS->text(),
-              QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
     EXPECT_FALSE(w.cmdOptimize->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
 
@@ -316,6 +315,42 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     w.chkShowSetup->setChecked(false);
     w.cmbConfigs->setCurrentIndex(3);
     EXPECT_EQ(w.dbgpbx->image(), first);
+}
+
+TEST(FrmOptimize, TheFitLineReturnsToItsLevelsAfterTheCurvesAndNoneAppearsWhereThereWasNone) {
+    SetLangId(kLangEnglish);
+    struct Case {
+        const char* what;
+        std::optional<OverlayLine> shown;  // on the main window's graph before a selection
+    };
+    const Case cases[] = {
+        {"a fit line shown", OverlayLine{0, -70, 300, -60, RgbHex(0x00AA00)}},
+        {"no fit line", std::nullopt},
+    };
+    for (const Case& k : cases) {
+        Main main;
+        FrmOptimize w(main.Host());
+        HandOff(w, *main.project, {2, 3});
+        w.show();
+        w.cmdOptimize->click();
+        ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); })) << k.what;
+        ASSERT_EQ(w.cmbConfigs->count(), 4) << k.what;
+        for (int entry : {1, 2, 3, 0}) {
+            main.graph.setFitLine(k.shown);
+            w.cmbConfigs->setCurrentIndex(entry);  // draws the curves before it returns
+            EXPECT_TRUE(w.cmdCommit->isEnabled()) << k.what;
+            const std::optional<OverlayLine> line = main.graph.fitLine();
+            ASSERT_EQ(line.has_value(), k.shown.has_value()) << k.what << ", entry " << entry;
+            if (!line) continue;
+            // The graph has the level scale of the curves; the line's ends go back to the
+            // levels the main window holds, at the same distances and in the same colour.
+            EXPECT_FLOAT_EQ(static_cast<float>(line->y1), -95) << entry;
+            EXPECT_FLOAT_EQ(static_cast<float>(line->y2), -90) << entry;
+            EXPECT_DOUBLE_EQ(line->x1, k.shown->x1) << entry;
+            EXPECT_DOUBLE_EQ(line->x2, k.shown->x2) << entry;
+            EXPECT_EQ(line->colour, k.shown->colour) << entry;
+        }
+    }
 }
 
 TEST(FrmOptimize, OpensAtTheMainWindowPlusThePicturesPlaceInItsContainer) {
@@ -569,18 +604,10 @@ TEST(FrmOptimize, RefusedInputsLeaveTheWindowReady) {
     EXPECT_EQ(w.search().Progress().state, SearchState::Cancelled);
 }
 
-// Stands in for the language service.
-class LanguageSource : public QObject {
-    Q_OBJECT
-  signals:
-    void languageChanged(int langId);
-};
-
 TEST(FrmOptimize, CaptionsInBothLanguages) {
     Main main;
-    LanguageSource language;
     OptimizerHost host = main.Host();
-    host.languageSource = &language;
+    host.language = &LanguageService::instance();
     SetLangId(kLangGerman);
     FrmOptimize w(host);
     HandOff(w, *main.project, {2, 6});
@@ -589,24 +616,31 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
         int id;
     };
     const std::vector<Caption> captions{
-        {[&] { return w.windowTitle(); }, 147},     {[&] { return w.Frame2->title(); }, 155},
-        {[&] { return w.chkArea->text(); }, 156},   {[&] { return w.chkNeighbor->text(); }, 157},
-        {[&] { return w.Label2->text(); }, 162},    {[&] { return w.fraMeasure->title(); }, 159},
+        {[&] { return w.windowTitle(); }, 147},
+        {[&] { return w.Frame2->title(); }, 155},
+        {[&] { return w.chkArea->text(); }, 156},
+        {[&] { return w.chkNeighbor->text(); }, 157},
+        {[&] { return w.Label2->text(); }, 162},
+        {[&] { return w.fraMeasure->title(); }, 159},
         {[&] { return w.optMeasure[0]->text(); }, 161},
         {[&] { return w.optMeasure[1]->text(); }, 160},
-        {[&] { return w.fraFitLine->title(); }, 149}, {[&] { return w.Label11->text(); }, 150},
-        {[&] { return w.Label6->text(); }, 163},    {[&] { return w.Label1->text(); }, 165},
-        {[&] { return w.Label3->text(); }, 166},    {[&] { return w.Label7->text(); }, 168},
-        {[&] { return w.Label5->text(); }, 167},    {[&] { return w.Label4->text(); }, 164},
-        {[&] { return w.cmdOptimize->text(); }, 154}, {[&] { return w.Label12->text(); }, 169},
-        {[&] { return w.cmdCommit->text(); }, 153}, {[&] { return w.cmdCancel->text(); }, 132},
-        {[&] { return w.chkShowSetup->text(); }, 148}, {[&] { return w.Label8->text(); }, 170},
+        {[&] { return w.fraFitLine->title(); }, 149},
+        {[&] { return w.Label11->text(); }, 150},
+        {[&] { return w.Label6->text(); }, 163},
+        {[&] { return w.Label1->text(); }, 165},
+        {[&] { return w.Label3->text(); }, 166},
+        {[&] { return w.Label7->text(); }, 168},
+        {[&] { return w.Label5->text(); }, 167},
+        {[&] { return w.Label4->text(); }, 164},
+        {[&] { return w.cmdOptimize->text(); }, 154},
+        {[&] { return w.Label12->text(); }, 169},
+        {[&] { return w.cmdCommit->text(); }, 153},
+        {[&] { return w.cmdCancel->text(); }, 132},
+        {[&] { return w.chkShowSetup->text(); }, 148},
+        {[&] { return w.Label8->text(); }, 170},
     };
     for (int lang : {kLangGerman, kLangEnglish}) {
-        if (lang != kLangGerman) {
-            SetLangId(lang);
-            emit language.languageChanged(lang);
-        }
+        if (lang != kLangGerman) LanguageService::instance().setLanguage(lang);
         for (const Caption& c : captions) {
             EXPECT_EQ(c.shown(), QString::fromStdString(MlLoadStringIn(lang, c.id)))
                 << lang << " " << c.id;
@@ -616,10 +650,8 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
     }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup Optimization"));
     EXPECT_EQ(w.cmdOptimize->text(), QStringLiteral("Begin Calculation"));
-    SetLangId(kLangEnglish);
+    LanguageService::instance().setLanguage(kLangEnglish);
 }
 
 }  // namespace
 }  // namespace orpa
-
-#include "frm_optimize_test.moc"

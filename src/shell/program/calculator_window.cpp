@@ -1,0 +1,198 @@
+#include "shell/program/calculator_window.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+#include "model/numeric.h"
+#include "shell/language_service.h"
+#include "shell/ui_util.h"
+#include "shell/validating_edit.h"
+
+namespace orpa {
+
+TrianglePictureBox::TrianglePictureBox(QWidget* parent) : QWidget(parent) {
+    setObjectName("Calc_pbx");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TrianglePictureBox::Clear() {
+    picture_.reset();
+    message_.clear();
+    update();
+}
+
+void TrianglePictureBox::ShowMessage(const QString& text) {
+    picture_.reset();
+    message_ = text;
+    update();
+}
+
+void TrianglePictureBox::ShowPicture(const TrianglePicture& picture) {
+    picture_ = picture;
+    message_.clear();
+    update();
+}
+
+void TrianglePictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const double w = width(), h = height();
+    p.setPen(Qt::black);
+    if (!message_.isEmpty()) {
+        // 15 pixels from the left edge, 10 pixels above the middle.
+        p.drawText(QRectF(15, h / 2 - 10, w - 15, h / 2 + 10), Qt::AlignLeft | Qt::AlignTop,
+                   message_);
+        return;
+    }
+    if (!picture_) return;
+    const TrianglePicture& pic = *picture_;
+    const UserScale& s = pic.scale;
+    auto px = [&](double x, double y) {
+        return QPointF((x - s.left) / s.width * w, (y - s.top) / s.height * h);
+    };
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const TriangleLine& l : pic.sides) {
+        p.setPen(QPen(QColor::fromRgb(l.rgb), 2));
+        p.drawLine(px(l.x0, l.y0), px(l.x1, l.y1));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    QFont small = p.font();
+    small.setPixelSize(std::max(9, height() / 14));
+    p.setFont(small);
+    const double r = pic.arcRadius / s.width * w;
+    const QPointF c = px(pic.arcX, pic.arcY);
+    if (r > 0 && pic.arcEnd > 0)
+        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0,
+                  static_cast<int>(std::lround(pic.arcEnd * 180 / M_PI * 16)));
+    for (const TriangleLabel& t : pic.labels) {
+        const QPointF at = px(t.x, t.y);
+        p.drawText(QRectF(at, QSizeF(w, h)), Qt::AlignLeft | Qt::AlignTop,
+                   QString::fromStdString(t.text));
+    }
+}
+
+namespace {
+
+ValidatingEdit* SideBox(QWidget* parent, QColor background, const char* name) {
+    auto* box = new ValidatingEdit(parent);
+    box->setObjectName(name);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, Qt::black);
+    box->setPalette(pal);
+    return box;
+}
+
+}  // namespace
+
+frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmCalc");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xAF, 0xC3, 0xE1));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const double k = PixelsPerTwip(this);
+    setFixedSize(static_cast<int>(std::lround(2385 * k)), static_cast<int>(std::lround(4095 * k)));
+    auto label = [&](int l, int t, int w, int h) {
+        auto* lab = new QLabel(this);
+        SetTwipGeometry(lab, k, l, t, w, h);
+        return lab;
+    };
+    Label16 = label(120, 156, 492 + 600, 192 + 40);
+    txtLength = SideBox(this, QColor(0xFF, 0xC0, 0xFF), "txtLength");
+    SetTwipGeometry(txtLength, k, 360, 360, 735, 285);
+    lblUnits[0] = label(1116, 456, 132 + 120, 192);
+    Label18 = label(120, 696, 492 + 600, 192 + 40);
+    txtXone = SideBox(this, QColor(0xFF, 0xC0, 0xC0), "txtXone");
+    SetTwipGeometry(txtXone, k, 360, 912, 735, 285);
+    lblUnits[1] = label(1116, 996, 132 + 120, 192);
+    Label21 = label(120, 1200, 492 + 600, 192 + 40);
+    txtXtwo = SideBox(this, QColor(0xC0, 0xC0, 0xFF), "txtXtwo");
+    SetTwipGeometry(txtXtwo, k, 360, 1440, 735, 285);
+    lblUnits[2] = label(1116, 1536, 132 + 120, 192);
+    Label20 = label(1440, 360, 612 + 300, 252);
+    txtAngle = SideBox(this, palette().color(QPalette::Button), "txtAngle");
+    // A little wider than the 615 twips of the layout, so seven digits show whole.
+    SetTwipGeometry(txtAngle, k, 1290, 600, 900, 285);
+    lblAngleMeas = label(2210, 600, 150, 252);
+    lblAngleMeas->setText(QString::fromUtf8("\xC2\xB0"));
+    Calc_pbx = new TrianglePictureBox(this);
+    SetTwipGeometry(Calc_pbx, k, 120, 1800, 2175, 2175);
+
+    for (ValidatingEdit* box : {txtXone, txtXtwo, txtLength}) box->setValidateOnEnter(true);
+    connect(txtXone, &ValidatingEdit::validate, this, [this] { SideValidate(txtXone, 0); });
+    connect(txtXtwo, &ValidatingEdit::validate, this, [this] { SideValidate(txtXtwo, 1); });
+    connect(txtLength, &ValidatingEdit::validate, this, [this] { SideValidate(txtLength, 3); });
+    connect(txtAngle, &ValidatingEdit::validate, this, [this] {
+        txtAngle->setText(DblText(TextValue(txtAngle->text())));
+        if (!bLoading) CalcTriangle(2);
+    });
+    connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
+            [this] { SetCaptions(); });
+
+    SetCaptions();
+    for (QLabel* u : lblUnits) u->setText(unitsMeters ? "m" : "ft");
+    SetTopMost(this, true);
+    bLoading = true;
+    txtXone->setText("8");
+    txtXtwo->setText("8");
+    txtLength->setText("14");
+    txtAngle->setText("0");
+    bLoading = false;
+    CalcTriangle();
+}
+
+void frmCalc::SetCaptions() {
+    setWindowTitle(Tr(117));
+    Label16->setText(Tr(120));
+    Label18->setText(Tr(119));
+    Label20->setText(Tr(72));
+    Label21->setText(Tr(118));
+}
+
+void frmCalc::SideValidate(ValidatingEdit* box, int field) {
+    box->setText(DblText(std::fabs(TextValue(box->text()))));
+    if (!bLoading) CalcTriangle(field);
+}
+
+void frmCalc::CalcTriangle(int) {
+    const double a = TextValue(txtXone->text());
+    const double b = TextValue(txtXtwo->text());
+    const double c = TextValue(txtLength->text());
+    const TriangleResult r = orpa::CalcTriangle(a, b, c);
+    if (r.check != TriangleCheck::kOk) {
+        // Impossible triangle: the message in the picture, the angle box as it was.
+        Calc_pbx->ShowMessage(Tr(r.check == TriangleCheck::kSide1TooLong ? 192 : 193));
+        return;
+    }
+    txtAngle->setText(SngText(r.fAngle));
+    txtAngle->setCursorPosition(0);
+    const auto picture =
+        LayoutTriangle(r, Calc_pbx->width(), Calc_pbx->height(), txtAngle->text().toStdString());
+    if (picture)
+        Calc_pbx->ShowPicture(*picture);
+    else
+        Calc_pbx->Clear();
+}
+
+frmCalc* ShowCalculator(bool unitsMeters) {
+    static QPointer<frmCalc> open;
+    if (!open) {
+        open = new frmCalc(unitsMeters);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
+}  // namespace orpa

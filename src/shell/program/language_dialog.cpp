@@ -1,0 +1,85 @@
+#include "shell/program/language_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/language_service.h"
+#include "shell/settings_store.h"
+#include "shell/ui_util.h"
+#include "text/strings.h"
+
+namespace orpa {
+
+LanguageSelect::LanguageSelect(QWidget* parent) : QDialog(parent) {
+    setObjectName("LanguageSelect");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    LanguageList = new QListWidget(this);
+    LanguageList->setObjectName("LanguageList");
+    chkShowOnStartup = new QCheckBox(this);
+    OKButton = new QPushButton(this);
+    OKButton->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LanguageList);
+    layout->addWidget(chkShowOnStartup);
+    layout->addLayout(buttons);
+    // Room for both languages and a little more, not a tall empty list.
+    LanguageList->setFixedHeight(LanguageList->fontMetrics().height() * 4 + 8);
+    LanguageList->setMinimumWidth(260);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(LanguageList, &QListWidget::itemDoubleClicked, this, [this] { OKButton_Click(); });
+    connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
+            [this] { SetCaptions(); });
+    SetCaptions();
+}
+
+void LanguageSelect::SetCaptions() {
+    setWindowTitle(Tr(245));
+    chkShowOnStartup->setText(Tr(246));
+    OKButton->setText(Tr(141));
+}
+
+void LanguageSelect::FillLanguageList() {
+    LanguageList->clear();
+    for (int id : MlLanguageList()) {
+        auto* item =
+            new QListWidgetItem(QString::fromStdString(MlNativeLanguageName(id)), LanguageList);
+        item->setData(Qt::UserRole, id);
+        if (id == GetLangId()) LanguageList->setCurrentItem(item);
+    }
+    chkShowOnStartup->setChecked(bShowDialog);
+}
+
+void LanguageSelect::OKButton_Click() {
+    QListWidgetItem* item = LanguageList->currentItem();
+    if (!item || !item->isSelected()) return;
+    bShowDialog = chkShowOnStartup->isChecked();
+    // Every open window switches before the dialog closes.
+    LanguageService::instance().setLanguage(item->data(Qt::UserRole).toInt());
+    accept();
+}
+
+void LanguageSelect::ShowDialog(SettingsStore& store, bool IsStartup, QWidget* parent) {
+    LanguageSelect dlg(parent);
+    if (IsStartup) {
+        const LanguageChoice choice = ReadLanguageChoice(store);
+        LanguageService::instance().setLanguage(choice.langId);
+    }
+    dlg.bShowDialog = ReadLanguageShowDialog(store);
+    dlg.FillLanguageList();
+    if (dlg.bShowDialog || !IsStartup) {
+        dlg.exec();
+        WriteLanguageChoice(store, GetLangId(), dlg.bShowDialog);
+    }
+}
+
+}  // namespace orpa

@@ -1,0 +1,75 @@
+#include "shell/program/system_choice_dialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "settings/settings.h"
+#include "shell/language_service.h"
+#include "shell/ui_util.h"
+
+namespace orpa {
+
+frmNewCorS::frmNewCorS(Settings& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
+    setObjectName("frmNewCorS");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    fraSel = new QGroupBox(this);
+    optSystem = {new QRadioButton(fraSel), new QRadioButton(fraSel)};
+    auto* sel = new QVBoxLayout(fraSel);
+    sel->addWidget(optSystem[0]);
+    sel->addWidget(optSystem[1]);
+    LineDivider = new QFrame(this);
+    LineDivider->setFrameShape(QFrame::NoFrame);
+    LineDivider->setFixedHeight(1);
+    LineDivider->setAutoFillBackground(true);
+    QPalette pal = LineDivider->palette();
+    pal.setColor(QPalette::Window, QColor(0x00, 0x66, 0x99));  // platform value &H996600
+    LineDivider->setPalette(pal);
+    chkShowOnStartup = new QCheckBox(this);
+    OKButton = new QPushButton(this);
+    OKButton->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkShowOnStartup);
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraSel);
+    layout->addWidget(LineDivider);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
+            [this] { SetCaptions(); });
+    SetCaptions();
+    optSystem[0]->setChecked(!settings_.bNewCompact);
+    optSystem[1]->setChecked(settings_.bNewCompact);
+    chkShowOnStartup->setChecked(settings_.bShowNewQuery);
+}
+
+void frmNewCorS::SetCaptions() {
+    setWindowTitle(Tr(265));
+    optSystem[0]->setText(Tr(267));
+    optSystem[1]->setText(Tr(266));
+    chkShowOnStartup->setText(Tr(246));
+    OKButton->setText(Tr(141));
+}
+
+void frmNewCorS::OKButton_Click() {
+    settings_.bNewCompact = optSystem[1]->isChecked();
+    settings_.bShowNewQuery = chkShowOnStartup->isChecked();
+    accept();
+}
+
+void ShowSystemChoice(Settings& settings, QWidget* owner) {
+    frmNewCorS dlg(settings, owner);
+    dlg.exec();
+}
+
+}  // namespace orpa
