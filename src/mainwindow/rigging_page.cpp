@@ -34,6 +34,8 @@ RiggingPage::RiggingPage(ProjectContext& project, QWidget* parent)
     // The drawing always fits its frame; the bars exist for panning but are not shown.
     RigHScroll->hide();
     RigVScroll->hide();
+    connect(RigHScroll, &QScrollBar::valueChanged, this, &RiggingPage::RigHScroll_Change);
+    connect(RigVScroll, &QScrollBar::valueChanged, this, &RiggingPage::RigVScroll_Change);
 }
 
 void RiggingPage::Design(const PageGrid& grid) {

@@ -41,8 +41,8 @@ class RiggingPage : public QWidget {  // the page and its background fraBackgr(2
     void RigHScroll_Change(int value);
     void RigVScroll_Change(int value);
 
-    // Connected by the window's code of the Setup page until that code no longer does it (the
-    // page connects them itself).
+    // The page connects them itself; the window's older code connects them a second time
+    // (the same move twice) until it no longer does.
     QScrollBar* RigHScroll;
     QScrollBar* RigVScroll;
 

@@ -269,6 +269,26 @@ TEST(MainWindowLayout, RiggingPrintoutWrapsAtTheBoxWidth) {
     }
 }
 
+// The rigging page's scroll bars pan the picture inside its frame; the next drawing puts it back
+// at the frame's corner and hides them again.
+TEST(MainWindowLayout, RiggingScrollBarsPanThePictureUntilItIsDrawnAgain) {
+    WindowFixture f;
+    f.ShowAt(1280, 800);
+    f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
+    f.Settle();
+    RiggingPage* page = f.window->rigging();
+    QWidget* picture = RiggingWidgets(f.window.get()).Rigging_pbx;
+    page->RigHScroll->setRange(0, 100);
+    page->RigVScroll->setRange(0, 100);
+    page->RigHScroll->setValue(30);
+    page->RigVScroll->setValue(12);
+    EXPECT_EQ(picture->pos(), QPoint(-30, -12));
+    page->DrawRigging();
+    EXPECT_EQ(picture->pos(), QPoint(0, 0));
+    EXPECT_FALSE(page->RigHScroll->isVisible());
+    EXPECT_FALSE(page->RigVScroll->isVisible());
+}
+
 TEST(MainWindowLayout, MinimumSizeIs15000By8900Twips) {
     WindowFixture f;
     f.ShowAt(100, 100);
