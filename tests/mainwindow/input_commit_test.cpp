@@ -228,17 +228,36 @@ TEST(MainWindowCommit, MovingThroughEveryBoxChangesNothing) {
     }
     EXPECT_GT(visited, 40);  // the venue, array, bass box, sub-array and project boxes
 
-    // Another window takes the focus while the caret is in the project name.
+    // Another window takes the focus while the caret is in a box (as a dialog or a switch to
+    // another application does).
+    struct FocusCase {
+        int page;
+        const char* box;
+    } focusCases[] = {
+        {0, "ProjectName_txt"}, {0, "Author_txt"},      {0, "Comments_txt"},
+        {0, "refX_txt"},        {0, "RoomWidth_txt"},   {0, "FOHX_txt"},
+        {1, "Cradle_txt(0)"},   {3, "SubArray_txt(0)"}, {3, "OpenAng_txt"},
+    };
+    QWidget other;
+    for (const FocusCase& c : focusCases) {
+        w.SetCurrentPage(c.page);
+        f.Settle();
+        QApplication::setActiveWindow(&w);
+        QWidget* box = Named<QWidget>(&w, QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        const bool changedBefore = w.Document().IsChanged();
+        box->setFocus(Qt::OtherFocusReason);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        f.Settle();
+        QApplication::setActiveWindow(&w);
+        f.Settle();
+        EXPECT_EQ(w.Document().IsChanged(), changedBefore) << c.box;
+        w.Document().SetChanged(changedBefore);
+    }
+    other.hide();
     w.SetCurrentPage(0);
     f.Settle();
-    ProjectInfoWidgets(&w).ProjectName_txt->setFocus(Qt::OtherFocusReason);
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    f.Settle();
-    QApplication::setActiveWindow(&w);
-    f.Settle();
-    EXPECT_FALSE(w.Document().IsChanged());
 
     w.mnuSaveAs_Click();
     EXPECT_EQ(FileBytes(after), FileBytes(before));
