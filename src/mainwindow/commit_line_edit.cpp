@@ -52,10 +52,11 @@ void CommitLineEdit::keyReleaseEvent(QKeyEvent* event) {
     if (IsEnter(event) && !event->isAutoRepeat()) {
         event->accept();
         // Only an Enter pressed in this box commits it: the release of the Enter that
-        // accepted a dialog arrives here once the dialog has closed, and is no edit.
+        // accepted a dialog arrives here once the dialog has closed, and is no edit. An Enter
+        // in a box nobody typed into since its last commit changes nothing.
         if (enterDown_) {
             enterDown_ = false;
-            Commit(orpa::CommitKind::kEnter);
+            if (edited_) Commit(orpa::CommitKind::kEnter);
         }
         return;
     }
@@ -65,7 +66,9 @@ void CommitLineEdit::keyReleaseEvent(QKeyEvent* event) {
 void CommitLineEdit::focusOutEvent(QFocusEvent* event) {
     enterDown_ = false;
     QLineEdit::focusOutEvent(event);
-    if (CommitsOnFocusLoss(event->reason())) Commit(orpa::CommitKind::kFocusLoss);
+    // Moving through boxes is no edit: only what was typed since the last commit is committed
+    // (a box shows its value rounded, and committing that would change the value).
+    if (CommitsOnFocusLoss(event->reason()) && edited_) Commit(orpa::CommitKind::kFocusLoss);
 }
 
 CommitTextEdit::CommitTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
@@ -73,7 +76,9 @@ CommitTextEdit::CommitTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::textChanged, this, &CommitTextEdit::TrimToMaxLength);
 }
 
-bool CommitTextEdit::HasUncommittedEdit() const { return document()->isModified(); }
+bool CommitTextEdit::HasUncommittedEdit() const {
+    return document()->isModified();
+}
 
 void CommitTextEdit::Commit() {
     if (committing_) return;
@@ -88,7 +93,7 @@ void CommitTextEdit::Commit() {
 
 void CommitTextEdit::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (CommitsOnFocusLoss(event->reason())) Commit();
+    if (CommitsOnFocusLoss(event->reason()) && HasUncommittedEdit()) Commit();
 }
 
 void CommitTextEdit::TrimToMaxLength() {

@@ -2,9 +2,12 @@
 // Text boxes that commit their input.
 //
 // A typed value is committed when the Enter key comes up in the box and whenever the box
-// loses the focus (to another control or another window). Losing the focus to a popup (a
-// menu, the box's own context menu) does not commit: menu commands commit the focused box
-// themselves before they run (FrmMain::CommitFocusedInput).
+// loses the focus (to another control or another window), but only when the user typed into
+// the box since its last commit: moving the focus through boxes, a dialog taking the focus or
+// Enter in an untouched box commits nothing, so it changes no value and marks nothing
+// changed. Losing the focus to a popup (a menu, the box's own context menu) does not commit:
+// menu commands commit the focused box themselves before they run
+// (FrmMain::CommitFocusedInput). Commit() from code always commits.
 //
 // A commit emits `validate()`; while its handlers run, Kind() tells whether the Enter key
 // or the loss of the focus (or code, through Commit()) committed. While a handler of that

@@ -2,13 +2,14 @@
 // (start-up and File > New), and the refresh of every control of the Location and Setup
 // pages from the two models (after a load, the options, the optimizer's hand-back).
 
+#include "mainwindow/core/default_project.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "mainwindow/core/array_inputs.h"
-#include "mainwindow/core/default_project.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/core/venue_inputs.h"
 #include "mainwindow/frm_main.h"
@@ -45,7 +46,7 @@ void FrmMain::SetDefaultProject() {
     SetupArrayControls();
     baInvalid_.fill(false);
     {
-        InCodeGuard inCode = EnterCode();
+        ControlsChange change(*this);
         setup_->fraSPLControls->chkAWeight->setChecked(true);
         setup_->fraSPLControls->MapType_opt[0]->setChecked(true);
         document_.SetProjectFile(QString());
@@ -57,13 +58,7 @@ void FrmMain::SetDefaultProject() {
         setup_->fraSpk->AnglePin_lbl->setText(QStringLiteral("0"));
         iSelectedArea_ = 1;
 
-        gfaSubPos_ = DefaultSubPositions();
-        const double f = DisplayFactor(settings().bUnitsMeters);
-        for (int i = 0; i < kNumSubStacks; ++i) {
-            subArray_->SubArray_txt[i]->setText(
-                Q(RoundedText(static_cast<double>(2 * i - 9) * f, 3, DisplayFormat())));
-        }
-        subArray_->OpenAng_txt->setText(QString::fromLatin1(kDefaultOpeningAngle));
+        subArray_->ShowDefaultSubArray();
 
         RefreshFromClass();
         setup_->fraSpk->box1Angle_txt->setText(QString::fromLatin1(kDefaultFirstAngle));
@@ -81,7 +76,7 @@ void FrmMain::SetDefaultProject() {
     CheckArraySetup(-2);
     // On the Sub Array page the delays and the picture follow the new positions and angle at
     // once (other pages compute them when the page is shown).
-    if (CurrentPage() == static_cast<int>(Page::kSubArray)) CalcSubArray();
+    if (CurrentPage() == static_cast<int>(Page::kSubArray)) subArray_->CalcSubArray();
 }
 
 void FrmMain::RefreshFromClass() {
@@ -94,24 +89,9 @@ void FrmMain::RefreshFromClass() {
     SpeakerPanel* spk = setup_->fraSpk;
     BassBoxPanel* bass = setup_->BassBox_fra;
     {
-        InCodeGuard inCode = EnterCode();
-        LocationPage* p = location_;
-        const VenueTexts v = VenueTextsFromRoom(RoomModel(), meters, fmt);
-        p->numAreas_cmb->setCurrentIndex(v.numAreasIndex);
-        p->RoomWidth_txt->setText(Q(v.roomLength));
-        p->RoomHeight_txt->setText(Q(v.roomHeight));
-        for (int i = 0; i < kMaxAreas; ++i) {
-            const std::array<CommitLineEdit*, kNumAreaBoxes> boxes{
-                p->txtXone[i], p->txtYone[i], p->txtXtwo[i], p->txtYtwo[i], p->txtAngle[i], p->txtLength[i]};
-            for (int k = 0; k < kNumAreaBoxes; ++k) boxes[k]->setText(Q(v.areas[i][k]));
-        }
-        p->refX_txt->setText(Q(v.refX));
-        p->refY_txt->setText(Q(v.refY));
-        p->FOHX_txt->setText(Q(v.fohX));
-        p->FOHY_txt->setText(Q(v.fohY));
-        Project_fra_->ProjectName_txt->setText(Q(TrimmedProjectText(RoomModel().GSGetProjectName())));
-        Project_fra_->Author_txt->setText(Q(TrimmedProjectText(RoomModel().GSGetAuthorName())));
-        Project_fra_->Comments_txt->setPlainText(Q(TrimmedProjectText(RoomModel().GSGetComment())));
+        ControlsChange change(*this);
+        location_->ShowVenue();
+        Project_fra_->ShowProjectInfo();
 
         if (!FillArrayLists(in)) {
             dialogs().Message(this, Q(MlLoadString(kIdRefreshError)));
@@ -137,8 +117,8 @@ void FrmMain::RefreshFromClass() {
         CheckArraySetup(-2);
     }
     Stacked_chk_Click();
-    EnableAreaInputs();
-    InCodeGuard inCode = EnterCode();
+    location_->EnableAreaInputs();
+    ControlsChange change(*this);
     if (in.pinMode) {
         spk->box1Angle_txt->setText(Q(SingleText(-array.GFFirstAngle(System()), fmt)));
     } else {

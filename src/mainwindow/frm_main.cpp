@@ -14,7 +14,6 @@
 #include <QTabWidget>
 
 #include "drawing/draw_env.h"
-#include "drawing/room_drawing.h"
 #include "mainwindow/cabinet_list.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
@@ -51,14 +50,14 @@ const QColor kDisabledText(0x5F, 0x6B, 0x7A);
 FrmMain::FrmMain(MainWindowEnv env, QWidget* parent)
     : QMainWindow(parent),
       env_(std::move(env)),
-      document_(*this),
-      menu_(menuBar()),
-      layout_(std::make_unique<PageLayout>(*this)) {
+      document_(static_cast<DocumentWindow&>(*this)),
+      menu_(menuBar()) {
     setObjectName(QStringLiteral("frmMain"));
     mapState_ = std::make_unique<SplMapState>(this);
     layoutMargin_ =
         env_.layoutMarginTwips > 0 ? std::max(1, TwipsToPixels(env_.layoutMarginTwips, this)) : 3;
     BuildControls();
+    MakeLayout();
     ConnectEvents();
     Form_Load();
 }
@@ -72,8 +71,7 @@ FrmMain::~FrmMain() {
     for (auto* e : findChildren<CommitTextEdit*>()) e->disconnect(this);
     qApp->removeEventFilter(this);
     Main_SSTab_->tabBar()->removeEventFilter(this);
-    Project_fra_->Comments_txt->removeEventFilter(this);
-    PageArea()->removeEventFilter(this);
+    Project_fra_->CommentBox()->removeEventFilter(this);
     disconnect(&LanguageService::instance(), nullptr, this, nullptr);
 }
 
@@ -115,7 +113,14 @@ void FrmMain::BeginControlsChange() {
 }
 
 void FrmMain::EndControlsChange() {
-    if (controlsChangeDepth_ > 0 && --controlsChangeDepth_ == 0) bIsInCode_ = inCodeBeforeChange_;
+    if (controlsChangeDepth_ > 0 && --controlsChangeDepth_ == 0) {
+        bIsInCode_ = inCodeBeforeChange_;
+        CodeScopeEnded();
+    }
+}
+
+void FrmMain::CodeScopeEnded() {
+    if (!bIsInCode_ && controlsChangeDepth_ == 0 && layout_) layout_->ControlsChangeEnded();
 }
 
 int FrmMain::ArrayType() const {
@@ -148,9 +153,9 @@ std::vector<QLabel*> FrmMain::UnitLabels() const {
 }
 
 std::vector<QLabel*> FrmMain::AngleLabels() const {
-    std::vector<QLabel*> labels(location_->lblAngleMeas.begin(), location_->lblAngleMeas.end());
+    std::vector<QLabel*> labels = location_->AngleLabels();
     for (QLabel* l : setup_->AngleLabels()) labels.push_back(l);
-    labels.push_back(subArray_->lblAngleMeas6);
+    labels.push_back(subArray_->AngleLabel());
     return labels;
 }
 
@@ -168,10 +173,10 @@ void FrmMain::BuildControls() {
     Main_SSTab_->setObjectName(QStringLiteral("Main_SSTab"));
     Main_SSTab_->setDocumentMode(true);
     setCentralWidget(Main_SSTab_);
-    location_ = new LocationPage(nullptr);
+    location_ = new LocationPage(*this, nullptr);
     setup_ = new SetupPage(nullptr);
-    rigging_ = new RiggingPage(nullptr);
-    subArray_ = new SubArrayPage(nullptr);
+    rigging_ = new RiggingPage(*this, nullptr);
+    subArray_ = new SubArrayPage(*this, nullptr);
     Main_SSTab_->addTab(location_, QString());
     Main_SSTab_->addTab(setup_, QString());
     Main_SSTab_->addTab(rigging_, QString());
@@ -180,12 +185,66 @@ void FrmMain::BuildControls() {
     // The project fields and the logos belong to the window, not to one page: they lie over
     // the page area and are placed in page coordinates.
     QStackedWidget* area = PageArea();
-    Project_fra_ = new ProjectInfoFrame(area);
+    Project_fra_ = new ProjectInfoFrame(*this, area);
     fraVelmorLogo_ = MakeMakerLogo(area);
     pbxSorvaneLogo_[0] = MakeFamilyLogo(area, 0);
     pbxSorvaneLogo_[1] = MakeFamilyLogo(area, 1);
     pbxSorvaneLogo_[0]->hide();
     pbxSorvaneLogo_[1]->hide();
+}
+
+void FrmMain::MakeLayout() {
+    PageLayoutParts parts;
+    parts.tab = Main_SSTab_;
+    parts.area = PageArea();
+    parts.location = location_;
+    parts.rigging = rigging_;
+    parts.subArray = subArray_;
+    parts.project = Project_fra_;
+    parts.makerLogo = fraVelmorLogo_;
+    parts.familyLogos = pbxSorvaneLogo_;
+    parts.controlsChanging = [this] { return bIsInCode_ || controlsChangeDepth_ > 0; };
+    // The Setup page's steps, as the window's code serving that page offers them.
+    SetupLayoutSteps& setup = parts.setup;
+    setup.designControls = [this](int margin) {
+        setup_->fraSpk->DesignControls();
+        setup_->fraSPLControls->DesignButtons(margin);
+    };
+    setup.columnWidth = [this] { return setup_->fraSpk->DesignWidth(); };
+    setup.stripHeight = [this] {
+        return std::max(setup_->BassBox_fra->sizeHint().height(),
+                        setup_->fraSPLControls->sizeHint().height());
+    };
+    setup.design = [this](const PageGrid& grid, int areaGraphHeight) {
+        setup_->Design(grid, areaGraphHeight);
+        PlaceBassCountControls(ArrayType());
+    };
+    setup.layoutPanel = [this](int tabH, int margin) {
+        SpeakerPanel* spk = setup_->fraSpk;
+        spk->resize(spk->width(), std::max(0, tabH - (margin + spk->y())));
+        ArrangeSpkPanel();
+        ShowPinAngleControls();
+    };
+    setup.arrange = [this](int tabW, int tabH, int margin, int projectBottom) {
+        const int top = setup_->Arrange(tabW, tabH, margin, projectBottom);
+        UpdateOptimizeButton();
+        return top;
+    };
+    setup.afterLayout = [this] { ShowSetupWarning(); };
+    setup.pictures = [this] {
+        return std::vector<QWidget*>{setup_->Main_pbx, setup_->AreaSpl_pbx};
+    };
+    layout_ = std::make_unique<PageLayout>(*this, std::move(parts));
+}
+
+void FrmMain::ConnectPages() {
+    connect(location_, &LocationPage::roomChanged, this, [this] {
+        InvalidateMapGrid();
+        ArrangeTab();
+    });
+    connect(location_, &LocationPage::areaCountChanged, this, [this](int inUse) {
+        if (iSelectedArea_ > inUse) iSelectedArea_ = static_cast<int16_t>(inUse);
+    });
 }
 
 void FrmMain::ConnectEvents() {
@@ -215,8 +274,7 @@ void FrmMain::ConnectEvents() {
         Main_SSTab_Click(previous);
     });
     Main_SSTab_->tabBar()->installEventFilter(this);
-    Project_fra_->Comments_txt->installEventFilter(this);
-    PageArea()->installEventFilter(this);
+    Project_fra_->CommentBox()->installEventFilter(this);
     qApp->installEventFilter(this);  // key preview: Ctrl+N before the focused control
 
     connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
@@ -224,8 +282,7 @@ void FrmMain::ConnectEvents() {
     ConnectInteraction();
     ConnectSplPanel();
     ConnectArrayInputs();
-    ConnectVenueInputs();
-    ConnectSubArrayInputs();
+    ConnectPages();
 }
 
 void FrmMain::SetMenuCommand(QAction* action, std::function<void()> command) {
@@ -261,7 +318,7 @@ void FrmMain::Form_Load() {
     // construction on (ConnectEvents).
     SetCaptions();
     {
-        InCodeGuard inCode(bIsInCode_);
+        ControlsChange change(*this);
         SetCurrentPage(static_cast<int>(Page::kLocation));
         currentTab_ = 0;
         PlaceOnWorkArea();
@@ -371,7 +428,7 @@ void FrmMain::changeEvent(QEvent* event) {
 }
 
 void FrmMain::Form_Resize() {
-    if (bIsInCode_) {
+    if (bIsInCode_ || controlsChangeDepth_ > 0) {
         // The page layout follows as soon as code has finished with the controls.
         layout_->MarkPending();
         return;
@@ -389,15 +446,12 @@ void FrmMain::Form_Resize() {
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::Resize:
-            if (watched == PageArea()) layout_->LayoutPages();
-            break;
         case QEvent::MouseButtonPress:
             // A click on the tab strip changes the page without taking the focus.
             if (watched == Main_SSTab_->tabBar()) CommitFocusedInput();
             break;
         case QEvent::FocusIn:
-            if (watched == Main_SSTab_->tabBar() || watched == Project_fra_->Comments_txt)
+            if (watched == Main_SSTab_->tabBar() || watched == Project_fra_->CommentBox())
                 SetTabOrder();
             break;
         case QEvent::KeyPress: {
@@ -427,7 +481,7 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 // The array panel: the controls of the mounting shown, the parts stacked, the rows that fit
 // counted and the list window sized to them.
 void FrmMain::ArrangeSpkPanel() {
-    InCodeGuard inCode(bIsInCode_);
+    ControlsChange change(*this);
     SpeakerPanel* spk = setup_->fraSpk;
     const bool stacked = spk->Stacked_chk->isChecked();
     if (!stacked) {
@@ -452,30 +506,6 @@ void FrmMain::ArrangeSpkPanel() {
     UpdateSpkScroll();
 }
 
-// The room on the Location page, cleared first, without legend; the drawing offsets of the
-// reference point go to fRealRefX and fRealRefY.
-void FrmMain::DrawRoomOnLocation() {
-    // A picture without area (the window not laid out yet) is drawn when it gets its size;
-    // a room that has no size yet (no project written into it) has nothing to draw.
-    const Room* room = env_.app->gRoom.get();
-    if (!room) return;
-    PictureBox* pbx = location_->Room_pbx;
-    if (pbx->width() < 1 || pbx->height() < 1) return;
-    // A page not shown yet has not passed its size to the picture: draw at the real size.
-    if (pbx->canvas().PixelWidth() != pbx->width() || pbx->canvas().PixelHeight() != pbx->height())
-        pbx->canvas().Resize(pbx->width(), pbx->height());
-    const std::array<float, 2> dims = room->GFAGetRoomDims();
-    if (!(dims[0] > 0) || !(dims[1] > 0)) return;
-    DrawEnv draw = MakeDrawEnv();
-    if (!draw.onError) {
-        draw.onError = [this](const std::string& message) {
-            dialogs().Message(this, QString::fromStdString(message));
-        };
-    }
-    GDrawRoomBasic(pbx->canvas(), *room, fRealRefX_, fRealRefY_, draw, true, false);
-    pbx->update();
-}
-
 void FrmMain::closeEvent(QCloseEvent* event) {
     if (MapJobRunning()) {
         // The job is aborted first; the window closes when it has ended.
@@ -494,22 +524,22 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 
 void FrmMain::Main_SSTab_Click(int previousTab) {
     CommitFocusedInput();
-    InCodeGuard inCode(bIsInCode_);
+    ControlsChange change(*this);
     ArrangeTab();
-    UpdateProjectInfo();
+    Project_fra_->UpdateProjectInfo();
     if (previousTab == static_cast<int>(Page::kLocation)) {
-        NormalizeRoomInputs();
-        UpdateRoom();
+        location_->NormalizeRoomInputs();
+        location_->UpdateRoom();
     }
     switch (CurrentPage()) {
         case 0:
-            DrawRoomOnLocation();
+            location_->DrawRoomOnLocation();
             break;
         case 1:
             ShowSetupWarning();
             break;
         case 3:
-            CalcSubArray();
+            subArray_->CalcSubArray();
             break;
         default:
             break;
@@ -540,17 +570,76 @@ void FrmMain::mnuExit_Click() {
     document_.Exit();
 }
 
+// ---- what the file commands need of the window ----------------------------------------------
+
+bool FrmMain::ArraySetupValid() const {
+    return std::none_of(baInvalid_.begin(), baInvalid_.end(), [](bool invalid) { return invalid; });
+}
+
+void FrmMain::CommitPagesToModels() {
+    UpdateLineArray();
+    location_->UpdateRoom();
+    Project_fra_->UpdateProjectInfo();
+}
+
+QString FrmMain::ProjectNameText() const {
+    return Project_fra_->ProjectName();
+}
+
+SubArrayInputs FrmMain::SubArrayForSave() const {
+    return subArray_->SubArrayFromPage();
+}
+
+void FrmMain::AcceptLoadedProject(const SubArrayInputs& subArray) {
+    subArray_->ShowSubArray(subArray);  // the boxes, then the delays (CalcSubArray)
+    setup_->fraSpk->Lock_chk->setChecked(false);
+    SelectArrayType(Array().GIGetArrayType());
+    InvalidateMapGrid();
+}
+
+void FrmMain::RefreshAfterOpen() {
+    SetupArrayControls();
+    RefreshFromClass();
+}
+
+QAction* FrmMain::RecentFileEntry(int index, bool make) {
+    QAction*& entry = menu_.mnuMRU[static_cast<size_t>(index)];
+    if (entry || !make) return entry;
+    // Entries after the first are made when the list first needs them.
+    entry = new QAction(menu_.mnuFile);
+    entry->setObjectName(QStringLiteral("mnuMRU(%1)").arg(index));
+    menu_.mnuFile->insertAction(menu_.mnuSep2, entry);
+    QAction* action = entry;
+    connect(action, &QAction::triggered, this, [this, action] { RunMenuCommand(action); });
+    SetMenuCommand(action, [this, index] { mnuMRU_Click(index); });
+    return entry;
+}
+
+void FrmMain::RigHScroll_Change(int value) {
+    rigging_->RigHScroll_Change(value);
+}
+
+void FrmMain::RigVScroll_Change(int value) {
+    rigging_->RigVScroll_Change(value);
+}
+
+void FrmMain::RefreshRiggingIfShown() {
+    if (CurrentPage() != static_cast<int>(Page::kRigging)) return;
+    rigging_->ShowRigPrintout();
+    rigging_->DrawRigging();
+}
+
 // ---- tab order and font -------------------------------------------------------------------
 
 void FrmMain::SetTabOrder() {
     QWidget* strip = Main_SSTab_->tabBar();
-    QWidget* fields[4] = {strip, Project_fra_->ProjectName_txt, Project_fra_->Author_txt,
-                          Project_fra_->Comments_txt};
+    const std::array<QWidget*, 3> info = Project_fra_->Fields();
+    QWidget* fields[4] = {strip, info[0], info[1], info[2]};
     switch (CurrentPage()) {
         case 0:
             // The tab strip and the project fields come first, then the page.
             for (int i = 0; i < 3; ++i) QWidget::setTabOrder(fields[i], fields[i + 1]);
-            QWidget::setTabOrder(fields[3], location_->RoomWidth_txt);
+            QWidget::setTabOrder(fields[3], location_->FirstInput());
             break;
         case 1: {
             // The four directly before the mounting box.
@@ -572,15 +661,24 @@ void FrmMain::SetTabOrder() {
 }
 
 void FrmMain::mnuFont_Click() {
-    const std::optional<QFont> font =
-        dialogs().ChooseFont(this, Project_fra_->ProjectName_txt->font());
-    if (!font) return;  // cancelled: nothing changes, no message
-    ApplyDisplayFont(*font);
+    const std::optional<FontChoice> choice = dialogs().ChooseFontAndColour(
+        this, Project_fra_->BoxFont(), Project_fra_->palette().color(QPalette::Text));
+    if (!choice) return;  // cancelled: nothing changes, no message
+    ApplyDisplayFont(choice->font, choice->colour);
 }
 
-void FrmMain::ApplyDisplayFont(const QFont& font) {
-    // Every window of the program, also those not shown yet, takes the chosen font; it is
-    // not stored, the next start uses the standard font.
+void FrmMain::ApplyDisplayFont(const QFont& font, const QColor& colour) {
+    // Every window of the program, also those not shown yet, takes the chosen font and text
+    // colour; neither is stored, the next start uses the standard ones. Disabled texts keep
+    // their colour, so that they still read as disabled.
+    if (colour.isValid()) {
+        QPalette pal = QApplication::palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                pal.setColor(group, role, colour);
+        }
+        QApplication::setPalette(pal);
+    }
     QApplication::setFont(font);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         w->setFont(font);

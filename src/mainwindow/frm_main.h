@@ -1,48 +1,13 @@
 #pragma once
 // frmMain: the program's main window.
 //
-// Where things are (src/mainwindow):
-//   frm_main.{h,cpp}        the window: its state, construction, wiring of events and menu
-//                           commands, load, resize, key preview, tab order, font, language
-//   page_layout.{h,cpp}     PageLayout: design sizes of the frames (DesignLayout), the page
-//                           layout after a resize (LayoutPages) and ArrangeTab
-//   location_page.*         page 0 "Location": room frame, audience areas, room drawing
-//   setup_page.*            page 1 "Setup": array panel, bass box / SPL panels, array view,
-//                           area graph; speaker_panel.* and setup_panels.* hold its panels
-//   rigging_page.*          page 2 "Rigging": printout and rigging drawing
-//   sub_array_page.*        page 3 "Sub Array": the sub-bass delay table and its drawing
-//   project_info_frame.*    the project fields over every page
-//   project_document.*      ProjectDocument: project file, changed flag, recent files and
-//                           the file commands (FrmMain::Document())
-//   captions.*              the caption table, SetCaptions, SetUnitLabels
-//   main_menu.*             the menu bar; logos.* the logos; controls.* control factories
-//   commit_line_edit.*      text boxes that commit (Validate) on Enter and focus loss
-//   core/in_code_guard.h    the scope guard of the window-wide in-code flag
-//   main_window.*           CreateMainWindow: the window over the program's state
-//   spl_map_state.*         SplMapState: the SPL map grid, band cache, job runner and
-//                           progress window (FrmMain::MapState())
-//   spl_panel.cpp           the SPL mapping panel: InitSPLControls and its handlers
-//   map_request.cpp         CalcSPLMap, the busy state of a running map job, the plain view
-//   array_view.cpp          UpdateArrayView and Lock_chk_Click
-//   area_curves.cpp         CalcAreaSPL and FOH_SPL
-//   menu_commands.cpp       About, Help, General Options, calculator, Change Language, Load
-//                           Data, and the unload (Form_Unload)
-//   print_version.cpp       the print version: mnuPrint_Click, SaveRTFFile, CreatePrintVersion
-// The dialogs interface is shell/user_dialogs.h; the program's state shell/app_state.h; the
-// window's toolkit-free rules live in mainwindow/core.
-//
-// The routines of one group of controls live in a file of their own named after the group, as
-// FrmMain members or as a small class the window owns. The file commands and the recent files
-// are ProjectDocument's (project_document.cpp).
+// The window composes the pages, wires the menu and the pages' signals and runs its life
+// (load, resize, close). The file map of src/mainwindow is in src/mainwindow/README.md.
 //
 // Reaching the program: Array(), RoomModel(), settings(), System(), Bands(), MakeDrawEnv(),
-// app().store / app().settingsStore, dialogs(); never App(). The controls: location(),
-// setup(), rigging(), subArray(), projectInfo(), menu(), tab(), UnitLabels(). The in-code flag:
-// IsInCode(), and `InCodeGuard g = EnterCode();` (members may guard bIsInCode_ directly).
-//
-// Where a step of the window's life calls a routine whose behaviour lives with the controls
-// it serves (the default project, the array check, the SPL panel, the recent files ...), the
-// routine is a member declared here and defined in its group's file.
+// app().store / app().settingsStore, dialogs() (the ProjectContext the pages hold); never App().
+// Code changing controls runs in a ControlsChange scope (project_context.h); the window-wide
+// in-code flag (IsInCode(), EnterCode()) is still read by the Setup page's code.
 
 #include <QMainWindow>
 #include <QString>
@@ -74,7 +39,6 @@ struct CabinetScroll;
 class CabinetList;
 class CabinetListRules;
 struct ArrayInputs;
-struct VenueRefusals;
 struct BandTables;
 struct DrawEnv;
 struct Settings;
@@ -119,7 +83,7 @@ struct MainWindowEnv {
 
 enum class Page { kLocation = 0, kSetup = 1, kRigging = 2, kSubArray = 3 };
 
-class FrmMain : public QMainWindow, public ProjectContext {
+class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindow {
     Q_OBJECT
   public:
     // Builds the window and runs its load (Form_Load); the window is not shown.
@@ -155,7 +119,10 @@ class FrmMain : public QMainWindow, public ProjectContext {
     // Code is changing controls: input handlers do nothing. One flag for the whole window;
     // set it only through a guard: `InCodeGuard g = EnterCode();`.
     bool IsInCode() const { return bIsInCode_; }
-    [[nodiscard]] InCodeGuard EnterCode() { return InCodeGuard(bIsInCode_); }
+    // A layout postponed while the flag was set runs when the guard gives it back.
+    [[nodiscard]] InCodeGuard EnterCode() {
+        return InCodeGuard(bIsInCode_, [this] { CodeScopeEnded(); });
+    }
     // Fit line ends (graph units of AreaSpl_pbx).
     float FitLineHold1() const { return FitLineHold1_; }
     float FitLineHold2() const { return FitLineHold2_; }
@@ -176,7 +143,7 @@ class FrmMain : public QMainWindow, public ProjectContext {
     // 3 mid/high count, 4 bass count.
     std::array<bool, 5>& Invalid() { return baInvalid_; }
     const std::array<bool, 5>& Invalid() const { return baInvalid_; }
-    // Drawing offsets of the reference point on the Location page (DrawRoomOnLocation).
+    // Drawing offsets of the reference point on the last room drawing of the array view.
     float RealRefX() const { return fRealRefX_; }
     float RealRefY() const { return fRealRefY_; }
     void SetRealRef(float x, float y) {
@@ -206,8 +173,8 @@ class FrmMain : public QMainWindow, public ProjectContext {
     std::array<QWidget*, 4> Pages() const;
     // The page area the pages, the project fields and the logos lie in.
     QStackedWidget* PageArea() const;
-    LogoWidget* makerLogo() const { return fraVelmorLogo_; }      // fraVelmorLogo
-    LogoWidget* familyLogo(int system) const {                    // pbxSorvaneLogo(0 To 1)
+    LogoWidget* makerLogo() const { return fraVelmorLogo_; }  // fraVelmorLogo
+    LogoWidget* familyLogo(int system) const {                // pbxSorvaneLogo(0 To 1)
         return pbxSorvaneLogo_[system == 1 ? 1 : 0];
     }
     // The 45 unit labels lblUnits(0 To 44) in their order: audience areas (0-14), room
@@ -224,12 +191,15 @@ class FrmMain : public QMainWindow, public ProjectContext {
     int CurrentPage() const;
     void SetCurrentPage(int page);
 
+    // The page layout (tests read how often it ran).
+    const PageLayout& Layout() const { return *layout_; }
+
     // ---- window routines -----------------------------------------------------------------
     void ArrangeTab();
     void SetCaptions();
     void SetUnitLabels();
     void SetTabOrder();
-    void ApplyDisplayFont(const QFont& font);
+    void ApplyDisplayFont(const QFont& font, const QColor& colour = QColor());
     // The bass-count list and its caption to the tops of the given system (the moves that
     // switching the loudspeaker system makes on this window).
     void PlaceBassCountControls(int arrayType);
@@ -254,13 +224,6 @@ class FrmMain : public QMainWindow, public ProjectContext {
     void UpdateSpkScroll();
     void ShowPinAngleControls();
     void ShowSetupWarning();
-    void CalcSubArray();
-    void ShowRigPrintout();
-    void DrawRigging();
-    void DrawRoomOnLocation();
-    void UpdateProjectInfo();
-    void NormalizeRoomInputs();
-    void UpdateRoom();
     void InvalidateMapGrid();
 
     // ---- the cabinet list of the Setup page (cabinet_list.cpp, cabinet_rows.cpp) ------------
@@ -321,17 +284,6 @@ class FrmMain : public QMainWindow, public ProjectContext {
     void UpdatePinAngleLabels();
     // Default project and the refresh of every control from the models (default_project.cpp).
     void RefreshFromClass();
-    // Venue (venue_inputs.cpp): the whole venue into the room, the map grid invalid and the
-    // page redrawn; the boxes of the areas in use enabled; derived boxes of one area.
-    void ApplyRoomChange();
-    void EnableAreaInputs();
-    void SyncAreaGeometry(int area, int mode);
-    // Sub array (sub_array.cpp): the stack positions in metres as the project stores them, the
-    // page's inputs for a save and the inputs of a loaded project shown (the opening angle
-    // brought into 0..270).
-    const std::array<float, 10>& SubPositions() const { return gfaSubPos_; }
-    SubArrayInputs SubArrayFromPage() const;
-    void ShowSubArray(const SubArrayInputs& inputs);
     // Number format of the boxes, read-outs and pictures: the user's decimal separator when
     // it is "," or ".", else ".".
     NumberFormat DisplayFormat() const override;
@@ -380,6 +332,7 @@ class FrmMain : public QMainWindow, public ProjectContext {
     // array, and when it was cancelled.
     void ExternalCallRefresh();
     void ExternalCallAreaSPL();
+    // Forwarded to the Rigging page (connected by the Setup page's code).
     void RigHScroll_Change(int value);
     void RigVScroll_Change(int value);
     // The rigging page drawn anew when it is the current page.
@@ -428,10 +381,8 @@ class FrmMain : public QMainWindow, public ProjectContext {
     // map job.
     bool MenuCommandAllowed(QAction* action) const;
     void SetProjectCommandsEnabled(bool enabled);
-    // Input handlers of the Setup page's array inputs, the venue boxes and the sub array.
+    // Input handlers of the Setup page's array inputs.
     void ConnectArrayInputs();
-    void ConnectVenueInputs();
-    void ConnectSubArrayInputs();
     void box1Angle_txt_Validate();
     void PinNumber_cmb_Click();
     void Cradle_txt_Validate(int index);
@@ -440,16 +391,24 @@ class FrmMain : public QMainWindow, public ProjectContext {
     void Stacked_chk_Click();
     void optBassYesNo_Click(int index);
     void ShowArrayCoordinates();
-    void AreaBox_KeyUp(int area, int mode);
-    void AreaBox_Validate(int area, int box);
-    void FOH_txt_Validate(int index);
-    void ref_txt_Validate(int index);
-    void RoomSide_txt_Validate(int index);
-    void numAreas_cmb_Click();
-    void ShowRefusedVenueFields(const VenueRefusals& refused);
-    void SubArray_txt_Validate(int index);
-    void OpenAng_txt_Validate();
-    void DrawSubArray();
+    // The pages' signals to the window's steps.
+    void ConnectPages();
+    // The page layout and what it works on.
+    void MakeLayout();
+    // A scope of code changing controls has ended: a layout owed meanwhile runs.
+    void CodeScopeEnded();
+
+    // What the file commands need of the window (DocumentWindow).
+    ProjectContext& Project() override { return *this; }
+    bool ArraySetupValid() const override;
+    void CommitPagesToModels() override;
+    QString ProjectNameText() const override;
+    SubArrayInputs SubArrayForSave() const override;
+    void ShowDefaultProject() override { SetDefaultProject(); }
+    void AcceptLoadedProject(const SubArrayInputs& subArray) override;
+    void RefreshAfterOpen() override;
+    QAction* RecentFileEntry(int index, bool make) override;
+    void CloseWindow() override { close(); }
 
     // The cabinet list bound to its rules (cabinet_list.cpp, cabinet_rows.cpp).
     void ConnectCabinetList();
@@ -477,7 +436,6 @@ class FrmMain : public QMainWindow, public ProjectContext {
     float fRealRefY_ = 0;
     int16_t iSelectedArea_ = 0;
     FitLine areaLine_;
-    std::array<float, 10> gfaSubPos_{};  // sub-array stack positions, metres
 
     // Controls.
     MainMenu menu_;

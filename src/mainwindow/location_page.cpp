@@ -24,7 +24,8 @@ void FixNumberBox(CommitLineEdit* e) {
 
 }  // namespace
 
-LocationPage::LocationPage(QWidget* parent) : QWidget(parent) {
+LocationPage::LocationPage(ProjectContext& project, QWidget* parent)
+    : QWidget(parent), project_(project) {
     setObjectName(QStringLiteral("fraBackgr(0)"));
 
     // ---- room frame: three rows of a heading, X/length and Y/height with their units ----
@@ -145,6 +146,7 @@ LocationPage::LocationPage(QWidget* parent) : QWidget(parent) {
     av->addStretch(1);
 
     Room_pbx = MakePicture(this, QStringLiteral("Room_pbx"));
+    ConnectInputs();
 }
 
 void LocationPage::DesignFrames() {
@@ -170,6 +172,18 @@ std::vector<QLabel*> LocationPage::UnitLabels() const {
     std::vector<QLabel*> labels(lblUnitsAreas.begin(), lblUnitsAreas.end());
     labels.insert(labels.end(), lblUnitsRoom.begin(), lblUnitsRoom.end());
     return labels;
+}
+
+std::vector<QLabel*> LocationPage::AngleLabels() const {
+    return std::vector<QLabel*>(lblAngleMeas.begin(), lblAngleMeas.end());
+}
+
+QSize LocationPage::RoomFrameHint() const {
+    return room_fra->sizeHint();
+}
+
+QSize LocationPage::AudienceFrameHint() const {
+    return Audience_fra->sizeHint();
 }
 
 std::vector<QFrame*> LocationPage::Dividers() const {

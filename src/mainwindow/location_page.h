@@ -1,6 +1,8 @@
 #pragma once
 // Page 0, "Location": the room frame (room size, reference point, FOH), the audience areas
-// and the room drawing.
+// and the room drawing. The page owns its boxes, their handlers and the drawing offsets of its
+// room picture; it writes the venue into the room model through ProjectContext and tells the
+// window by its signals what the other pages must follow.
 
 #include <QWidget>
 #include <array>
@@ -17,10 +19,82 @@ class QLabel;
 
 namespace orpa {
 
+class ProjectContext;
+struct VenueRefusals;
+
 class LocationPage : public QWidget {  // the page and its background fraBackgr(0)
     Q_OBJECT
   public:
-    explicit LocationPage(QWidget* parent);
+    LocationPage(ProjectContext& project, QWidget* parent);
+
+    // ---- layout -------------------------------------------------------------------------------
+    // Sizes the frames to their contents (called when the font changes).
+    void DesignFrames();
+    // The room frame in the top strip, the audience areas in the column below the project
+    // fields.
+    void Design(const PageGrid& grid);
+    // The room drawing right of the areas and below the room frame, to the page's edges.
+    void Arrange(int tabW, int tabH, int margin);
+    QSize RoomFrameHint() const;
+    QSize AudienceFrameHint() const;
+    QWidget* Picture() const { return Room_pbx; }
+    // The first box of the page in tab order (after the project fields).
+    QWidget* FirstInput() const { return RoomWidth_txt; }
+
+    // The unit labels of this page in the window's order: areas (lblUnits 0 To 14), then the
+    // room frame (15 To 20).
+    std::vector<QLabel*> UnitLabels() const;
+    std::vector<QLabel*> AngleLabels() const;  // lblAngleMeas(0 To 2)
+    std::vector<QFrame*> Dividers() const;     // LineDivider(0 To 4)
+
+    // ---- the venue ------------------------------------------------------------------------------
+    // The whole venue from the boxes into the room model. A field the model refuses keeps its
+    // stored value, and its boxes show that value again.
+    void UpdateRoom();
+    // Every venue box rewritten as a number (the reference point as its absolute value).
+    void NormalizeRoomInputs();
+    // The boxes of the areas in use enabled, the others disabled.
+    void EnableAreaInputs();
+    // Derived boxes of one area: mode 1 (end point edited) gives length and angle, modes 0
+    // and 2 (start, angle or length edited) the end point.
+    void SyncAreaGeometry(int area, int mode);
+    // Every box from the room model (the venue part of a refresh).
+    void ShowVenue();
+    // The room on the picture, cleared first, without legend.
+    void DrawRoomOnLocation();
+    // Number of audience areas in use (the count list).
+    int AreasInUse() const;
+    // Drawing offsets of the reference point on the last room drawing of this page.
+    float RealRefX() const { return fRealRefX_; }
+    float RealRefY() const { return fRealRefY_; }
+
+    // Read by the Setup page's code (automatic aiming, area curves) until it reads the room
+    // model instead.
+    QComboBox* numAreas_cmb;
+    std::array<CommitLineEdit*, 3> txtXone, txtYone, txtXtwo, txtYtwo;
+
+  signals:
+    // The venue went into the room model after a user's edit: the map grid no longer fits
+    // and the current page is laid out and drawn again.
+    void roomChanged();
+    // The user changed the number of audience areas (inUse areas from now on).
+    void areaCountChanged(int inUse);
+
+  private:
+    void ConnectInputs();
+    std::array<CommitLineEdit*, 6> BoxesOf(int area) const;
+    void ApplyRoomChange();
+    void ShowRefusedVenueFields(const VenueRefusals& refused);
+    void AreaBox_KeyUp(int area, int mode);
+    void AreaBox_Validate(int area, int box);
+    void FOH_txt_Validate(int index);
+    void ref_txt_Validate(int index);
+    void RoomSide_txt_Validate(int index);
+    void numAreas_cmb_Click();
+
+    ProjectContext& project_;
+    float fRealRefX_ = 0;
+    float fRealRefY_ = 0;
 
     // Room frame.
     QFrame* room_fra;
@@ -45,28 +119,14 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
     // Audience areas.
     QFrame* Audience_fra;
     QLabel* Label1;  // "Audience Areas:"
-    QComboBox* numAreas_cmb;
     std::array<QGroupBox*, 3> fraArea;
-    std::array<CommitLineEdit*, 3> txtXone, txtYone, txtXtwo, txtYtwo, txtAngle, txtLength;
+    std::array<CommitLineEdit*, 3> txtAngle, txtLength;
     std::array<QLabel*, 3> lblX1, lblY1, lblX2, lblY2, lblAAng, lblLen;
     std::array<QLabel*, 3> lblAngleMeas;      // lblAngleMeas(0 To 2)
     std::array<QLabel*, 15> lblUnitsAreas;    // lblUnits(0 To 14)
     std::array<QFrame*, 3> LineDividerAreas;  // LineDivider(0 To 2)
 
     PictureBox* Room_pbx;
-
-    // Sizes the frames to their contents (called when the font changes).
-    void DesignFrames();
-    // The room frame in the top strip, the audience areas in the column below the project
-    // fields.
-    void Design(const PageGrid& grid);
-    // The room drawing right of the areas and below the room frame, to the page's edges.
-    void Arrange(int tabW, int tabH, int margin);
-
-    // The unit labels of this page in the window's order: areas (lblUnits 0 To 14), then the
-    // room frame (15 To 20).
-    std::vector<QLabel*> UnitLabels() const;
-    std::vector<QFrame*> Dividers() const;  // LineDivider(0 To 4)
 };
 
 }  // namespace orpa

@@ -12,6 +12,7 @@
 
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/location_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/sub_array_page.h"
@@ -64,7 +65,8 @@ void FrmMain::LoadMRUList() {
     document_.LoadMRUList();
 }
 
-// ---- Help menu -----------------------------------------------------------------------------------
+// ---- Help menu
+// -----------------------------------------------------------------------------------
 
 void FrmMain::mnuAbout_Click() {
     if (!app().settingsStore) return;
@@ -83,10 +85,11 @@ void FrmMain::mnuCallHelp_Click() {
     if (!dialogs().OpenDocument(this, path)) dialogs().Message(this, ViewerFailedText(path));
 }
 
-// ---- Options menu --------------------------------------------------------------------------------
+// ---- Options menu
+// --------------------------------------------------------------------------------
 
 void FrmMain::mnuGenOptions_Click() {
-    UpdateRoom();
+    location_->UpdateRoom();
     bool valid = true;
     for (bool invalid : baInvalid_) valid = valid && !invalid;
     if (valid) UpdateLineArray();
@@ -95,26 +98,15 @@ void FrmMain::mnuGenOptions_Click() {
     options.exec();
 
     SetUnitLabels();
-    // The stack positions in the new unit, two decimals (the other lengths follow in the
-    // refresh).
-    {
-        InCodeGuard inCode(bIsInCode_);
-        const double f = DisplayFactor(settings().bUnitsMeters);
-        const NumberFormat fmt = DisplayFormat();
-        for (int i = 0; i < kNumSubStacks; ++i) {
-            subArray_->SubArray_txt[static_cast<size_t>(i)]->setText(QString::fromStdString(
-                RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(i)]) * f, 2, fmt)));
-        }
-    }
-    // The virtual distances are read-outs in the display unit as well: worked out afresh
-    // from the rewritten boxes, so the page never shows metres under a feet label.
-    CalcSubArray();
+    // The stack positions in the new unit, two decimals, and their read-outs (the other
+    // lengths follow in the refresh).
+    subArray_->ShowPositionsInUnit();
     RefreshFromClass();
 }
 
 void FrmMain::mnuToolsChangeLanguage_Click() {
     {
-        InCodeGuard inCode(bIsInCode_);
+        ControlsChange change(*this);
         if (app().settingsStore) LanguageSelect::ShowDialog(*app().settingsStore, false, this);
 
         SplControlsPanel* spl = setup_->fraSPLControls;
@@ -131,7 +123,8 @@ void FrmMain::mnuToolsChangeLanguage_Click() {
     CheckArraySetup(-2);
 }
 
-// ---- Tools menu ----------------------------------------------------------------------------------
+// ---- Tools menu
+// ----------------------------------------------------------------------------------
 
 void FrmMain::mnuPythCalc_Click() {
     ShowCalculator(settings().bUnitsMeters);

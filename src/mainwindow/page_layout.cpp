@@ -1,18 +1,16 @@
 #include "mainwindow/page_layout.h"
 
+#include <QEvent>
 #include <QStackedWidget>
-#include <QTimer>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "mainwindow/controls.h"
-#include "mainwindow/frm_main.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/logos.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging_page.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
 
 namespace orpa {
@@ -26,39 +24,50 @@ constexpr int kMinColumnTwips = 3600;
 // Least height of the area graph: 2100 twips (or seven text lines).
 constexpr int kMinAreaGraphTwips = 2100;
 
+enum PageIndex { kLocation = 0, kSetup = 1, kRigging = 2, kSubArray = 3 };
+
 }  // namespace
 
-PageLayout::PageLayout(FrmMain& window) : w_(window) {}
+PageLayout::PageLayout(ProjectContext& project, PageLayoutParts parts)
+    : project_(project), parts_(std::move(parts)) {
+    parts_.area->installEventFilter(this);
+}
+
+bool PageLayout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parts_.area && event->type() == QEvent::Resize) LayoutPages();
+    return QObject::eventFilter(watched, event);
+}
+
+int PageLayout::CurrentPage() const {
+    return parts_.tab->currentIndex();
+}
 
 void PageLayout::DesignLayout() {
-    const int M = w_.LayoutMargin();
+    const int M = project_.LayoutMargin();
+    QWidget* area = parts_.area;
     // New captions or a new font: a frame's layout keeps the size of its contents from
     // before until it next runs, so every frame passes its new size on before it is measured.
-    for (QWidget* w : w_.findChildren<QWidget*>()) {
+    for (QWidget* w : area->findChildren<QWidget*>()) {
         if (w->layout()) w->updateGeometry();
     }
-    LocationPage* location = w_.location();
-    SetupPage* setup = w_.setup();
-    ProjectInfoFrame* project = w_.projectInfo();
-    LogoWidget* maker = w_.makerLogo();
-    SpeakerPanel* spk = setup->fraSpk;
-    spk->DesignControls();
-    setup->fraSPLControls->DesignButtons(M);
+    LocationPage* location = parts_.location;
+    ProjectInfoFrame* project = parts_.project;
+    LogoWidget* maker = parts_.makerLogo;
+    const SetupLayoutSteps& setup = parts_.setup;
+    setup.designControls(M);
     location->DesignFrames();
 
     const QSize projectHint = project->sizeHint();
-    const QSize roomHint = location->room_fra->sizeHint();
-    const QSize bassHint = setup->BassBox_fra->sizeHint();
-    const QSize splHint = setup->fraSPLControls->sizeHint();
-    const QSize audienceHint = location->Audience_fra->sizeHint();
+    const QSize roomHint = location->RoomFrameHint();
+    const QSize audienceHint = location->AudienceFrameHint();
 
     // The project fields take the column's width (their boxes stretch to it).
     grid_.margin = M;
     grid_.columnWidth =
-        std::max({spk->DesignWidth(), audienceHint.width(), project->minimumSizeHint().width(),
-                  TwipsToPixels(kMinColumnTwips, &w_)});
-    grid_.stripHeight = std::max({projectHint.height(), roomHint.height(), bassHint.height(),
-                                  splHint.height(), maker->sizeHint().height()});
+        std::max({setup.columnWidth(), audienceHint.width(), project->minimumSizeHint().width(),
+                  TwipsToPixels(kMinColumnTwips, area)});
+    grid_.stripHeight = std::max(
+        {projectHint.height(), roomHint.height(), setup.stripHeight(), maker->sizeHint().height()});
     grid_.left = M;
     grid_.top = M;
     grid_.below = grid_.top + grid_.stripHeight + M;
@@ -70,106 +79,91 @@ void PageLayout::DesignLayout() {
 
     location->Design(grid_);
     areaGraphHeight_ =
-        std::max(TwipsToPixels(kMinAreaGraphTwips, &w_), 7 * w_.fontMetrics().height());
-    setup->Design(grid_, areaGraphHeight_);
-    w_.rigging()->Design(grid_);
-    w_.subArray()->Design(grid_);
-
-    w_.PlaceBassCountControls(w_.ArrayType());
+        std::max(TwipsToPixels(kMinAreaGraphTwips, area), 7 * area->fontMetrics().height());
+    setup.design(grid_, areaGraphHeight_);
+    parts_.rigging->Design(grid_);
+    parts_.subArray->Design(grid_);
 }
 
 void PageLayout::LayoutPages() {
     if (stopped_) return;
-    if (w_.IsInCode()) {
+    if (parts_.controlsChanging && parts_.controlsChanging()) {
         // Code is changing controls: lay the pages out as soon as it has finished.
-        if (!layoutPending_) {
-            layoutPending_ = true;
-            ScheduleLayout();
-        }
+        layoutPending_ = true;
         return;
     }
     layoutPending_ = false;
-    const int M = w_.LayoutMargin();
-    const int tabH = w_.PageArea()->height();
-    const int tabW = w_.PageArea()->width();
-    SpeakerPanel* spk = w_.setup()->fraSpk;
-    spk->resize(spk->width(), std::max(0, tabH - (M + spk->y())));
-    w_.ArrangeSpkPanel();
-    w_.ShowPinAngleControls();
-    w_.ArrangeTab();
-    if (w_.CurrentPage() == static_cast<int>(Page::kSetup)) w_.ShowSetupWarning();
-    if (w_.CurrentPage() == static_cast<int>(Page::kSubArray)) w_.CalcSubArray();
-    LogoWidget* maker = w_.makerLogo();
+    ++layoutRuns_;
+    const int M = project_.LayoutMargin();
+    const int tabH = parts_.area->height();
+    const int tabW = parts_.area->width();
+    parts_.setup.layoutPanel(tabH, M);
+    ArrangeTab();
+    if (CurrentPage() == kSetup) parts_.setup.afterLayout();
+    if (CurrentPage() == kSubArray) parts_.subArray->CalcSubArray();
+    LogoWidget* maker = parts_.makerLogo;
     maker->move(tabW - maker->width() - M, maker->y());
 }
 
-void PageLayout::ScheduleLayout() {
-    QTimer::singleShot(w_.IsInCode() ? 50 : 0, &w_, [this] {
-        if (!layoutPending_) return;
-        if (w_.IsInCode()) {
-            ScheduleLayout();
-        } else {
-            LayoutPages();
-        }
-    });
+void PageLayout::ControlsChangeEnded() {
+    if (layoutPending_) LayoutPages();
 }
 
 void PageLayout::ArrangeTab() {
-    const int s = w_.ArrayType();
-    w_.familyLogo(0)->hide();
-    w_.familyLogo(1)->hide();
-    const int page = w_.CurrentPage();
+    const int s = project_.ArrayType() == 1 ? 1 : 0;
+    parts_.familyLogos[0]->hide();
+    parts_.familyLogos[1]->hide();
+    const int page = CurrentPage();
     if (page < 0 || page > 3) return;
-    const int M = w_.LayoutMargin();
-    const int tabW = w_.PageArea()->width();
-    const int tabH = w_.PageArea()->height();
-    LogoWidget* maker = w_.makerLogo();
+    const int M = project_.LayoutMargin();
+    const int tabW = parts_.area->width();
+    const int tabH = parts_.area->height();
+    LogoWidget* maker = parts_.makerLogo;
     HideOtherPictures(page);
-    switch (static_cast<Page>(page)) {
-        case Page::kLocation:
-            w_.location()->Arrange(tabW, tabH, M);
-            ArrangeLogos(tabW, w_.location()->Room_pbx->y());
-            w_.DrawRoomOnLocation();
+    switch (page) {
+        case kLocation:
+            parts_.location->Arrange(tabW, tabH, M);
+            ArrangeLogos(tabW, parts_.location->Picture()->y());
+            parts_.location->DrawRoomOnLocation();
             maker->show();
             break;
-        case Page::kSetup: {
-            const QRect project = w_.projectInfo()->geometry();
-            const int top = w_.setup()->Arrange(tabW, tabH, M, project.y() + project.height());
-            w_.UpdateOptimizeButton();
+        case kSetup: {
+            const QRect project = parts_.project->geometry();
+            const int top = parts_.setup.arrange(tabW, tabH, M, project.y() + project.height());
             ArrangeLogos(tabW, top);
             maker->show();
             break;
         }
-        case Page::kRigging:
-            w_.rigging()->Arrange(tabW, tabH, M, TwipsToPixels(kRigTextGapTwips, &w_));
-            w_.ShowRigPrintout();
-            w_.DrawRigging();
+        case kRigging:
+            parts_.rigging->Arrange(tabW, tabH, M, TwipsToPixels(kRigTextGapTwips, parts_.area));
+            parts_.rigging->ShowRigPrintout();
+            parts_.rigging->DrawRigging();
             maker->hide();
             break;
-        case Page::kSubArray:
-            w_.subArray()->Arrange(tabW, tabH, M);
+        case kSubArray:
+            parts_.subArray->Arrange(tabW, tabH, M);
             maker->show();
             break;
     }
-    if (page == 0 || page == 1) w_.familyLogo(s)->raise();
-    w_.projectInfo()->raise();
+    if (page == kLocation || page == kSetup) parts_.familyLogos[s]->raise();
+    parts_.project->raise();
     maker->raise();
 }
 
 // The family logo of the current system in the top right corner of the page's drawing.
 void PageLayout::ArrangeLogos(int tabW, int pictureTop) {
-    const int M = w_.LayoutMargin();
-    w_.familyLogo(w_.ArrayType())->show();
-    const int x = tabW - 2 * M - w_.familyLogo(0)->width();
-    for (int s : {0, 1}) w_.familyLogo(s)->move(x, pictureTop);
+    const int M = project_.LayoutMargin();
+    parts_.familyLogos[project_.ArrayType() == 1 ? 1 : 0]->show();
+    const int x = tabW - 2 * M - parts_.familyLogos[0]->width();
+    for (LogoWidget* logo : parts_.familyLogos) logo->move(x, pictureTop);
 }
 
 // Only the current page's drawings are shown.
 void PageLayout::HideOtherPictures(int page) {
     const std::array<std::vector<QWidget*>, 4> pictures = {{
-        {w_.location()->Room_pbx},
-        {w_.setup()->Main_pbx, w_.setup()->AreaSpl_pbx},
-        {w_.rigging()->Rigging_pbx},
+        {parts_.location->Picture()},
+        parts_.setup.pictures(),
+        {parts_.rigging->Picture()},
         {},
     }};
     for (int p = 0; p < 4; ++p) {

@@ -4,16 +4,68 @@
 // a new size (LayoutPages) and the layout of the current page (ArrangeTab). Each page places
 // its own controls (its Design and Arrange); this class computes the shared grid, places what
 // lies over every page (project fields, logos) and hides the drawings of the other pages.
+//
+// It watches the page area's size itself: every resize of the area is laid out once. While
+// code changes controls (ControlsChange) a layout waits; the window calls ControlsChangeEnded
+// when the last such change has ended, and a layout owed by then runs at once.
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <vector>
 
 #include "mainwindow/page_grid.h"
 
+class QStackedWidget;
+class QTabWidget;
+class QWidget;
+
 namespace orpa {
 
-class FrmMain;
+class LocationPage;
+class LogoWidget;
+class ProjectContext;
+class ProjectInfoFrame;
+class RiggingPage;
+class SubArrayPage;
 
-class PageLayout {
+// The Setup page's part of a layout, as the code serving that page offers it.
+struct SetupLayoutSteps {
+    // Design sizes of its panels' controls (before they are measured).
+    std::function<void(int margin)> designControls;
+    // Width its array panel needs in the page column, height its top-strip panels need.
+    std::function<int()> columnWidth;
+    std::function<int()> stripHeight;
+    // Its frames placed on the grid; the area graph's height.
+    std::function<void(const PageGrid& grid, int areaGraphHeight)> design;
+    // The array panel made as high as the page allows and arranged in it.
+    std::function<void(int tabH, int margin)> layoutPanel;
+    // The page's drawings placed; returns the array view's top.
+    std::function<int(int tabW, int tabH, int margin, int projectBottom)> arrange;
+    // After a layout of the page area while the page is shown (the warning and the view).
+    std::function<void()> afterLayout;
+    // Its drawings, hidden while another page is shown.
+    std::function<std::vector<QWidget*>()> pictures;
+};
+
+// What the layout works on.
+struct PageLayoutParts {
+    QTabWidget* tab = nullptr;  // the current page
+    QStackedWidget* area = nullptr;
+    LocationPage* location = nullptr;
+    RiggingPage* rigging = nullptr;
+    SubArrayPage* subArray = nullptr;
+    ProjectInfoFrame* project = nullptr;
+    LogoWidget* makerLogo = nullptr;
+    std::array<LogoWidget*, 2> familyLogos{};
+    SetupLayoutSteps setup;
+    // True while code changes controls (a layout then waits).
+    std::function<bool()> controlsChanging;
+};
+
+class PageLayout : public QObject {
   public:
-    explicit PageLayout(FrmMain& window);
+    PageLayout(ProjectContext& project, PageLayoutParts parts);
 
     // Design sizes and positions of the frames that no layout step moves.
     void DesignLayout();
@@ -24,22 +76,32 @@ class PageLayout {
     void ArrangeTab();
     // A layout is owed (a resize came while code changed controls).
     void MarkPending() { layoutPending_ = true; }
-    // No layout runs any more (the window unloads): a pending retry does nothing.
+    bool Pending() const { return layoutPending_; }
+    // The last change of controls by code has ended: an owed layout runs now.
+    void ControlsChangeEnded();
+    // No layout runs any more (the window unloads).
     void Stop() {
         stopped_ = true;
         layoutPending_ = false;
     }
+    // Layouts of the page area run so far.
+    int LayoutRuns() const { return layoutRuns_; }
 
     const PageGrid& Grid() const { return grid_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    void ScheduleLayout();
+    int CurrentPage() const;
     void ArrangeLogos(int tabW, int pictureTop);
     void HideOtherPictures(int page);
 
-    FrmMain& w_;
+    ProjectContext& project_;
+    PageLayoutParts parts_;
     PageGrid grid_;
     int areaGraphHeight_ = 140;
+    int layoutRuns_ = 0;
     bool layoutPending_ = false;
     bool stopped_ = false;
 };

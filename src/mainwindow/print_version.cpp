@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 
 #include "mainwindow/core/project_commands.h"
 #include "mainwindow/frm_main.h"
@@ -23,12 +22,12 @@ namespace {
 // The report's heading: program and version, then the creation date and time in a fixed
 // form (mm-dd-yyyy hh:mm:ss) whatever the user's locale and language.
 std::string ReportHeading(const QDateTime& now) {
-    const QString text =
-        QStringLiteral("ORPA %1.%2.%3.\rRTF Document, created %4 %5\r\r")
-            .arg(ORPA_VERSION_MAJOR)
-            .arg(ORPA_VERSION_MINOR)
-            .arg(ORPA_VERSION_PATCH)
-            .arg(now.toString(QStringLiteral("MM-dd-yyyy")), now.toString(QStringLiteral("HH:mm:ss")));
+    const QString text = QStringLiteral("ORPA %1.%2.%3.\rRTF Document, created %4 %5\r\r")
+                             .arg(ORPA_VERSION_MAJOR)
+                             .arg(ORPA_VERSION_MINOR)
+                             .arg(ORPA_VERSION_PATCH)
+                             .arg(now.toString(QStringLiteral("MM-dd-yyyy")),
+                                  now.toString(QStringLiteral("HH:mm:ss")));
     return text.toStdString();
 }
 
@@ -62,15 +61,17 @@ void FrmMain::SaveRTFFile(const QString& sPict) {
     request.title = Tr(204);
     request.filter = QString::fromLatin1(kReportFilter);
     request.defaultSuffix = QStringLiteral("rtf");
+    // An unnamed project proposes no name (".rtf" alone would be a hidden file), as Save As.
     const QString name = QString::fromStdString(
-        ProposedFileName(Project_fra_->ProjectName_txt->text().toStdString(), "rtf", ".rtf"));
+        ProposedFileName(Project_fra_->ProjectName().toStdString(), "rtf", ""));
     const QString dialogPath = document_.DialogPath();
     request.directory = dialogPath.isEmpty()
                             ? name
                             : QFileInfo(dialogPath).absolutePath() + QLatin1Char('/') + name;
     const std::optional<QString> chosen = dialogs().SaveFile(this, request);
     if (!chosen) return;  // cancelled: nothing written, no message
-    CreatePrintVersion(sPict, QString::fromStdString(WithDefaultSuffix(chosen->toStdString(), "rtf")));
+    CreatePrintVersion(sPict,
+                       QString::fromStdString(WithDefaultSuffix(chosen->toStdString(), "rtf")));
 }
 
 bool FrmMain::CreatePrintVersion(const QString&, const QString& sFile) {
@@ -78,10 +79,10 @@ bool FrmMain::CreatePrintVersion(const QString&, const QString& sFile) {
     items.push_back(TextItem(ReportHeading(QDateTime::currentDateTime()), 10, kRtfTextOnly));
     // The picture goes into the document from memory: no temporary file is left anywhere.
     RtfItem picture = TextItem("Rigging Display", 10, kRtfTextPictures);
-    DrawRigging();
-    picture.atPict.push_back(PictureFromImage(rigging_->Rigging_pbx->image()));
+    rigging_->DrawRigging();
+    picture.atPict.push_back(PictureFromImage(rigging_->RiggingImage()));
     items.push_back(std::move(picture));
-    items.push_back(TextItem(rigging_->rigText_txt->toPlainText().toStdString(), 14, kRtfTextOnly));
+    items.push_back(TextItem(rigging_->PrintoutText().toStdString(), 14, kRtfTextOnly));
 
     if (!CreateRTF(sFile, items)) {
         dialogs().Message(this, Tr(221));

@@ -8,11 +8,10 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "mainwindow/frm_main.h"
-#include "mainwindow/project_info_frame.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/speaker_panel.h"
 #include "mainwindow/core/array_inputs.h"
+#include "mainwindow/project_context.h"
+#include "model/line_array.h"
+#include "model/room.h"
 #include "settings/settings.h"
 #include "shell/app_state.h"
 #include "shell/settings_store.h"
@@ -21,8 +20,7 @@
 
 namespace orpa {
 
-
-ProjectDocument::ProjectDocument(FrmMain& window) : window_(window) {}
+ProjectDocument::ProjectDocument(DocumentWindow& window) : window_(window) {}
 
 // ---- recent files ----------------------------------------------------------------------------
 
@@ -45,37 +43,27 @@ void ProjectDocument::AddMRU(const QString& sFile) {
 }
 
 void ProjectDocument::LoadMRUList() {
-    const SettingsStore* store = window_.app().settingsStore;
+    const SettingsStore* store = window_.Project().app().settingsStore;
     if (!store) return;
     recent_ = RecentFileList::FromStored(store->readSection(QString::fromLatin1(kSectionMRUFiles)));
     ShowRecentFiles();
 }
 
 bool ProjectDocument::SaveMRUList() {
-    SettingsStore* store = window_.app().settingsStore;
+    SettingsStore* store = window_.Project().app().settingsStore;
     if (!store) return true;
     return WriteRecentFiles(*store, RecentFiles());
 }
 
 void ProjectDocument::ShowRecentFiles() {
-    MainMenu& menu = window_.menu();
     const QStringList files = RecentFiles();
     for (int i = 0; i < kMaxRecentFiles; ++i) {
-        QAction*& entry = menu.mnuMRU[static_cast<size_t>(i)];
         if (i >= files.size()) {
-            if (entry) entry->setVisible(false);
+            // Entries not made yet need no hiding.
+            if (QAction* entry = window_.RecentFileEntry(i, false)) entry->setVisible(false);
             continue;
         }
-        if (!entry) {
-            // Entries after the first are made when the list first needs them.
-            entry = new QAction(menu.mnuFile);
-            entry->setObjectName(QStringLiteral("mnuMRU(%1)").arg(i));
-            menu.mnuFile->insertAction(menu.mnuSep2, entry);
-            QAction* action = entry;
-            QObject::connect(action, &QAction::triggered, &window_,
-                             [w = &window_, action] { w->RunMenuCommand(action); });
-            window_.SetMenuCommand(action, [w = &window_, i] { w->mnuMRU_Click(i); });
-        }
+        QAction* entry = window_.RecentFileEntry(i, true);
         QString caption = files[i];
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic from a path
         entry->setText(caption);
@@ -88,8 +76,8 @@ void ProjectDocument::ShowRecentFiles() {
 
 bool ProjectDocument::AskToGoOn(DropCommand command) {
     if (!AsksSaveQuestion(command, bChanged, bExitAsked)) return true;
-    const MsgAnswer answer =
-        window_.dialogs().Message(&window_, Tr(198), MsgButtons::kYesNoCancel);
+    const MsgAnswer answer = window_.Project().dialogs().Message(window_.Project().DialogOwner(),
+                                                                 Tr(198), MsgButtons::kYesNoCancel);
     const SaveAnswer a = answer == MsgAnswer::kYes  ? SaveAnswer::kYes
                          : answer == MsgAnswer::kNo ? SaveAnswer::kNo
                                                     : SaveAnswer::kCancel;
@@ -101,22 +89,22 @@ bool ProjectDocument::AskToGoOn(DropCommand command) {
 // ---- New, Open, a recent file --------------------------------------------------------------
 
 void ProjectDocument::NewStandard() {
-    window_.settings().bNewCompact = false;
+    window_.Project().app().settings.bNewCompact = false;
     NewProject();
 }
 
 void ProjectDocument::NewCompact() {
-    window_.settings().bNewCompact = true;
+    window_.Project().app().settings.bNewCompact = true;
     NewProject();
 }
 
 void ProjectDocument::NewProject() {
-    InCodeGuard inCode = window_.EnterCode();
+    ControlsChange change(window_.Project());
     try {
         if (!AskToGoOn(DropCommand::kReplace)) return;
-        window_.SetDefaultProject();
+        window_.ShowDefaultProject();
     } catch (const std::exception&) {
-        window_.dialogs().Message(&window_, Tr(203));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(203));
     }
 }
 
@@ -133,15 +121,14 @@ void ProjectDocument::OpenRecent(int index) {
 void ProjectDocument::OpenWith(bool bDialog, const QString& sFileLocation) {
     bool loaded = false;
     {
-        InCodeGuard inCode = window_.EnterCode();
+        ControlsChange change(window_.Project());
         if (!AskToGoOn(DropCommand::kReplace)) return;
         loaded = LoadFile(bDialog, sFileLocation);
     }
     // Only a project that was replaced is shown anew: after a refused or cancelled open the
     // controls keep what the user sees (and may have typed), a locked array stays locked.
     if (!loaded) return;
-    window_.SetupArrayControls();
-    window_.RefreshFromClass();
+    window_.RefreshAfterOpen();
 }
 
 // ---- Save, Save As ---------------------------------------------------------------------------
@@ -159,15 +146,11 @@ void ProjectDocument::SaveAs() {
 
 bool ProjectDocument::SaveFile(bool bPrompt) {
     if (!bChanged) return false;
-    for (bool invalid : window_.Invalid()) {
-        if (invalid) {
-            window_.dialogs().Message(&window_, Tr(206));
-            return false;
-        }
+    if (!window_.ArraySetupValid()) {
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(206));
+        return false;
     }
-    window_.UpdateLineArray();
-    window_.UpdateRoom();
-    window_.UpdateProjectInfo();
+    window_.CommitPagesToModels();
 
     QString path = sProjectFile;
     if (bPrompt || path.isEmpty()) {
@@ -175,27 +158,28 @@ bool ProjectDocument::SaveFile(bool bPrompt) {
         request.title = Tr(205);
         request.filter = QString::fromLatin1(kProjectFilter);
         request.defaultSuffix = QStringLiteral("lad");
-        const QString name = QString::fromStdString(ProposedFileName(
-            window_.projectInfo()->ProjectName_txt->text().toStdString(), "lad", ""));
+        const QString name = QString::fromStdString(
+            ProposedFileName(window_.ProjectNameText().toStdString(), "lad", ""));
         const QString folder =
             sDialogPath.isEmpty() ? QString() : QFileInfo(sDialogPath).absolutePath();
         request.directory = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
-        const std::optional<QString> chosen = window_.dialogs().SaveFile(&window_, request);
+        const std::optional<QString> chosen =
+            window_.Project().dialogs().SaveFile(window_.Project().DialogOwner(), request);
         if (!chosen) return false;  // cancelled: nothing else happens
         path = QString::fromStdString(WithDefaultSuffix(chosen->toStdString(), "lad"));
         sProjectFile = path;
         sDialogPath = path;
     }
 
-    AppState& app = window_.app();
+    AppState& app = window_.Project().app();
     Project project;
-    project.room = window_.RoomModel();
-    project.lineArray = window_.Array();
-    project.subArray = window_.SubArrayFromPage();
+    project.room = window_.Project().RoomModel();
+    project.lineArray = window_.Project().Array();
+    project.subArray = window_.SubArrayForSave();
     const SaveResult r = SaveProjectFile(path.toStdString(), project, app.store);
     if (!r.Ok()) {
         sProjectFile.clear();  // the next Save asks for a name
-        window_.dialogs().Message(&window_, Tr(207));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(207));
         return false;
     }
     bChanged = false;
@@ -213,36 +197,36 @@ bool ProjectDocument::LoadFile(bool bDialog, const QString& sFileLocation) {
         request.title = Tr(208);
         request.filter = QString::fromLatin1(kProjectFilter);
         request.directory = sDialogPath;
-        const std::optional<QString> chosen = window_.dialogs().OpenFile(&window_, request);
+        const std::optional<QString> chosen =
+            window_.Project().dialogs().OpenFile(window_.Project().DialogOwner(), request);
         if (!chosen) return false;
         path = *chosen;
     }
     sDialogPath = path;
 
-    AppState& app = window_.app();
+    AppState& app = window_.Project().app();
     LoadResult r = LoadProjectFile(path.toStdString(), app.store);
     if (r.status == LoadStatus::kFileMissing) {
         sDialogPath = kept;
-        window_.dialogs().Message(&window_, Tr(209) + path + Tr(210), MsgButtons::kOk, Tr(211));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(),
+                                            Tr(209) + path + Tr(210), MsgButtons::kOk, Tr(211));
         return false;
     }
     // A file whose array the page's lists cannot show (a count, code or angle beyond its
     // system's lists) is as damaged as one that does not read.
     if (!r.Ok() || !ArrayFitsSystemLists(r.loaded->project.lineArray, app.store)) {
         sDialogPath = kept;
-        window_.dialogs().Message(&window_, Tr(202), MsgButtons::kOk, Tr(211));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(202),
+                                            MsgButtons::kOk, Tr(211));
         return false;
     }
 
     // Accepted as a whole: only now does anything of the project change.
     Project& p = r.loaded->project;
-    window_.RoomModel() = p.room;
-    window_.Array() = p.lineArray;
+    window_.Project().RoomModel() = p.room;
+    window_.Project().Array() = p.lineArray;
     sProjectFile = sDialogPath;
-    window_.ShowSubArray(p.subArray);  // the boxes, then the delays (CalcSubArray)
-    window_.setup()->fraSpk->Lock_chk->setChecked(false);
-    window_.SelectArrayType(window_.Array().GIGetArrayType());
-    window_.InvalidateMapGrid();
+    window_.AcceptLoadedProject(p.subArray);
     bChanged = false;
     AddMRU(sDialogPath);
     return true;
@@ -257,7 +241,7 @@ void ProjectDocument::Exit() {
         return;
     }
     // A close deferred until a running map job has ended still needs no second question.
-    window_.close();
+    window_.CloseWindow();
 }
 
 bool ProjectDocument::MayClose() {

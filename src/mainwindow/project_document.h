@@ -4,7 +4,8 @@
 // and the file commands (new, open, save, save as, a recent file, exit, the closing question).
 //
 // The window owns one (FrmMain::Document()); its menu handlers forward here. The commands
-// reach the models, the dialogs and the controls through the window they belong to.
+// reach the models and the dialogs through ProjectContext and the few steps on the window's
+// controls they need through DocumentWindow.
 //
 // No command loses a change without the user saying so: New, Open, a recent file, Exit and
 // closing the window ask first; a refused, cancelled or failed open leaves project, controls,
@@ -17,10 +18,41 @@
 
 #include "mainwindow/core/project_commands.h"
 #include "mainwindow/core/recent_files.h"
+#include "model/project_file.h"  // SubArrayInputs
+
+class QAction;
 
 namespace orpa {
 
-class FrmMain;
+class ProjectContext;
+
+// What the file commands need of the window they belong to, beyond the project itself.
+class DocumentWindow {
+  public:
+    virtual ~DocumentWindow() = default;
+    // The project and the program's services.
+    virtual ProjectContext& Project() = 0;
+    // True when no entry of the array page is invalid (an invalid set-up is not saved).
+    virtual bool ArraySetupValid() const = 0;
+    // Every page's inputs into the models (before a save).
+    virtual void CommitPagesToModels() = 0;
+    // The project name as typed (the save dialog proposes it).
+    virtual QString ProjectNameText() const = 0;
+    // The sub array as the project stores it.
+    virtual SubArrayInputs SubArrayForSave() const = 0;
+    // The default project of the chosen system into the models and every control.
+    virtual void ShowDefaultProject() = 0;
+    // A project that was just loaded into the models: its sub array shown, the lock off, its
+    // system selected, the map grid invalid (the other controls follow in RefreshAfterOpen).
+    virtual void AcceptLoadedProject(const SubArrayInputs& subArray) = 0;
+    // Every control from the models after an open.
+    virtual void RefreshAfterOpen() = 0;
+    // Entry i of the recent-files menu; with make, made (and wired to open entry i) when it
+    // does not exist yet, else nullptr for an entry not made.
+    virtual QAction* RecentFileEntry(int index, bool make) = 0;
+    // Closes the window (its close handling asks the closing question).
+    virtual void CloseWindow() = 0;
+};
 
 // Filters of the file dialogs.
 inline constexpr const char* kProjectFilter = "ORPA Project Data Files (*.lad);;All Files (*)";
@@ -28,7 +60,7 @@ inline constexpr const char* kReportFilter = "RTF Files (*.rtf);;All Files (*)";
 
 class ProjectDocument {
   public:
-    explicit ProjectDocument(FrmMain& window);
+    explicit ProjectDocument(DocumentWindow& window);
 
     // ---- document state ------------------------------------------------------------------
     // Current project file; "" for a new project and after a failed save.
@@ -89,7 +121,7 @@ class ProjectDocument {
     void OpenWith(bool bDialog, const QString& sFileLocation);
     void ShowRecentFiles();
 
-    FrmMain& window_;
+    DocumentWindow& window_;
     QString sProjectFile;
     bool bChanged = false;
     bool bExitAsked = false;

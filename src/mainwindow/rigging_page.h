@@ -1,6 +1,9 @@
 #pragma once
-// Page 2, "Rigging": the rigging printout beside the rigging drawing.
+// Page 2, "Rigging": the rigging printout beside the rigging drawing, both made from the
+// project's line array whenever the page is laid out.
 
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include "drawing/qt/picture_box.h"
@@ -12,23 +15,43 @@ class QScrollBar;
 
 namespace orpa {
 
+class ProjectContext;
+
 class RiggingPage : public QWidget {  // the page and its background fraBackgr(2)
     Q_OBJECT
   public:
-    explicit RiggingPage(QWidget* parent);
-
-    QFrame* Rigging_fra;
-    QPlainTextEdit* rigText_txt;
-    QFrame* RigPbx_fra;
-    PictureBox* Rigging_pbx;
-    QScrollBar* RigHScroll;
-    QScrollBar* RigVScroll;
+    RiggingPage(ProjectContext& project, QWidget* parent);
 
     // The printout below the project fields, the drawing's frame to its right from the top.
     void Design(const PageGrid& grid);
     // Frames to the page's right and bottom edges, the printout box textGap above its frame's
     // bottom; the drawing shown.
     void Arrange(int tabW, int tabH, int margin, int textGap);
+    QWidget* Picture() const { return Rigging_pbx; }
+
+    // The printout of the line array into rigText_txt.
+    void ShowRigPrintout();
+    // The rigging frame and the cabinets, true to scale, with grid and scale note.
+    void DrawRigging();
+    // What the print version takes: the drawing's image and the printout's text.
+    const QImage& RiggingImage() const { return Rigging_pbx->image(); }
+    QString PrintoutText() const;
+
+    // The scroll bars pan the picture inside its frame (nothing shows them).
+    void RigHScroll_Change(int value);
+    void RigVScroll_Change(int value);
+
+    // The page connects them itself; the window's older code connects them a second time
+    // (the same move twice) until it no longer does.
+    QScrollBar* RigHScroll;
+    QScrollBar* RigVScroll;
+
+  private:
+    ProjectContext& project_;
+    QFrame* Rigging_fra;
+    QPlainTextEdit* rigText_txt;
+    QFrame* RigPbx_fra;
+    PictureBox* Rigging_pbx;
 };
 
 }  // namespace orpa

@@ -10,40 +10,44 @@
 #include "drawing/draw_env.h"
 #include "drawing/scale.h"
 #include "mainwindow/core/rigging_layout.h"
-#include "mainwindow/frm_main.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/rigging_page.h"
 #include "model/line_array.h"
+#include "model/system_data.h"
 #include "settings/settings.h"
-#include "shell/app_state.h"
 #include "shell/user_dialogs.h"
 
 namespace orpa {
 
-void FrmMain::ShowRigPrintout() {
-    LineArray& array = Array();
+void RiggingPage::ShowRigPrintout() {
+    LineArray& array = project_.Array();
     // The printout reads the centre of mass; it must be that of the array as it stands.
-    array.GFACalcCOM(System());
-    const DrawEnv env = MakeDrawEnv();
+    array.GFACalcCOM(project_.System());
+    const DrawEnv env = project_.MakeDrawEnv();
     std::string text = array.GSGetPrintout(
-        System(), [&env](int id) { return env.Text(id); }, settings().bUnitsMeters, env.fmt);
+        project_.System(), [&env](int id) { return env.Text(id); },
+        project_.settings().bUnitsMeters, env.fmt);
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    rigging_->rigText_txt->setPlainText(shown);
+    rigText_txt->setPlainText(shown);
 }
 
-void FrmMain::DrawRigging() {
-    LineArray& array = Array();
-    const SystemData& sys = System();
+void RiggingPage::DrawRigging() {
+    LineArray& array = project_.Array();
+    const SystemData& sys = project_.System();
+    const Settings& settings = project_.settings();
     array.GFACalcCOM(sys);
     const RiggingBounds b = array.GFAGetBounds(sys);
-    DrawEnv env = MakeDrawEnv();
+    DrawEnv env = project_.MakeDrawEnv();
     if (!env.onError) {
-        env.onError = [this](const std::string& m) { dialogs().Message(this, QString::fromStdString(m)); };
+        env.onError = [this](const std::string& m) {
+            project_.dialogs().Message(project_.DialogOwner(), QString::fromStdString(m));
+        };
     }
 
     // The picture fills its frame (which also undoes any panning) before it is drawn.
-    PictureBox* pbx = rigging_->Rigging_pbx;
-    pbx->setGeometry(0, 0, rigging_->RigPbx_fra->width(), rigging_->RigPbx_fra->height());
+    PictureBox* pbx = Rigging_pbx;
+    pbx->setGeometry(0, 0, RigPbx_fra->width(), RigPbx_fra->height());
     // A page not laid out yet has nothing to draw on; it is drawn when it gets its size.
     if (pbx->width() < 1 || pbx->height() < 1) return;
     QImageCanvas& c = pbx->canvas();
@@ -55,8 +59,8 @@ void FrmMain::DrawRigging() {
     c.Clear();
     c.SetScaleMode(ScaleMode::Pixels);
     c.SetCurrent(4, 3);
-    c.Print(RiggingScaleNote(env.Text(194), settings().fGridUnitRigging, settings().bUnitsMeters,
-                             env.fmt));
+    c.Print(
+        RiggingScaleNote(env.Text(194), settings.fGridUnitRigging, settings.bUnitsMeters, env.fmt));
 
     // An array without any cabinet (nothing written into the model yet) has no extent to fit.
     const PointXY extent = RiggingExtent(b);
@@ -71,25 +75,19 @@ void FrmMain::DrawRigging() {
     };
     const std::array<float, 2> origin =
         FitDetailedLineArray(c, array, sys, extent, originFor, env).origin;
-    rigging_->RigHScroll->hide();
-    rigging_->RigVScroll->hide();
-    DrawGrid(c, {origin[0], -origin[1]}, settings().fGridUnitRigging, settings().bUnitsMeters);
+    RigHScroll->hide();
+    RigVScroll->hide();
+    DrawGrid(c, {origin[0], -origin[1]}, settings.fGridUnitRigging, settings.bUnitsMeters);
     DrawLineArray(c, array, sys, origin, env, true);
     pbx->update();
 }
 
-void FrmMain::RigHScroll_Change(int value) {
-    rigging_->Rigging_pbx->move(-value, rigging_->Rigging_pbx->y());
+void RiggingPage::RigHScroll_Change(int value) {
+    Rigging_pbx->move(-value, Rigging_pbx->y());
 }
 
-void FrmMain::RigVScroll_Change(int value) {
-    rigging_->Rigging_pbx->move(rigging_->Rigging_pbx->x(), -value);
-}
-
-void FrmMain::RefreshRiggingIfShown() {
-    if (CurrentPage() != static_cast<int>(Page::kRigging)) return;
-    ShowRigPrintout();
-    DrawRigging();
+void RiggingPage::RigVScroll_Change(int value) {
+    Rigging_pbx->move(Rigging_pbx->x(), -value);
 }
 
 }  // namespace orpa

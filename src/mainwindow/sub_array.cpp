@@ -1,14 +1,19 @@
 // The Sub Array page: ten stack positions and one opening angle in, the virtual distance and
 // the delay of every stack out, and the picture of the real and the virtual stacks.
 
+#include <QSignalBlocker>
+
+#include "acoustics/band_tables.h"
+#include "drawing/draw_env.h"
+#include "drawing/scale.h"
+#include "mainwindow/core/default_project.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/core/sub_array_calc.h"
-#include "drawing/scale.h"
-#include "mainwindow/frm_main.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/numeric.h"
 #include "model/units.h"
-#include "shell/app_state.h"
+#include "settings/settings.h"
 
 namespace orpa {
 
@@ -22,90 +27,82 @@ constexpr Rgb kVirtualBlue = RgbOf(0, 0, 255);
 
 }  // namespace
 
-void FrmMain::ConnectSubArrayInputs() {
-    for (int i = 0; i < kNumSubStacks; ++i) {
-        connect(subArray_->SubArray_txt[i], &CommitLineEdit::validate, this,
-                [this, i] { SubArray_txt_Validate(i); });
-    }
-    connect(subArray_->OpenAng_txt, &CommitLineEdit::validate, this, [this] { OpenAng_txt_Validate(); });
-}
-
-void FrmMain::SubArray_txt_Validate(int index) {
-    if (bIsInCode_) return;
-    CommitLineEdit* box = subArray_->SubArray_txt[index];
-    const bool meters = settings().bUnitsMeters;
-    const std::string shown = SubPositionText(box->text().toStdString(), DisplayFormat());
+void SubArrayPage::SubArray_txt_Validate(int index) {
+    CommitLineEdit* box = SubArray_txt[index];
+    const bool meters = project_.settings().bUnitsMeters;
+    const NumberFormat fmt = project_.DisplayFormat();
+    const std::string shown = SubPositionText(box->text().toStdString(), fmt);
     const double toMetres = meters ? 1.0 : static_cast<double>(kMetresPerFootF);
     {
-        InCodeGuard inCode = EnterCode();
+        QSignalBlocker fill(box);
+        float& stored = gfaSubPos_[static_cast<size_t>(index)];
         if (ReadSingle(shown, toMetres)) {
             box->setText(Q(shown));
-            gfaSubPos_[static_cast<size_t>(index)] = SubPositionMetres(shown, meters);
+            stored = SubPositionMetres(shown, meters);
         } else {
             // Beyond the float range: refused, the box shows the stored position again.
-            box->setText(Q(RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(index)]) *
-                                           DisplayFactor(meters),
-                                       3, DisplayFormat())));
+            box->setText(
+                Q(RoundedText(static_cast<double>(stored) * DisplayFactor(meters), 3, fmt)));
         }
     }
     CalcSubArray();
-    document_.MarkChanged();
+    project_.MarkChanged();
 }
 
-void FrmMain::OpenAng_txt_Validate() {
-    if (bIsInCode_) return;
-    CommitLineEdit* box = subArray_->OpenAng_txt;
+void SubArrayPage::OpenAng_txt_Validate() {
     {
-        InCodeGuard inCode = EnterCode();
-        box->setText(Q(OpeningAngleText(box->text().toStdString(), DisplayFormat())));
+        QSignalBlocker fill(OpenAng_txt);
+        OpenAng_txt->setText(
+            Q(OpeningAngleText(OpenAng_txt->text().toStdString(), project_.DisplayFormat())));
     }
     CalcSubArray();
-    document_.MarkChanged();
+    project_.MarkChanged();
 }
 
-void FrmMain::CalcSubArray() {
-    const NumberFormat fmt = DisplayFormat();
-    const bool meters = settings().bUnitsMeters;
-    const std::string angle = subArray_->OpenAng_txt->text().toStdString();
-    {
-        InCodeGuard inCode = EnterCode();
-        for (int i = 0; i < kNumSubStacks; ++i) {
-            const SubStackResult r = CalcSubStack(subArray_->SubArray_txt[i]->text().toStdString(),
-                                                  angle, meters, Bands().fSoundSpeed, fmt);
-            subArray_->VirtDist_txt[i]->setText(Q(DoubleText(r.virtualDistance, fmt)));
-            subArray_->SubDelay_txt[i]->setText(Q(DoubleText(r.delayMs, fmt)));
-        }
+void SubArrayPage::CalcSubArray() {
+    const NumberFormat fmt = project_.DisplayFormat();
+    const bool meters = project_.settings().bUnitsMeters;
+    const double angle = ReadNumber(OpenAng_txt->text().toStdString());
+    for (int i = 0; i < kNumSubStacks; ++i) {
+        const SubStackResult r = CalcSubStack(gfaSubPos_[static_cast<size_t>(i)], angle, meters,
+                                              project_.Bands().fSoundSpeed);
+        virtualMetres_[static_cast<size_t>(i)] = r.virtualMetres;
+        QSignalBlocker fillDistance(VirtDist_txt[i]);
+        QSignalBlocker fillDelay(SubDelay_txt[i]);
+        VirtDist_txt[i]->setText(Q(DoubleText(r.virtualDistance, fmt)));
+        SubDelay_txt[i]->setText(Q(DoubleText(r.delayMs, fmt)));
     }
     DrawSubArray();
 }
 
 // Real stacks in black on the line y = 0, one metre above the bottom edge; the virtual ones
 // in blue, set back (up) by their virtual distance; both numbered.
-void FrmMain::DrawSubArray() {
-    PictureBox* pbx = subArray_->picSubArray;
+void SubArrayPage::DrawSubArray() {
+    PictureBox* pbx = picSubArray;
     // A page not shown yet has not passed its size to the picture: draw at the real size.
     if (pbx->canvas().PixelWidth() != pbx->width() || pbx->canvas().PixelHeight() != pbx->height())
         pbx->canvas().Resize(pbx->width(), pbx->height());
     Canvas& c = pbx->canvas();
     c.Clear();
     if (pbx->width() < 1 || pbx->height() < 1) return;
-    const double f = settings().bUnitsMeters ? 1.0 : static_cast<double>(0.3048f);
-    const SubArrayExtent e = SubArrayPictureExtent(gfaSubPos_);
+    const SubArrayExtent e = SubArrayPictureExtent(gfaSubPos_, virtualMetres_);
     InitPbxAspect(c);
-    DrawEnv env = MakeDrawEnv();
-    if (!setuppbx(c, PointXY{static_cast<float>(e.width), static_cast<float>(e.height)}, env.onError)) {
+    DrawEnv env = project_.MakeDrawEnv();
+    if (!setuppbx(c, PointXY{static_cast<float>(e.width), static_cast<float>(e.height)},
+                  env.onError)) {
         pbx->update();
         return;
     }
     c.SetScaleLeft(-c.ScaleWidth() / 2);
     c.SetScaleTop(-(c.ScaleHeight() - 1));
-    const NumberFormat fmt = DisplayFormat();
+    const NumberFormat fmt = project_.DisplayFormat();
     for (int i = 0; i < kNumSubStacks; ++i) {
         const double p = gfaSubPos_[static_cast<size_t>(i)];
-        const double v = ReadNumber(subArray_->VirtDist_txt[i]->text().toStdString());
-        const double up = -v * f;
-        c.BoxBy(p - 0.55, static_cast<double>(-0.2f), static_cast<double>(1.1f), static_cast<double>(0.4f), kBlack);
-        c.BoxBy(p - 0.55, up - 0.2, static_cast<double>(1.1f), static_cast<double>(0.4f), kVirtualBlue);
+        const double up = -virtualMetres_[static_cast<size_t>(i)];
+        c.BoxBy(p - 0.55, static_cast<double>(-0.2f), static_cast<double>(1.1f),
+                static_cast<double>(0.4f), kBlack);
+        c.BoxBy(p - 0.55, up - 0.2, static_cast<double>(1.1f), static_cast<double>(0.4f),
+                kVirtualBlue);
         const std::string number = NumberItem(i + 1, fmt);
         c.SetCurrent(p, 0);
         c.Print(number);
@@ -115,27 +112,53 @@ void FrmMain::DrawSubArray() {
     pbx->update();
 }
 
-SubArrayInputs FrmMain::SubArrayFromPage() const {
+SubArrayInputs SubArrayPage::SubArrayFromPage() const {
     SubArrayInputs in;
     in.faSubPos = gfaSubPos_;
-    in.fOpenAngle = ToSingle(ReadNumber(subArray_->OpenAng_txt->text().toStdString()));
+    in.fOpenAngle = ToSingle(ReadNumber(OpenAng_txt->text().toStdString()));
     return in;
 }
 
 // A loaded sub array: positions shown in the display unit; an opening angle outside 0..270
 // is brought into it, as a typed one is.
-void FrmMain::ShowSubArray(const SubArrayInputs& inputs) {
-    {
-        InCodeGuard inCode = EnterCode();
-        gfaSubPos_ = inputs.faSubPos;
-        const double f = DisplayFactor(settings().bUnitsMeters);
-        const NumberFormat fmt = DisplayFormat();
-        for (int i = 0; i < kNumSubStacks; ++i) {
-            subArray_->SubArray_txt[i]->setText(
-                Q(RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(i)]) * f, 3, fmt)));
-        }
-        subArray_->OpenAng_txt->setText(Q(SingleText(ClampOpeningAngle(inputs.fOpenAngle), fmt)));
+void SubArrayPage::ShowSubArray(const SubArrayInputs& inputs) {
+    gfaSubPos_ = inputs.faSubPos;
+    const double f = DisplayFactor(project_.settings().bUnitsMeters);
+    const NumberFormat fmt = project_.DisplayFormat();
+    for (int i = 0; i < kNumSubStacks; ++i) {
+        QSignalBlocker fill(SubArray_txt[i]);
+        SubArray_txt[i]->setText(
+            Q(RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(i)]) * f, 3, fmt)));
     }
+    {
+        QSignalBlocker fill(OpenAng_txt);
+        OpenAng_txt->setText(Q(SingleText(ClampOpeningAngle(inputs.fOpenAngle), fmt)));
+    }
+    CalcSubArray();
+}
+
+void SubArrayPage::ShowDefaultSubArray() {
+    gfaSubPos_ = DefaultSubPositions();
+    const double f = DisplayFactor(project_.settings().bUnitsMeters);
+    for (int i = 0; i < kNumSubStacks; ++i) {
+        QSignalBlocker fill(SubArray_txt[i]);
+        SubArray_txt[i]->setText(
+            Q(RoundedText(static_cast<double>(2 * i - 9) * f, 3, project_.DisplayFormat())));
+    }
+    QSignalBlocker fill(OpenAng_txt);
+    OpenAng_txt->setText(QString::fromLatin1(kDefaultOpeningAngle));
+}
+
+void SubArrayPage::ShowPositionsInUnit() {
+    const double f = DisplayFactor(project_.settings().bUnitsMeters);
+    const NumberFormat fmt = project_.DisplayFormat();
+    for (int i = 0; i < kNumSubStacks; ++i) {
+        QSignalBlocker fill(SubArray_txt[i]);
+        SubArray_txt[i]->setText(
+            Q(RoundedText(static_cast<double>(gfaSubPos_[static_cast<size_t>(i)]) * f, 2, fmt)));
+    }
+    // The virtual distances are read-outs in the display unit as well: worked out afresh from
+    // the rewritten boxes, so the page never shows metres under a feet label.
     CalcSubArray();
 }
 

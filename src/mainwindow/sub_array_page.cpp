@@ -7,7 +7,8 @@
 
 namespace orpa {
 
-SubArrayPage::SubArrayPage(QWidget* parent) : QWidget(parent) {
+SubArrayPage::SubArrayPage(ProjectContext& project, QWidget* parent)
+    : QWidget(parent), project_(project) {
     setObjectName(QStringLiteral("fraBackgr(3)"));
     subArray_fra = MakeFrame(this, QStringLiteral("subArray_fra"));
     lblSubArray = MakeLabel(subArray_fra, QStringLiteral("lblSubArray"));
@@ -57,6 +58,12 @@ SubArrayPage::SubArrayPage(QWidget* parent) : QWidget(parent) {
 
     fraSubArray = MakeFrame(this, QStringLiteral("fraSubArray"));
     picSubArray = MakePicture(fraSubArray, QStringLiteral("picSubArray"));
+
+    for (int i = 0; i < kNumSubStacks; ++i) {
+        connect(SubArray_txt[i], &CommitLineEdit::validate, this,
+                [this, i] { SubArray_txt_Validate(i); });
+    }
+    connect(OpenAng_txt, &CommitLineEdit::validate, this, [this] { OpenAng_txt_Validate(); });
 }
 
 void SubArrayPage::Design(const PageGrid& grid) {

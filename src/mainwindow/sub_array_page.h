@@ -1,5 +1,7 @@
 #pragma once
-// Page 3, "Sub Array": the delay calculator of a row of ten sub-bass stacks.
+// Page 3, "Sub Array": the delay calculator of a row of ten sub-bass stacks. The page owns its
+// boxes, the stack positions in metres (what the project stores) and its handlers; it reaches
+// the project through ProjectContext.
 
 #include <QWidget>
 #include <array>
@@ -8,17 +10,53 @@
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/page_grid.h"
-#include "model/project_file.h"  // kNumSubStacks
+#include "model/project_file.h"  // kNumSubStacks, SubArrayInputs
 
 class QFrame;
 class QLabel;
 
 namespace orpa {
 
+class ProjectContext;
+
 class SubArrayPage : public QWidget {  // the page and its background fraBackgr(3)
     Q_OBJECT
   public:
-    explicit SubArrayPage(QWidget* parent);
+    SubArrayPage(ProjectContext& project, QWidget* parent);
+
+    // ---- layout -------------------------------------------------------------------------------
+    // The table below the project fields, the picture frame below the table.
+    void Design(const PageGrid& grid);
+    // The picture frame M below the table and to the page's right and bottom edges, the
+    // picture filling it.
+    void Arrange(int tabW, int tabH, int margin);
+    // Unit labels: stack positions (lblUnits 25 To 34), virtual distances (35 To 44).
+    std::vector<QLabel*> UnitLabels() const;
+    QLabel* AngleLabel() const { return lblAngleMeas6; }  // lblAngleMeas(6)
+
+    // ---- the project's sub array --------------------------------------------------------------
+    // The stack positions in metres as the project stores them.
+    const std::array<float, kNumSubStacks>& SubPositions() const { return gfaSubPos_; }
+    // The page's inputs for a save.
+    SubArrayInputs SubArrayFromPage() const;
+    // A loaded sub array shown (the opening angle brought into 0..270), then CalcSubArray.
+    void ShowSubArray(const SubArrayInputs& inputs);
+    // The default project's positions (2i - 9 metres) and opening angle; nothing is computed.
+    void ShowDefaultSubArray();
+    // After a unit change: every position box shows its stored position in the new unit with
+    // two decimals, and the read-outs follow (CalcSubArray).
+    void ShowPositionsInUnit();
+    // Recomputes every virtual distance and delay and redraws the picture.
+    void CalcSubArray();
+
+  private:
+    void SubArray_txt_Validate(int index);
+    void OpenAng_txt_Validate();
+    void DrawSubArray();
+
+    ProjectContext& project_;
+    std::array<float, kNumSubStacks> gfaSubPos_{};       // stack positions, metres
+    std::array<double, kNumSubStacks> virtualMetres_{};  // their virtual distances, metres
 
     QFrame* subArray_fra;
     QLabel* lblSubArray;  // "Opening Angle:"
@@ -34,15 +72,6 @@ class SubArrayPage : public QWidget {  // the page and its background fraBackgr(
     std::array<QLabel*, kNumSubStacks> lblMs;
     QFrame* fraSubArray;
     PictureBox* picSubArray;
-
-    // The table below the project fields, the picture frame below the table.
-    void Design(const PageGrid& grid);
-    // The picture frame M below the table and to the page's right and bottom edges, the
-    // picture filling it.
-    void Arrange(int tabW, int tabH, int margin);
-
-    // Unit labels: stack positions (lblUnits 25 To 34), virtual distances (35 To 44).
-    std::vector<QLabel*> UnitLabels() const;
 };
 
 }  // namespace orpa

@@ -1,19 +1,22 @@
-// The venue boxes of the Location page and the project texts above the pages: how each box
-// normalises what was typed, the live geometry of the audience areas, and the venue written
-// into the room model (UpdateRoom, ApplyRoomChange).
+// The venue boxes of the Location page: how each box normalises what was typed, the live
+// geometry of the audience areas, the venue written into the room model (UpdateRoom,
+// ApplyRoomChange) and the room drawing.
+
+#include "mainwindow/core/venue_inputs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTabWidget>
+#include <QSignalBlocker>
 
+#include "drawing/draw_env.h"
+#include "drawing/room_drawing.h"
 #include "mainwindow/core/input_text.h"
-#include "mainwindow/core/venue_inputs.h"
-#include "mainwindow/frm_main.h"
 #include "mainwindow/location_page.h"
-#include "mainwindow/project_info_frame.h"
+#include "mainwindow/project_context.h"
 #include "model/room.h"
-#include "shell/app_state.h"
+#include "settings/settings.h"
+#include "shell/user_dialogs.h"
 
 namespace orpa {
 
@@ -27,224 +30,221 @@ std::string S(const QLineEdit* e) {
     return e->text().toStdString();
 }
 
-// The six boxes of area i in their order (start x, start y, end x, end y, angle, length).
-std::array<CommitLineEdit*, kNumAreaBoxes> AreaBoxesOf(LocationPage* p, int i) {
-    return {p->txtXone[i], p->txtYone[i], p->txtXtwo[i], p->txtYtwo[i], p->txtAngle[i], p->txtLength[i]};
+// A box's text written by code: no handler of the box sees it.
+void Fill(QLineEdit* box, const std::string& text) {
+    QSignalBlocker fill(box);
+    box->setText(Q(text));
 }
 
 // The mode of each of the six boxes: start point 0, end point 1, angle and length 2.
 constexpr std::array<int, kNumAreaBoxes> kBoxMode{0, 0, 1, 1, 2, 2};
 
-VenueTexts TextsOf(LocationPage* p) {
-    VenueTexts t;
-    t.numAreasIndex = p->numAreas_cmb->currentIndex();
-    for (int i = 0; i < kMaxAreas; ++i) {
-        const auto boxes = AreaBoxesOf(p, i);
-        for (int k = 0; k < kNumAreaBoxes; ++k) t.areas[i][k] = S(boxes[k]);
-    }
-    t.roomLength = S(p->RoomWidth_txt);
-    t.roomHeight = S(p->RoomHeight_txt);
-    t.refX = S(p->refX_txt);
-    t.refY = S(p->refY_txt);
-    t.fohX = S(p->FOHX_txt);
-    t.fohY = S(p->FOHY_txt);
-    return t;
-}
-
 }  // namespace
 
-void FrmMain::ConnectVenueInputs() {
-    LocationPage* p = location_;
+// The six boxes of area i in their order (start x, start y, end x, end y, angle, length).
+std::array<CommitLineEdit*, kNumAreaBoxes> LocationPage::BoxesOf(int i) const {
+    return {txtXone[i], txtYone[i], txtXtwo[i], txtYtwo[i], txtAngle[i], txtLength[i]};
+}
+
+void LocationPage::ConnectInputs() {
     {
-        InCodeGuard inCode = EnterCode();
-        p->numAreas_cmb->clear();
-        for (int n = 1; n <= kMaxAreas; ++n) p->numAreas_cmb->addItem(QString::number(n));
+        QSignalBlocker fill(numAreas_cmb);
+        numAreas_cmb->clear();
+        for (int n = 1; n <= kMaxAreas; ++n) numAreas_cmb->addItem(QString::number(n));
     }
     for (int i = 0; i < kMaxAreas; ++i) {
-        const auto boxes = AreaBoxesOf(p, i);
+        const auto boxes = BoxesOf(i);
         for (int k = 0; k < kNumAreaBoxes; ++k) {
             CommitLineEdit* box = boxes[k];
             const int mode = kBoxMode[static_cast<size_t>(k)];
             connect(box, &QLineEdit::textEdited, this, [this, i, mode] { AreaBox_KeyUp(i, mode); });
             connect(box, &CommitLineEdit::validate, this, [this, box, i, k] {
-                if (box->Kind() == CommitKind::kEnter) document_.MarkChanged();
+                if (box->Kind() == CommitKind::kEnter) project_.MarkChanged();
                 AreaBox_Validate(i, k);
             });
         }
     }
-    const std::array<CommitLineEdit*, 2> foh{p->FOHX_txt, p->FOHY_txt};
-    const std::array<CommitLineEdit*, 2> ref{p->refX_txt, p->refY_txt};
-    const std::array<CommitLineEdit*, 2> side{p->RoomWidth_txt, p->RoomHeight_txt};
+    const std::array<CommitLineEdit*, 2> foh{FOHX_txt, FOHY_txt};
+    const std::array<CommitLineEdit*, 2> ref{refX_txt, refY_txt};
+    const std::array<CommitLineEdit*, 2> side{RoomWidth_txt, RoomHeight_txt};
     for (int i = 0; i < 2; ++i) {
         connect(foh[i], &CommitLineEdit::validate, this, [this, i] { FOH_txt_Validate(i); });
         connect(ref[i], &CommitLineEdit::validate, this, [this, i] { ref_txt_Validate(i); });
         connect(side[i], &CommitLineEdit::validate, this, [this, i] { RoomSide_txt_Validate(i); });
     }
-    connect(p->numAreas_cmb, &QComboBox::currentIndexChanged, this, [this] { numAreas_cmb_Click(); });
-
-    ProjectInfoFrame* info = Project_fra_;
-    for (CommitLineEdit* e : {info->ProjectName_txt, info->Author_txt}) {
-        connect(e, &QLineEdit::textEdited, this, [this] { document_.MarkChanged(); });
-        connect(e, &CommitLineEdit::validate, this, [this] {
-            UpdateProjectInfo();
-            document_.MarkChanged();
-        });
-    }
-    // The comment: every change the user types marks the project (code fills it inside the
-    // in-code flag, and loading clears the flag afterwards).
-    connect(info->Comments_txt, &QPlainTextEdit::textChanged, this, [this] {
-        if (!bIsInCode_) document_.MarkChanged();
-    });
-    connect(info->Comments_txt, &CommitTextEdit::validate, this, [this] {
-        UpdateProjectInfo();
-        document_.MarkChanged();
-    });
+    connect(numAreas_cmb, &QComboBox::activated, this, [this] { numAreas_cmb_Click(); });
 }
 
 // Every edit typed into an area box: the derived boxes follow at once and the project counts
 // as changed.
-void FrmMain::AreaBox_KeyUp(int area, int mode) {
-    if (!bIsInCode_) SyncAreaGeometry(area, mode);
-    document_.MarkChanged();
+void LocationPage::AreaBox_KeyUp(int area, int mode) {
+    SyncAreaGeometry(area, mode);
+    project_.MarkChanged();
 }
 
 // A committed area box: its text as a number with its sign, the derived boxes, and the venue
 // into the room.
-void FrmMain::AreaBox_Validate(int area, int box) {
-    CommitLineEdit* edit = AreaBoxesOf(location_, area)[static_cast<size_t>(box)];
-    {
-        InCodeGuard inCode = EnterCode();
-        edit->setText(Q(NumberText(S(edit), DisplayFormat())));
-    }
-    if (bIsInCode_) return;
+void LocationPage::AreaBox_Validate(int area, int box) {
+    CommitLineEdit* edit = BoxesOf(area)[static_cast<size_t>(box)];
+    Fill(edit, NumberText(S(edit), project_.DisplayFormat()));
     SyncAreaGeometry(area, kBoxMode[static_cast<size_t>(box)]);
     ApplyRoomChange();
 }
 
-void FrmMain::SyncAreaGeometry(int area, int mode) {
-    InCodeGuard inCode = EnterCode();
-    const auto boxes = AreaBoxesOf(location_, area);
-    AreaBoxes texts;
+void LocationPage::SyncAreaGeometry(int area, int mode) {
+    const auto boxes = BoxesOf(area);
+    orpa::AreaBoxes texts;
     for (int k = 0; k < kNumAreaBoxes; ++k) texts[k] = S(boxes[k]);
-    const AreaDerived d = orpa::SyncAreaGeometry(texts, mode, DisplayFormat());
-    if (d.endX) boxes[2]->setText(Q(*d.endX));
-    if (d.endY) boxes[3]->setText(Q(*d.endY));
-    if (d.angle) boxes[4]->setText(Q(*d.angle));
-    if (d.length) boxes[5]->setText(Q(*d.length));
+    const AreaDerived d = orpa::SyncAreaGeometry(texts, mode, project_.DisplayFormat());
+    if (d.endX) Fill(boxes[2], *d.endX);
+    if (d.endY) Fill(boxes[3], *d.endY);
+    if (d.angle) Fill(boxes[4], *d.angle);
+    if (d.length) Fill(boxes[5], *d.length);
 }
 
-void FrmMain::FOH_txt_Validate(int index) {
-    if (bIsInCode_) return;
-    CommitLineEdit* box = index == 0 ? location_->FOHX_txt : location_->FOHY_txt;
-    {
-        InCodeGuard inCode = EnterCode();
-        box->setText(Q(NumberText(S(box), DisplayFormat())));
-    }
-    document_.MarkChanged();
+void LocationPage::FOH_txt_Validate(int index) {
+    CommitLineEdit* box = index == 0 ? FOHX_txt : FOHY_txt;
+    Fill(box, NumberText(S(box), project_.DisplayFormat()));
+    project_.MarkChanged();
     ApplyRoomChange();
 }
 
-void FrmMain::ref_txt_Validate(int index) {
-    CommitLineEdit* box = index == 0 ? location_->refX_txt : location_->refY_txt;
-    {
-        InCodeGuard inCode = EnterCode();
-        box->setText(Q(AbsNumberText(S(box), DisplayFormat())));
-    }
-    document_.MarkChanged();
+void LocationPage::ref_txt_Validate(int index) {
+    CommitLineEdit* box = index == 0 ? refX_txt : refY_txt;
+    Fill(box, AbsNumberText(S(box), project_.DisplayFormat()));
+    project_.MarkChanged();
     ApplyRoomChange();
 }
 
-void FrmMain::RoomSide_txt_Validate(int index) {
-    CommitLineEdit* box = index == 0 ? location_->RoomWidth_txt : location_->RoomHeight_txt;
-    {
-        InCodeGuard inCode = EnterCode();
-        box->setText(Q(RoomSideText(S(box), DisplayFormat())));
-    }
-    document_.MarkChanged();
-    if (!bIsInCode_) ApplyRoomChange();
+void LocationPage::RoomSide_txt_Validate(int index) {
+    CommitLineEdit* box = index == 0 ? RoomWidth_txt : RoomHeight_txt;
+    Fill(box, RoomSideText(S(box), project_.DisplayFormat()));
+    project_.MarkChanged();
+    ApplyRoomChange();
 }
 
-void FrmMain::numAreas_cmb_Click() {
-    if (bIsInCode_) return;
-    document_.MarkChanged();
-    const int inUse = location_->numAreas_cmb->currentIndex() + 1;
-    if (iSelectedArea_ > inUse) iSelectedArea_ = static_cast<int16_t>(inUse);
+void LocationPage::numAreas_cmb_Click() {
+    project_.MarkChanged();
+    emit areaCountChanged(AreasInUse());
     EnableAreaInputs();
     ApplyRoomChange();
 }
 
-void FrmMain::EnableAreaInputs() {
-    LocationPage* p = location_;
-    const int last = p->numAreas_cmb->currentIndex();
+int LocationPage::AreasInUse() const {
+    return numAreas_cmb->currentIndex() + 1;
+}
+
+void LocationPage::EnableAreaInputs() {
+    const int last = numAreas_cmb->currentIndex();
     for (int i = 0; i < kMaxAreas; ++i) {
         const bool on = i <= last;
-        p->fraArea[i]->setEnabled(on);
-        for (QWidget* w : {static_cast<QWidget*>(p->lblX1[i]), static_cast<QWidget*>(p->lblY1[i]),
-                           static_cast<QWidget*>(p->lblX2[i]), static_cast<QWidget*>(p->lblY2[i]),
-                           static_cast<QWidget*>(p->lblAAng[i]), static_cast<QWidget*>(p->lblLen[i])})
+        fraArea[i]->setEnabled(on);
+        for (QWidget* w : {static_cast<QWidget*>(lblX1[i]), static_cast<QWidget*>(lblY1[i]),
+                           static_cast<QWidget*>(lblX2[i]), static_cast<QWidget*>(lblY2[i]),
+                           static_cast<QWidget*>(lblAAng[i]), static_cast<QWidget*>(lblLen[i])})
             w->setEnabled(on);
-        for (CommitLineEdit* b : AreaBoxesOf(p, i)) b->setEnabled(on);
+        for (CommitLineEdit* b : BoxesOf(i)) b->setEnabled(on);
     }
 }
 
-void FrmMain::ApplyRoomChange() {
-    InvalidateMapGrid();
+void LocationPage::ApplyRoomChange() {
     UpdateRoom();
-    ArrangeTab();
+    emit roomChanged();
 }
 
-// The venue into the room. A field the model refuses (a negative FOH coordinate or area
-// length, a value beyond the float range) keeps its stored value, and its boxes show that
-// value again, so the screen never shows what is not stored.
-void FrmMain::UpdateRoom() {
-    const VenueRefusals refused = UpdateRoomFromTexts(RoomModel(), TextsOf(location_), settings().bUnitsMeters);
+void LocationPage::UpdateRoom() {
+    VenueTexts t;
+    t.numAreasIndex = numAreas_cmb->currentIndex();
+    for (int i = 0; i < kMaxAreas; ++i) {
+        const auto boxes = BoxesOf(i);
+        for (int k = 0; k < kNumAreaBoxes; ++k) t.areas[i][k] = S(boxes[k]);
+    }
+    t.roomLength = S(RoomWidth_txt);
+    t.roomHeight = S(RoomHeight_txt);
+    t.refX = S(refX_txt);
+    t.refY = S(refY_txt);
+    t.fohX = S(FOHX_txt);
+    t.fohY = S(FOHY_txt);
+    const VenueRefusals refused =
+        UpdateRoomFromTexts(project_.RoomModel(), t, project_.settings().bUnitsMeters);
     if (refused.Any()) ShowRefusedVenueFields(refused);
 }
 
-void FrmMain::ShowRefusedVenueFields(const VenueRefusals& refused) {
-    InCodeGuard inCode = EnterCode();
-    LocationPage* p = location_;
-    const VenueTexts t = VenueTextsFromRoom(RoomModel(), settings().bUnitsMeters, DisplayFormat());
-    for (int i = 0; i <= std::min(p->numAreas_cmb->currentIndex(), kMaxAreas - 1); ++i) {
+void LocationPage::ShowRefusedVenueFields(const VenueRefusals& refused) {
+    const VenueTexts t = VenueTextsFromRoom(project_.RoomModel(), project_.settings().bUnitsMeters,
+                                            project_.DisplayFormat());
+    for (int i = 0; i <= std::min(numAreas_cmb->currentIndex(), kMaxAreas - 1); ++i) {
         if (!refused.area[i]) continue;
-        const auto boxes = AreaBoxesOf(p, i);
-        for (int k = 0; k < kNumAreaBoxes; ++k) boxes[k]->setText(Q(t.areas[i][k]));
+        const auto boxes = BoxesOf(i);
+        for (int k = 0; k < kNumAreaBoxes; ++k) Fill(boxes[k], t.areas[i][k]);
     }
     if (refused.roomDims) {
-        p->RoomWidth_txt->setText(Q(t.roomLength));
-        p->RoomHeight_txt->setText(Q(t.roomHeight));
+        Fill(RoomWidth_txt, t.roomLength);
+        Fill(RoomHeight_txt, t.roomHeight);
     }
     if (refused.pointOfRef) {
-        p->refX_txt->setText(Q(t.refX));
-        p->refY_txt->setText(Q(t.refY));
+        Fill(refX_txt, t.refX);
+        Fill(refY_txt, t.refY);
     }
     if (refused.foh) {
-        p->FOHX_txt->setText(Q(t.fohX));
-        p->FOHY_txt->setText(Q(t.fohY));
+        Fill(FOHX_txt, t.fohX);
+        Fill(FOHY_txt, t.fohY);
     }
 }
 
-// The project texts as typed (cut to the lengths the project stores).
-void FrmMain::UpdateProjectInfo() {
-    ProjectInfoFrame* info = Project_fra_;
-    UpdateProjectTexts(RoomModel(), info->ProjectName_txt->text().toStdString(),
-                       info->Author_txt->text().toStdString(),
-                       info->Comments_txt->toPlainText().toStdString());
+void LocationPage::ShowVenue() {
+    const VenueTexts v = VenueTextsFromRoom(project_.RoomModel(), project_.settings().bUnitsMeters,
+                                            project_.DisplayFormat());
+    {
+        QSignalBlocker fill(numAreas_cmb);
+        numAreas_cmb->setCurrentIndex(v.numAreasIndex);
+    }
+    Fill(RoomWidth_txt, v.roomLength);
+    Fill(RoomHeight_txt, v.roomHeight);
+    for (int i = 0; i < kMaxAreas; ++i) {
+        const auto boxes = BoxesOf(i);
+        for (int k = 0; k < kNumAreaBoxes; ++k) Fill(boxes[k], v.areas[i][k]);
+    }
+    Fill(refX_txt, v.refX);
+    Fill(refY_txt, v.refY);
+    Fill(FOHX_txt, v.fohX);
+    Fill(FOHY_txt, v.fohY);
 }
 
-void FrmMain::NormalizeRoomInputs() {
-    InCodeGuard inCode = EnterCode();
-    LocationPage* p = location_;
-    const NumberFormat fmt = DisplayFormat();
-    auto number = [&](CommitLineEdit* e) { e->setText(Q(NumberText(S(e), fmt))); };
+void LocationPage::NormalizeRoomInputs() {
+    const NumberFormat fmt = project_.DisplayFormat();
+    auto number = [&](CommitLineEdit* e) { Fill(e, NumberText(S(e), fmt)); };
     for (int i = 0; i < kMaxAreas; ++i)
-        for (CommitLineEdit* b : AreaBoxesOf(p, i)) number(b);
-    number(p->RoomWidth_txt);
-    number(p->RoomHeight_txt);
-    p->refX_txt->setText(Q(AbsNumberText(S(p->refX_txt), fmt)));
-    p->refY_txt->setText(Q(AbsNumberText(S(p->refY_txt), fmt)));
-    number(p->FOHX_txt);
-    number(p->FOHY_txt);
+        for (CommitLineEdit* b : BoxesOf(i)) number(b);
+    number(RoomWidth_txt);
+    number(RoomHeight_txt);
+    Fill(refX_txt, AbsNumberText(S(refX_txt), fmt));
+    Fill(refY_txt, AbsNumberText(S(refY_txt), fmt));
+    number(FOHX_txt);
+    number(FOHY_txt);
+}
+
+// The room on the Location page, cleared first, without legend; the drawing offsets of the
+// reference point are kept (fRealRefX, fRealRefY).
+void LocationPage::DrawRoomOnLocation() {
+    // A picture without area (the window not laid out yet) is drawn when it gets its size;
+    // a room that has no size yet (no project written into it) has nothing to draw.
+    const Room& room = project_.RoomModel();
+    PictureBox* pbx = Room_pbx;
+    if (pbx->width() < 1 || pbx->height() < 1) return;
+    // A page not shown yet has not passed its size to the picture: draw at the real size.
+    if (pbx->canvas().PixelWidth() != pbx->width() || pbx->canvas().PixelHeight() != pbx->height())
+        pbx->canvas().Resize(pbx->width(), pbx->height());
+    const std::array<float, 2> dims = room.GFAGetRoomDims();
+    if (!(dims[0] > 0) || !(dims[1] > 0)) return;
+    DrawEnv draw = project_.MakeDrawEnv();
+    if (!draw.onError) {
+        draw.onError = [this](const std::string& message) {
+            project_.dialogs().Message(project_.DialogOwner(), QString::fromStdString(message));
+        };
+    }
+    GDrawRoomBasic(pbx->canvas(), room, fRealRefX_, fRealRefY_, draw, true, false);
+    pbx->update();
 }
 
 }  // namespace orpa

@@ -1,10 +1,17 @@
 #include "shell/user_dialogs.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "orpa_version.h"
 
@@ -77,6 +84,48 @@ std::optional<QFont> QtUserDialogs::ChooseFont(QWidget* parent, const QFont& ini
     const QFont font = QFontDialog::getFont(&ok, initial, parent);
     if (!ok) return std::nullopt;
     return font;
+}
+
+std::optional<FontChoice> QtUserDialogs::ChooseFontAndColour(QWidget* parent, const QFont& initial,
+                                                             const QColor& colour) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QFontDialog::tr("Select Font"));
+    // The font part is Qt's own font dialog, shown inside this one without its buttons.
+    auto* fonts = new QFontDialog(initial, &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    QColor chosen = colour.isValid() ? colour : dialog.palette().color(QPalette::WindowText);
+    auto* swatch = new QLabel(&dialog);
+    swatch->setFixedSize(48, 20);
+    swatch->setAutoFillBackground(true);
+    auto showColour = [swatch, &chosen] {
+        QPalette p = swatch->palette();
+        p.setColor(QPalette::Window, chosen);
+        swatch->setPalette(p);
+    };
+    showColour();
+    auto* pick = new QPushButton(QColorDialog::tr("Select Color"), &dialog);
+    QObject::connect(pick, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(chosen, &dialog);
+        if (c.isValid()) {
+            chosen = c;
+            showColour();
+        }
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(pick);
+    colourRow->addWidget(swatch);
+    colourRow->addStretch(1);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(colourRow);
+    layout->addWidget(buttons);
+    fonts->setVisible(true);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FontChoice{fonts->currentFont(), chosen};
 }
 
 bool QtUserDialogs::OpenDocument(QWidget*, const QString& path) {

@@ -7,6 +7,7 @@
 // Message boxes have no icon, the buttons asked for, and the title "ORPA" unless the caller
 // names another. A cancelled file or font dialog returns nothing.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <optional>
@@ -20,9 +21,15 @@ enum class MsgAnswer { kOk, kYes, kNo, kCancel };
 
 struct FileDialogRequest {
     QString title;
-    QString directory;  // folder or file to start in; empty for the current folder
-    QString filter;     // e.g. "ORPA project (*.lad)"
+    QString directory;      // folder or file to start in; empty for the current folder
+    QString filter;         // e.g. "ORPA project (*.lad)"
     QString defaultSuffix;  // added to a typed name without one, e.g. "lad"; empty: none
+};
+
+// A font and a text colour, as the font dialog returns them.
+struct FontChoice {
+    QFont font;
+    QColor colour;
 };
 
 class UserDialogs {
@@ -36,6 +43,14 @@ class UserDialogs {
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
+    // The font dialog with a text colour. Without a colour of its own a dialog keeps the
+    // initial colour.
+    virtual std::optional<FontChoice> ChooseFontAndColour(QWidget* parent, const QFont& initial,
+                                                          const QColor& colour) {
+        const std::optional<QFont> font = ChooseFont(parent, initial);
+        if (!font) return std::nullopt;
+        return FontChoice{*font, colour};
+    }
     // Opens the file in the program the user's desktop associates with it (a printout, the
     // help); false if that could not be started.
     virtual bool OpenDocument(QWidget* parent, const QString& path) = 0;
@@ -50,6 +65,9 @@ class QtUserDialogs : public UserDialogs {
     std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    // The font dialog with a button for the text colour below it.
+    std::optional<FontChoice> ChooseFontAndColour(QWidget* parent, const QFont& initial,
+                                                  const QColor& colour) override;
     bool OpenDocument(QWidget* parent, const QString& path) override;
 };
 

@@ -87,7 +87,8 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
         if (auto* lang = qobject_cast<LanguageSelect*>(modal); lang && !s.languageQuestionShown) {
             s.languageQuestionShown = true;
             user.stop();
-            QListWidgetItem* english = lang->LanguageList->findItems("English", Qt::MatchExactly).value(0);
+            QListWidgetItem* english =
+                lang->LanguageList->findItems("English", Qt::MatchExactly).value(0);
             ASSERT_NE(english, nullptr);
             ClickAt(lang->LanguageList->viewport(),
                     lang->LanguageList->visualItemRect(english).center());
@@ -147,7 +148,9 @@ ProgressWindow* VisibleProgress() {
     return nullptr;
 }
 
-FrmMain* MainWindow() { return qobject_cast<FrmMain*>(TheSession().main.data()); }
+FrmMain* MainWindow() {
+    return qobject_cast<FrmMain*>(TheSession().main.data());
+}
 
 // Calculate All and wait until its map is on the picture (aiming lines offered).
 QImage CalculateAll() {
@@ -182,7 +185,6 @@ struct OneProcessor {
     ~OneProcessor() { sched_setaffinity(0, sizeof saved, &saved); }
     cpu_set_t saved;
 };
-
 
 // Sets one option of the General Options dialog through the menu, as a user does.
 void SetOption(const std::function<void(frmOptions*)>& change) {
@@ -267,6 +269,23 @@ TEST(UserSession, AreaEndPointTypedUpdatesLengthAndAngleLiveAndReturnRedraws) {
     EXPECT_TRUE(WaitFor([&] { return TextOf("RoomWidth_txt") == "30"; }));
 }
 
+// Moving through boxes is no edit: clicking into area 3's end point and tabbing on without
+// typing leaves its angle and length (shown rounded from the end point) as they were, and the
+// project as changed or unchanged as it was.
+TEST(UserSession, TabbingThroughBoxesWithoutTypingChangesNothing) {
+    ASSERT_TRUE(TheSession().main);
+    ClickTab(Find<QTabWidget>("Main_SSTab"), 0);
+    const QString angle = TextOf("txtAngle(2)");
+    const QString length = TextOf("txtLength(2)");
+    const bool changed = MainWindow()->Document().IsChanged();
+    Click(Find<QWidget>("txtXtwo(2)"));
+    Keys({"Tab", "Tab", "Tab"});
+    Settle();
+    EXPECT_EQ(TextOf("txtAngle(2)"), angle);
+    EXPECT_EQ(TextOf("txtLength(2)"), length);
+    EXPECT_EQ(MainWindow()->Document().IsChanged(), changed);
+}
+
 // 4. Calculate All: the map, the aiming lines and the area curves; a band change re-sums from
 // the cache; Abort during a pass leaves the plain view.
 TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
@@ -332,7 +351,8 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
     auto* graph = Find<QWidget>("AreaSpl_pbx");
     ASSERT_TRUE(drawLine && graph);
     if (!drawLine->isChecked()) Click(drawLine);
-    Drag(graph, QPoint(60, graph->height() / 2), QPoint(graph->width() - 30, graph->height() / 2 - 10));
+    Drag(graph, QPoint(60, graph->height() / 2),
+         QPoint(graph->width() - 30, graph->height() / 2 - 10));
     Screenshot("5-fit-line");
 
     std::vector<int16_t> chosen;
@@ -379,15 +399,18 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
         return true;
     });
     Click(Find<QPushButton>("Optimize_cmd"));
-    ASSERT_TRUE(WaitFor([&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
+    ASSERT_TRUE(
+        WaitFor([&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
     EXPECT_TRUE(sawPause);
     EXPECT_TRUE(sawContinue);
     ASSERT_FALSE(chosen.empty());
     // The joints of the Setup page show the accepted angles; the project holds them.
     const AngleList held = App().gLineArray->GIAGetAllAngle();
-    for (size_t j = 1; j < chosen.size() && j < held.size(); ++j) EXPECT_EQ(held[j], chosen[j]) << j;
-    EXPECT_EQ(TextOf("cmbAngle(0)"),
-              QString::fromStdString(App().gLineArray->GSALookupAngles()[static_cast<size_t>(held[1])]));
+    for (size_t j = 1; j < chosen.size() && j < held.size(); ++j)
+        EXPECT_EQ(held[j], chosen[j]) << j;
+    EXPECT_EQ(
+        TextOf("cmbAngle(0)"),
+        QString::fromStdString(App().gLineArray->GSALookupAngles()[static_cast<size_t>(held[1])]));
 
     // The next map is computed afresh for the new angles: a map from the cache of the old
     // angles would look exactly as before.
@@ -599,7 +622,8 @@ TEST(UserSession, GermanAndBackFeetAndBack) {
             if (!lang) return false;
             QListWidgetItem* item = lang->LanguageList->findItems(name, Qt::MatchExactly).value(0);
             if (!item) return false;
-            ClickAt(lang->LanguageList->viewport(), lang->LanguageList->visualItemRect(item).center());
+            ClickAt(lang->LanguageList->viewport(),
+                    lang->LanguageList->visualItemRect(item).center());
             Click(lang->OKButton);
             return true;
         });

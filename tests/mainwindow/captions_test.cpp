@@ -16,6 +16,7 @@
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
+#include "page_widgets.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -83,7 +84,8 @@ TEST(MainWindowCaptions, SampleReadsAsWrittenInBothLanguages) {
         {"Warning_lbl", P::kCaption, -1, u"Warning Label", u"Warnhinweis"},
         {"PinAngle_opt(1)", P::kCaption, -1, u"Angle:", u"Winkel:"},
         {"Optimize_cmd", P::kCaption, -1, u"Optimize", u"Optimieren"},
-        {"Label18", P::kCaption, -1, u"Cradle          Pick Point:", u"Cradle          Pick Point:"},
+        {"Label18", P::kCaption, -1, u"Cradle          Pick Point:",
+         u"Cradle          Pick Point:"},
         {"AreaSpl_pbx", P::kToolTip, -1,
          u"Left click drag to define a fit line.  Right click to clear fit line.",
          u"Links-Klick-Drag zum Definieren einer Fit-Linie.  Rechts-Klick zum Löschen Fit-Line."},
@@ -109,8 +111,8 @@ TEST(MainWindowCaptions, SampleReadsAsWrittenInBothLanguages) {
         LanguageService::instance().setLanguage(german ? kLangGerman : kLangEnglish);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("ORPA - Velmor Audio"));
         for (const Sample& s : samples) {
-            SCOPED_TRACE(testing::Message() << s.control << " tab " << s.tabIndex << " german "
-                                            << german);
+            SCOPED_TRACE(testing::Message()
+                         << s.control << " tab " << s.tabIndex << " german " << german);
             const CaptionEntry entry{s.control, s.property, 0, s.tabIndex};
             EXPECT_EQ(ReadCaption(w, entry).toStdString(),
                       QString::fromUtf16(german ? s.german : s.english).toStdString());
@@ -123,14 +125,15 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
     FrmMain& w = *f.window;
     auto designTexts = [&] {
         QStringList t;
-        for (auto* l : {w.location()->Label3, w.location()->Label20, w.setup()->fraSpk->Label16,
-                        w.location()->Label4, w.location()->Label19, w.setup()->fraSpk->Label17})
+        for (auto* l :
+             {LocationWidgets(&w).Label3, LocationWidgets(&w).Label20, w.setup()->fraSpk->Label16,
+              LocationWidgets(&w).Label4, LocationWidgets(&w).Label19, w.setup()->fraSpk->Label17})
             t << l->text();
         for (int i = 0; i < 3; ++i)
-            t << w.location()->lblX1[i]->text() << w.location()->lblY1[i]->text()
-              << w.location()->lblX2[i]->text() << w.location()->lblY2[i]->text();
+            t << LocationWidgets(&w).lblX1[i]->text() << LocationWidgets(&w).lblY1[i]->text()
+              << LocationWidgets(&w).lblX2[i]->text() << LocationWidgets(&w).lblY2[i]->text();
         for (QLabel* l : w.AngleLabels()) t << l->text();
-        for (QLabel* l : w.subArray()->lblMs) t << l->text();
+        for (QLabel* l : SubArrayWidgets(&w).lblMs) t << l->text();
         return t;
     };
     const QStringList english = designTexts();

@@ -2,6 +2,8 @@
 // command that drops the project, Open, Save and Save As with their messages, the
 // recent-files list in the menu and the settings.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -9,15 +11,15 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "mainwindow/core/array_inputs.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
-#include "mainwindow/core/array_inputs.h"
 #include "model/project_file.h"
+#include "page_widgets.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
 
@@ -125,18 +127,30 @@ struct QuestionCase {
 
 TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
     const QuestionCase cases[] = {
-        {Cmd::kNew, Script::kYesSaved, false},         {Cmd::kNew, Script::kYesDialogCancelled, false},
-        {Cmd::kNew, Script::kYesSaveFails, false},     {Cmd::kNew, Script::kNo, true},
-        {Cmd::kNew, Script::kCancel, false},           {Cmd::kOpen, Script::kYesSaved, false},
-        {Cmd::kOpen, Script::kYesDialogCancelled, false}, {Cmd::kOpen, Script::kYesSaveFails, false},
-        {Cmd::kOpen, Script::kNo, true},               {Cmd::kOpen, Script::kCancel, false},
-        {Cmd::kRecent, Script::kYesSaved, false},      {Cmd::kRecent, Script::kYesDialogCancelled, false},
-        {Cmd::kRecent, Script::kYesSaveFails, false},  {Cmd::kRecent, Script::kNo, true},
-        {Cmd::kRecent, Script::kCancel, false},        {Cmd::kExit, Script::kYesSaved, true},
-        {Cmd::kExit, Script::kYesDialogCancelled, false}, {Cmd::kExit, Script::kYesSaveFails, false},
-        {Cmd::kExit, Script::kNo, true},               {Cmd::kExit, Script::kCancel, false},
-        {Cmd::kClose, Script::kYesSaved, true},        {Cmd::kClose, Script::kYesDialogCancelled, false},
-        {Cmd::kClose, Script::kYesSaveFails, false},   {Cmd::kClose, Script::kNo, true},
+        {Cmd::kNew, Script::kYesSaved, false},
+        {Cmd::kNew, Script::kYesDialogCancelled, false},
+        {Cmd::kNew, Script::kYesSaveFails, false},
+        {Cmd::kNew, Script::kNo, true},
+        {Cmd::kNew, Script::kCancel, false},
+        {Cmd::kOpen, Script::kYesSaved, false},
+        {Cmd::kOpen, Script::kYesDialogCancelled, false},
+        {Cmd::kOpen, Script::kYesSaveFails, false},
+        {Cmd::kOpen, Script::kNo, true},
+        {Cmd::kOpen, Script::kCancel, false},
+        {Cmd::kRecent, Script::kYesSaved, false},
+        {Cmd::kRecent, Script::kYesDialogCancelled, false},
+        {Cmd::kRecent, Script::kYesSaveFails, false},
+        {Cmd::kRecent, Script::kNo, true},
+        {Cmd::kRecent, Script::kCancel, false},
+        {Cmd::kExit, Script::kYesSaved, true},
+        {Cmd::kExit, Script::kYesDialogCancelled, false},
+        {Cmd::kExit, Script::kYesSaveFails, false},
+        {Cmd::kExit, Script::kNo, true},
+        {Cmd::kExit, Script::kCancel, false},
+        {Cmd::kClose, Script::kYesSaved, true},
+        {Cmd::kClose, Script::kYesDialogCancelled, false},
+        {Cmd::kClose, Script::kYesSaveFails, false},
+        {Cmd::kClose, Script::kNo, true},
         {Cmd::kClose, Script::kCancel, false},
     };
     for (const QuestionCase& c : cases) {
@@ -173,11 +187,21 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
         if (c.cmd == Cmd::kOpen) f.dialogs.files.push_back(b);
 
         switch (c.cmd) {
-            case Cmd::kNew: f.window->mnuNewS_Click(); break;
-            case Cmd::kOpen: f.window->mnuOpen_Click(); break;
-            case Cmd::kRecent: f.window->mnuMRU_Click(0); break;
-            case Cmd::kExit: f.window->mnuExit_Click(); break;
-            case Cmd::kClose: f.window->close(); break;
+            case Cmd::kNew:
+                f.window->mnuNewS_Click();
+                break;
+            case Cmd::kOpen:
+                f.window->mnuOpen_Click();
+                break;
+            case Cmd::kRecent:
+                f.window->mnuMRU_Click(0);
+                break;
+            case Cmd::kExit:
+                f.window->mnuExit_Click();
+                break;
+            case Cmd::kClose:
+                f.window->close();
+                break;
         }
 
         EXPECT_TRUE(f.Asked(198)) << what;
@@ -191,7 +215,7 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
             c.cmd == Cmd::kExit || c.cmd == Cmd::kClose ? !f.window->isVisible()
             : c.cmd == Cmd::kNew  // the default project has no name
                 ? f.window->RoomModel().GSGetProjectName().find("Hall") == std::string::npos
-                                                        : f.doc().ProjectFile() == b;
+                : f.doc().ProjectFile() == b;
         EXPECT_EQ(replacedOrClosed, c.goesOn) << what;
         if (!c.goesOn) {
             EXPECT_EQ(f.doc().IsChanged(), !saveWanted) << what;
@@ -240,7 +264,8 @@ TEST(FileCommands, ExitCancelledSaveThenClosingAsksAgain) {
     EXPECT_EQ(f.exits, 1);
 }
 
-// ---- Open -----------------------------------------------------------------------------------------
+// ---- Open
+// -----------------------------------------------------------------------------------------
 
 struct OpenCase {
     const char* fixture;
@@ -250,8 +275,11 @@ struct OpenCase {
 
 TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
     const OpenCase cases[] = {
-        {"v0_old.lad", 0, 0},          {"v1_old.lad", 1, 0},       {"v2_flown_pin.lad", 2, 0},
-        {"v2_stacked_bass.lad", 2, 0}, {"v2_compact_repair.lad", 2, 1},
+        {"v0_old.lad", 0, 0},
+        {"v1_old.lad", 1, 0},
+        {"v2_flown_pin.lad", 2, 0},
+        {"v2_stacked_bass.lad", 2, 0},
+        {"v2_compact_repair.lad", 2, 1},
     };
     for (bool meters : {true, false}) {
         for (const OpenCase& c : cases) {
@@ -280,7 +308,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             EXPECT_EQ(f.window->Array().GIGetArrayType(), c.arrayType) << c.fixture;
             EXPECT_EQ(f.window->RoomModel().GSGetProjectName(), p.room.GSGetProjectName());
             EXPECT_EQ(f.app.current.iArrayType, c.arrayType) << c.fixture;
-            EXPECT_EQ(f.window->SubPositions(), p.subArray.faSubPos) << c.fixture;
+            EXPECT_EQ(f.window->subArray()->SubPositions(), p.subArray.faSubPos) << c.fixture;
             EXPECT_EQ(f.doc().ProjectFile(), path);
             EXPECT_EQ(f.MenuEntries(), QStringList{path});
             EXPECT_FALSE(f.window->setup()->fraSpk->Lock_chk->isChecked());
@@ -289,11 +317,36 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
                 // Stacks at -9, -7 ... 9 m; in feet the boxes show three decimals.
                 const QString first = meters ? QStringLiteral("-9") : QStringLiteral("-29.528");
                 const QString last = meters ? QStringLiteral("9") : QStringLiteral("29.528");
-                EXPECT_EQ(f.window->subArray()->SubArray_txt[0]->text(), first);
-                EXPECT_EQ(f.window->subArray()->SubArray_txt[9]->text(), last);
-                EXPECT_EQ(f.window->subArray()->OpenAng_txt->text(), QStringLiteral("45"));
+                EXPECT_EQ(SubArrayWidgets(f.window.get()).SubArray_txt[0]->text(), first);
+                EXPECT_EQ(SubArrayWidgets(f.window.get()).SubArray_txt[9]->text(), last);
+                EXPECT_EQ(SubArrayWidgets(f.window.get()).OpenAng_txt->text(),
+                          QStringLiteral("45"));
             }
         }
+    }
+}
+
+// The refresh after an open runs with the controls' handlers live and so marks the project
+// changed: the next command that drops it asks first, however the file was opened.
+TEST(FileCommands, AfterOpenTheProjectCountsAsChanged) {
+    for (bool recent : {false, true}) {
+        FileFixture f;
+        const QString path = f.Copy("v2_flown_pin.lad", QStringLiteral("hall.lad"));
+        if (recent) {
+            f.doc().AddMRU(path);
+            f.window->mnuMRU_Click(0);
+        } else {
+            f.dialogs.files = {path};
+            f.window->mnuOpen_Click();
+        }
+        ASSERT_EQ(f.doc().ProjectFile(), path) << recent;
+        EXPECT_TRUE(f.doc().IsChanged()) << recent;
+        EXPECT_TRUE(f.dialogs.messages.isEmpty()) << recent;  // unchanged before: no question
+
+        f.dialogs.answers = {MsgAnswer::kCancel};
+        f.window->mnuNewS_Click();
+        EXPECT_TRUE(f.Asked(198)) << recent;
+        EXPECT_EQ(f.doc().ProjectFile(), path) << recent;  // cancelled: the project stays
     }
 }
 
@@ -330,17 +383,14 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         QString path;
         int message;  // 0: none (cancelled dialog)
     } cases[] = {
-        {"truncated file", truncated, 202},
-        {"not a project file", notProject, 202},
-        {"folder", f.dir.path(), 202},
-        {"array beyond its system's lists", beyondLists, 202},
-        {"missing file", missing, 209},
-        {"cancelled dialog", QString(), 0},
+        {"truncated file", truncated, 202}, {"not a project file", notProject, 202},
+        {"folder", f.dir.path(), 202},      {"array beyond its system's lists", beyondLists, 202},
+        {"missing file", missing, 209},     {"cancelled dialog", QString(), 0},
     };
     for (const auto& c : cases) {
         f.doc().MarkChanged();
         f.doc().SetDialogPath(a);
-        f.window->subArray()->SubArray_txt[3]->setText(QStringLiteral("typed"));
+        SubArrayWidgets(f.window.get()).SubArray_txt[3]->setText(QStringLiteral("typed"));
         f.window->setup()->fraSpk->Lock_chk->setChecked(true);
         const LineArray array = f.window->Array();
         const Room room = f.window->RoomModel();
@@ -365,7 +415,8 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         EXPECT_EQ(f.doc().ProjectFile(), a) << c.what;
         EXPECT_EQ(f.doc().DialogPath(), a) << c.what;
         EXPECT_TRUE(f.doc().IsChanged()) << c.what;
-        EXPECT_EQ(f.window->subArray()->SubArray_txt[3]->text(), QStringLiteral("typed")) << c.what;
+        EXPECT_EQ(SubArrayWidgets(f.window.get()).SubArray_txt[3]->text(), QStringLiteral("typed"))
+            << c.what;
         EXPECT_TRUE(f.window->setup()->fraSpk->Lock_chk->isChecked()) << c.what;
     }
     // A stale recent entry stays in the list after its message.
@@ -393,7 +444,8 @@ TEST(FileCommands, CompactRepairWithAutoCorrectionOffLeavesConsistentCounts) {
     for (bool invalid : f.window->Invalid()) EXPECT_FALSE(invalid);
 }
 
-// ---- Save and Save As ------------------------------------------------------------------------------
+// ---- Save and Save As
+// ------------------------------------------------------------------------------
 
 TEST(FileCommands, SaveAsWritesTheSameBytesBack) {
     for (const char* fixture : {"v2_flown_pin.lad", "v2_stacked_bass.lad"}) {
@@ -474,7 +526,7 @@ TEST(FileCommands, SaveDialogProposesTheTrimmedProjectName) {
     } cases[] = {{"  Town Hall ", "Town Hall.lad"}, {"", ""}, {"A/B: C?", "AB C.lad"}};
     for (const auto& c : cases) {
         FileFixture f;
-        f.window->projectInfo()->ProjectName_txt->setText(QString::fromUtf8(c.name));
+        ProjectInfoWidgets(f.window.get()).ProjectName_txt->setText(QString::fromUtf8(c.name));
         f.doc().MarkChanged();
         f.window->mnuSaveAs_Click();  // cancelled
         ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
@@ -484,7 +536,8 @@ TEST(FileCommands, SaveDialogProposesTheTrimmedProjectName) {
     }
 }
 
-// ---- recent files --------------------------------------------------------------------------------
+// ---- recent files
+// --------------------------------------------------------------------------------
 
 TEST(FileCommands, RecentFilesInTheMenuAndTheSettings) {
     QStringList paths;

@@ -45,6 +45,12 @@ class ScriptedDialogs : public UserDialogs {
         ++fontRequests;
         return nextFont;
     }
+    std::optional<FontChoice> ChooseFontAndColour(QWidget*, const QFont&,
+                                                  const QColor& colour) override {
+        ++fontRequests;
+        if (!nextFont) return std::nullopt;
+        return FontChoice{*nextFont, nextColour.isValid() ? nextColour : colour};
+    }
     bool OpenDocument(QWidget*, const QString& path) override {
         openedDocuments.push_back(path);
         return openDocumentResult;
@@ -57,6 +63,7 @@ class ScriptedDialogs : public UserDialogs {
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::optional<QFont> nextFont;
+    QColor nextColour;  // invalid: the dialog keeps the colour it was given
     int fontRequests = 0;
     QStringList openedDocuments;
     bool openDocumentResult = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -18,6 +19,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
+#include "page_widgets.h"
 
 namespace orpa::test {
 namespace {
@@ -31,7 +33,9 @@ void FocusBox(WindowFixture& f, QWidget* box) {
     ASSERT_EQ(QApplication::focusWidget(), box);
 }
 
-TEST(CommitLineEdit, EnterAndFocusLossCommitOnce) {
+// Enter and the loss of the focus commit what was typed since the last commit, once; in a box
+// nobody typed into they commit nothing.
+TEST(CommitLineEdit, EnterAndFocusLossCommitOnlyWhatWasTyped) {
     QWidget host;
     auto* edit = new CommitLineEdit(&host);
     auto* other = new QLineEdit(&host);
@@ -40,17 +44,50 @@ TEST(CommitLineEdit, EnterAndFocusLossCommitOnce) {
     QApplication::setActiveWindow(&host);
     int commits = 0;
     QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
+    edit->setText(QStringLiteral("1"));  // filled by code: no edit
 
-    edit->setFocus();
-    QTest::keyClicks(edit, QStringLiteral("2,5"));
-    EXPECT_EQ(commits, 0);  // typing commits nothing
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 1);
-    QTest::keyClick(edit, Qt::Key_Enter);  // the keypad key as well
-    EXPECT_EQ(commits, 2);
-    other->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(commits, 3);
-    EXPECT_EQ(edit->text(), QStringLiteral("2,5"));
+    enum Step { kType, kReturn, kKeypadEnter, kFocusAway };
+    struct Case {
+        Step step;
+        int commitsAfter;
+        const char* what;
+    };
+    const Case cases[] = {
+        {kReturn, 0, "Enter in an untouched box"},
+        {kFocusAway, 0, "focus leaving an untouched box"},
+        {kType, 0, "typing commits nothing"},
+        {kReturn, 1, "Enter after typing"},
+        {kKeypadEnter, 1, "a second Enter with nothing typed since"},
+        {kFocusAway, 1, "focus leaving after the commit"},
+        {kType, 1, "typing again"},
+        {kKeypadEnter, 2, "the keypad key commits as well"},
+        {kType, 2, "and typing once more"},
+        {kFocusAway, 3, "focus leaving after typing"},
+    };
+    for (const Case& c : cases) {
+        switch (c.step) {
+            case kType:
+                edit->setFocus();
+                QTest::keyClicks(edit, QStringLiteral(",5"));
+                break;
+            case kReturn:
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_Return);
+                break;
+            case kKeypadEnter:
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_Enter);
+                break;
+            case kFocusAway:
+                edit->setFocus();
+                other->setFocus(Qt::TabFocusReason);
+                break;
+        }
+        EXPECT_EQ(commits, c.commitsAfter) << c.what;
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("1,5,5,5"));
+    edit->Commit();  // code commits whatever was typed
+    EXPECT_EQ(commits, 4);
 }
 
 // The Enter that accepts a file dialog or message box comes up after the dialog has closed, in
@@ -63,12 +100,14 @@ TEST(CommitLineEdit, EnterReleasedWithoutItsPressCommitsNothing) {
     edit->setFocus();
     int commits = 0;
     QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
+    QTest::keyClicks(edit, QStringLiteral("7"));
     QTest::keyRelease(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 0);
     QTest::keyPress(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 0);  // the press does not commit, the release does
     QTest::keyRelease(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 1);
+    QTest::keyClicks(edit, QStringLiteral("8"));
     QTest::keyRelease(edit, Qt::Key_Return);  // one press, one commit
     EXPECT_EQ(commits, 1);
 }
@@ -89,10 +128,12 @@ TEST(CommitLineEdit, NoSecondCommitWhileItsHandlerRuns) {
         edit->Commit();
         EXPECT_TRUE(edit->IsCommitting());
     });
+    QTest::keyClicks(edit, QStringLiteral("1"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 1);
     EXPECT_FALSE(edit->IsCommitting());
     edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("2"));
     QTest::keyClick(edit, Qt::Key_Return);  // the guard is released afterwards
     EXPECT_EQ(commits, 2);
 }
@@ -117,7 +158,7 @@ TEST(CommitTextEdit, KeepsAtMostItsLengthAndCommitsOnFocusLoss) {
 TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.projectInfo()->ProjectName_txt;
+    CommitLineEdit* box = ProjectInfoWidgets(&w).ProjectName_txt;
     FocusBox(f, box);
     std::vector<std::string> events;
     QObject::connect(box, &CommitLineEdit::validate,
@@ -143,10 +184,91 @@ TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
     QObject::disconnect(box, nullptr, nullptr, nullptr);
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// Moving through the boxes as a user does, without typing: the focus comes into every box of
+// every page, Enter is pressed there, the focus goes on with Tab, and another window takes the
+// focus from a project field. Nothing of that is an edit: the project stays unchanged and a
+// save writes the same bytes as a save before it.
+TEST(MainWindowCommit, MovingThroughEveryBoxChangesNothing) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    QApplication::setActiveWindow(&w);
+    const QString before = OutputPath(QStringLiteral("untouched_before.lad"));
+    const QString after = OutputPath(QStringLiteral("untouched_after.lad"));
+    QFile::remove(before);
+    QFile::remove(after);
+    f.dialogs.files = {before, after};
+    w.mnuSaveAs_Click();
+    ASSERT_FALSE(FileBytes(before).isEmpty());
+    ASSERT_FALSE(w.Document().IsChanged());
+
+    int visited = 0;
+    for (int page = 0; page < 4; ++page) {
+        w.SetCurrentPage(page);
+        f.Settle();
+        std::vector<QWidget*> boxes;
+        for (auto* e : w.findChildren<CommitLineEdit*>()) boxes.push_back(e);
+        for (auto* e : w.findChildren<CommitTextEdit*>()) boxes.push_back(e);
+        for (QWidget* box : boxes) {
+            if (!box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::TabFocus))
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != box) continue;
+            ++visited;
+            if (qobject_cast<CommitLineEdit*>(box)) QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_FALSE(w.Document().IsChanged()) << box->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(visited, 40);  // the venue, array, bass box, sub-array and project boxes
+
+    // Another window takes the focus while the caret is in a box (as a dialog or a switch to
+    // another application does).
+    struct FocusCase {
+        int page;
+        const char* box;
+    } focusCases[] = {
+        {0, "ProjectName_txt"}, {0, "Author_txt"},      {0, "Comments_txt"},
+        {0, "refX_txt"},        {0, "RoomWidth_txt"},   {0, "FOHX_txt"},
+        {1, "Cradle_txt(0)"},   {3, "SubArray_txt(0)"}, {3, "OpenAng_txt"},
+    };
+    QWidget other;
+    for (const FocusCase& c : focusCases) {
+        w.SetCurrentPage(c.page);
+        f.Settle();
+        QApplication::setActiveWindow(&w);
+        QWidget* box = Named<QWidget>(&w, QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        const bool changedBefore = w.Document().IsChanged();
+        box->setFocus(Qt::OtherFocusReason);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        f.Settle();
+        QApplication::setActiveWindow(&w);
+        f.Settle();
+        EXPECT_EQ(w.Document().IsChanged(), changedBefore) << c.box;
+        w.Document().SetChanged(changedBefore);
+    }
+    other.hide();
+    w.SetCurrentPage(0);
+    f.Settle();
+
+    w.mnuSaveAs_Click();
+    EXPECT_EQ(FileBytes(after), FileBytes(before));
+    EXPECT_EQ(LocationWidgets(&w).txtAngle[2]->text(), QStringLiteral("20"));
+    EXPECT_EQ(LocationWidgets(&w).txtLength[2]->text(), QStringLiteral("10"));
+}
+
 TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.location()->RoomWidth_txt;
+    CommitLineEdit* box = LocationWidgets(&w).RoomWidth_txt;
     FocusBox(f, box);
     int commits = 0;
     int pageAtCommit = -1;
@@ -167,7 +289,7 @@ TEST(MainWindowCommit, PageChangeCommitsTheFocusedBox) {
 TEST(MainWindowCommit, CtrlNStartsANewProjectOfEitherSystem) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    CommitLineEdit* box = w.projectInfo()->Author_txt;
+    CommitLineEdit* box = ProjectInfoWidgets(&w).Author_txt;
     FocusBox(f, box);
     std::vector<std::string> runs;
     w.SetMenuCommand(w.menu().mnuNewS, [&] { runs.push_back("standard"); });
@@ -234,8 +356,8 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
         EXPECT_EQ(w.setup()->Main_pbx->geometry(), shown);
     }
     // The owed layout runs once the code has finished (the limit only guards a hang).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.setup()->Main_pbx->width() > shown.width(); },
-                                10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return w.setup()->Main_pbx->width() > shown.width(); }, 10000));
     Q_UNUSED(before);
 }
 
@@ -261,11 +383,11 @@ TEST(MainWindowFont, CancelChangesNothingAndAChoiceIsApplied) {
     WindowFixture f;
     FrmMain& w = *f.window;
     const QFont appFont = QApplication::font();
-    const QFont before = w.projectInfo()->ProjectName_txt->font();
+    const QFont before = ProjectInfoWidgets(&w).ProjectName_txt->font();
     f.dialogs.nextFont.reset();
     w.menu().mnuFont->trigger();
     EXPECT_EQ(f.dialogs.fontRequests, 1);
-    EXPECT_EQ(w.projectInfo()->ProjectName_txt->font(), before);
+    EXPECT_EQ(ProjectInfoWidgets(&w).ProjectName_txt->font(), before);
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
 
     QFont chosen = before;
@@ -273,8 +395,46 @@ TEST(MainWindowFont, CancelChangesNothingAndAChoiceIsApplied) {
     chosen.setItalic(true);
     f.dialogs.nextFont = chosen;
     w.menu().mnuFont->trigger();
-    EXPECT_EQ(w.projectInfo()->ProjectName_txt->font().pointSizeF(), chosen.pointSizeF());
-    EXPECT_TRUE(w.projectInfo()->ProjectName_txt->font().italic());
+    EXPECT_EQ(ProjectInfoWidgets(&w).ProjectName_txt->font().pointSizeF(), chosen.pointSizeF());
+    EXPECT_TRUE(ProjectInfoWidgets(&w).ProjectName_txt->font().italic());
+    QApplication::setFont(appFont);
+}
+
+// The font command gives every control the dialog's text colour as well: labels, boxes,
+// buttons and check boxes of every page and of the project fields; disabled texts keep theirs.
+TEST(MainWindowFont, TheDialogsColourReachesEveryControl) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    const QFont appFont = QApplication::font();
+    const QPalette appPalette = QApplication::palette();
+    const QColor disabled =
+        LocationWidgets(&w).Label3->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor red(200, 0, 0);
+    f.dialogs.nextFont = QApplication::font();
+    f.dialogs.nextColour = red;
+    w.menu().mnuFont->trigger();
+    f.Settle();
+    struct Case {
+        QWidget* control;
+        QPalette::ColorRole role;
+    } cases[] = {
+        {LocationWidgets(&w).Label3, QPalette::WindowText},
+        {LocationWidgets(&w).RoomWidth_txt, QPalette::Text},
+        {ProjectInfoWidgets(&w).Comments_txt, QPalette::Text},
+        {SubArrayWidgets(&w).OpenAng_txt, QPalette::Text},
+        {SubArrayWidgets(&w).lblMs[0], QPalette::WindowText},
+        {w.findChild<QPushButton*>(QStringLiteral("CalcAll_cmd")), QPalette::ButtonText},
+        {w.findChild<QCheckBox*>(QStringLiteral("Lock_chk")), QPalette::WindowText},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        EXPECT_EQ(c.control->palette().color(QPalette::Active, c.role), red)
+            << c.control->objectName().toStdString();
+    }
+    EXPECT_EQ(LocationWidgets(&w).Label3->palette().color(QPalette::Disabled, QPalette::WindowText),
+              disabled);
+    QApplication::setPalette(appPalette);
     QApplication::setFont(appFont);
 }
 

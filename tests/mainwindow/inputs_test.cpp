@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 
 #include "drawing/draw_env.h"
 #include "fixture.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
+#include "page_widgets.h"
 
 namespace orpa::test {
 namespace {
@@ -37,10 +39,18 @@ struct InputsFixture {
         QApplication::setActiveWindow(window.get());
     }
     FrmMain& w() { return *window; }
-    LocationPage* loc() { return window->location(); }
+    std::optional<LocationWidgets> loc_;
+    LocationWidgets* loc() {
+        if (!loc_) loc_.emplace(window.get());
+        return &*loc_;
+    }
     SpeakerPanel* spk() { return window->setup()->fraSpk; }
     BassBoxPanel* bass() { return window->setup()->BassBox_fra; }
-    SubArrayPage* sub() { return window->subArray(); }
+    std::optional<SubArrayWidgets> sub_;
+    SubArrayWidgets* sub() {
+        if (!sub_) sub_.emplace(window.get());
+        return &*sub_;
+    }
     bool Changed() const { return window->Document().IsChanged(); }
 
     AppState app;
@@ -54,8 +64,9 @@ QStringList Texts(std::initializer_list<QLineEdit*> boxes) {
     return out;
 }
 
-QStringList AreaTexts(LocationPage* p, int i) {
-    return Texts({p->txtXone[i], p->txtYone[i], p->txtXtwo[i], p->txtYtwo[i], p->txtAngle[i], p->txtLength[i]});
+QStringList AreaTexts(LocationWidgets* p, int i) {
+    return Texts({p->txtXone[i], p->txtYone[i], p->txtXtwo[i], p->txtYtwo[i], p->txtAngle[i],
+                  p->txtLength[i]});
 }
 
 // Replaces the box's text by typing and commits it: Enter, or the focus moving on.
@@ -81,8 +92,10 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     EXPECT_EQ(spk->cmbNumBass->currentText(), "0");
     // The whole-list check with auto-correction on ends the list at the counted value.
     EXPECT_EQ(spk->cmbNumGer->count(), 7);  // 0 to the 6 straight cabinets
-    const QStringList joints{"0°", "0°", "1.5°", "1.5°", "1.5°", "3°", "3°", "3°", "4.5°", "6°", "7.5°"};
-    for (int j = 0; j < joints.size(); ++j) EXPECT_EQ(spk->cmbAngle[j]->currentText(), joints[j]) << j;
+    const QStringList joints{"0°", "0°", "1.5°", "1.5°", "1.5°", "3°",
+                             "3°", "3°", "4.5°", "6°",   "7.5°"};
+    for (int j = 0; j < joints.size(); ++j)
+        EXPECT_EQ(spk->cmbAngle[j]->currentText(), joints[j]) << j;
     EXPECT_EQ(spk->cmbType[3]->currentText(), "TVL 6 T");
     EXPECT_EQ(spk->cmbType[0]->currentText(), "TVL 6 S");
     EXPECT_EQ(spk->PinNumber_cmb->currentIndex(), 4);
@@ -93,15 +106,16 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     EXPECT_TRUE(f.bass()->optBassYesNo[0]->isChecked());
     EXPECT_TRUE(f.bass()->BassBox_txt[0]->isEnabled());
 
-    LocationPage* p = f.loc();
+    LocationWidgets* p = f.loc();
     EXPECT_EQ(p->numAreas_cmb->currentText(), "3");
     EXPECT_EQ(AreaTexts(p, 0), (QStringList{"5", "1.7", "20", "1.7", "0", "15"}));
     EXPECT_EQ(AreaTexts(p, 1), (QStringList{"20", "1.7", "25", "2.14", "5.03", "5.02"}));
     EXPECT_EQ(AreaTexts(p, 2), (QStringList{"18", "3.5", "27.4", "6.93", "20", "10"}));
-    EXPECT_EQ(Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt, p->FOHY_txt}),
+    EXPECT_EQ(Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt,
+                     p->FOHY_txt}),
               (QStringList{"30", "8", "0", "0", "20", "2.2"}));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(p->fraArea[i]->isEnabled());
-    EXPECT_EQ(f.w().projectInfo()->ProjectName_txt->text(), "");
+    EXPECT_EQ(ProjectInfoWidgets(&f.w()).ProjectName_txt->text(), "");
     EXPECT_EQ(f.sub()->OpenAng_txt->text(), "45");
     EXPECT_EQ(f.sub()->SubArray_txt[0]->text(), "-9");
     EXPECT_EQ(f.sub()->SubArray_txt[9]->text(), "9");
@@ -130,31 +144,36 @@ TEST(MainWindowDefaultProject, CompactSystemInFeet) {
     EXPECT_EQ(spk->cmbNumBass->currentText(), "0");
     EXPECT_EQ(spk->cmbType[7]->currentText(), "TVL 4 C");
     EXPECT_EQ(spk->PinNumber_cmb->currentIndex(), 5);
-    LocationPage* p = f.loc();
+    LocationWidgets* p = f.loc();
     EXPECT_EQ(Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->FOHX_txt, p->FOHY_txt}),
               (QStringList{"98.425", "26.247", "65.617", "7.218"}));
-    EXPECT_EQ(Texts({p->txtAngle[0], p->txtAngle[1], p->txtAngle[2]}), (QStringList{"0", "5.03", "20"}));
+    EXPECT_EQ(Texts({p->txtAngle[0], p->txtAngle[1], p->txtAngle[2]}),
+              (QStringList{"0", "5.03", "20"}));
     EXPECT_EQ(f.sub()->SubArray_txt[0]->text(), "-29.528");
     EXPECT_EQ(f.sub()->SubArray_txt[9]->text(), "29.528");
-    EXPECT_EQ(f.w().SubPositions()[0], -9.0f);
-    EXPECT_EQ(f.w().SubPositions()[9], 9.0f);
+    EXPECT_EQ(f.w().subArray()->SubPositions()[0], -9.0f);
+    EXPECT_EQ(f.w().subArray()->SubPositions()[9], 9.0f);
     EXPECT_FALSE(f.Changed());
 }
 
 // Everything the Location and Setup pages show, for a round trip through the models.
 QStringList PageTexts(InputsFixture& f) {
     QStringList out;
-    LocationPage* p = f.loc();
+    LocationWidgets* p = f.loc();
     for (int i = 0; i < 3; ++i) out << AreaTexts(p, i);
-    out << Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt, p->FOHY_txt});
+    out << Texts(
+        {p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt, p->FOHY_txt});
     out << p->numAreas_cmb->currentText();
     SpeakerPanel* spk = f.spk();
-    for (QComboBox* c : {spk->cmbNumGer, spk->cmbNumSch, spk->cmbNumSpk, spk->cmbNumBass, spk->PinNumber_cmb})
+    for (QComboBox* c :
+         {spk->cmbNumGer, spk->cmbNumSch, spk->cmbNumSpk, spk->cmbNumBass, spk->PinNumber_cmb})
         out << c->currentText();
     for (QComboBox* c : spk->cmbType) out << c->currentText();
     for (QComboBox* c : spk->cmbAngle) out << c->currentText();
-    out << Texts({spk->Cradle_txt[0], spk->Cradle_txt[1], f.bass()->BassBox_txt[0], f.bass()->BassBox_txt[1]});
-    out << QString::number(spk->PinAngle_opt[0]->isChecked()) << QString::number(spk->Stacked_chk->isChecked());
+    out << Texts({spk->Cradle_txt[0], spk->Cradle_txt[1], f.bass()->BassBox_txt[0],
+                  f.bass()->BassBox_txt[1]});
+    out << QString::number(spk->PinAngle_opt[0]->isChecked())
+        << QString::number(spk->Stacked_chk->isChecked());
     return out;
 }
 
@@ -166,14 +185,15 @@ TEST(MainWindowDefaultProject, ControlsToModelsToControlsGiveTheSameTexts) {
             const QStringList before = PageTexts(f);
             const Room roomBefore = *f.app.gRoom;
             f.w().UpdateLineArray();
-            f.w().UpdateRoom();
+            f.w().location()->UpdateRoom();
             f.w().RefreshFromClass();
             EXPECT_EQ(PageTexts(f), before);
             if (meters) {
                 EXPECT_EQ(*f.app.gRoom, roomBefore);
             }
             EXPECT_EQ(f.app.gLineArray->GIGetNumSpeakers(), system == 0 ? 12 : 8);
-            EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
+            EXPECT_TRUE(f.dialogs.messages.isEmpty())
+                << f.dialogs.messages.join('\n').toStdString();
         }
     }
 }
@@ -226,7 +246,8 @@ TEST(MainWindowArrayInputs, CradleBoxesNormaliseAndRefuseWhatTheModelCannotHold)
 
     f.bass()->optBassYesNo[1]->click();
     for (QWidget* w : {static_cast<QWidget*>(f.bass()->BassBox_txt[0]),
-                       static_cast<QWidget*>(f.bass()->bassX_lbl), static_cast<QWidget*>(f.bass()->ShowDelay_chk)})
+                       static_cast<QWidget*>(f.bass()->bassX_lbl),
+                       static_cast<QWidget*>(f.bass()->ShowDelay_chk)})
         EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(f.Changed());
 }
@@ -247,7 +268,7 @@ TEST(MainWindowArrayInputs, PickHoleShowsTheHangingAngle) {
 TEST(MainWindowVenueInputs, AreaBoxesFollowWhileTypingAndReachTheRoomOnCommit) {
     InputsFixture f;
     f.Show();
-    LocationPage* p = f.loc();
+    LocationWidgets* p = f.loc();
     f.w().Document().SetChanged(false);
     p->txtXtwo[0]->setFocus(Qt::OtherFocusReason);
     p->txtXtwo[0]->selectAll();
@@ -272,14 +293,15 @@ TEST(MainWindowVenueInputs, AreaBoxesFollowWhileTypingAndReachTheRoomOnCommit) {
 TEST(MainWindowVenueInputs, BoxesNormaliseAndRefusedValuesShowTheModelAgain) {
     InputsFixture f;
     f.Show();
-    LocationPage* p = f.loc();
+    LocationWidgets* p = f.loc();
     struct Case {
         CommitLineEdit* box;
         const char* typed;
         const char* shown;
     } cases[] = {
-        {p->RoomWidth_txt, "-12", "12"}, {p->RoomHeight_txt, "0", "1"}, {p->RoomHeight_txt, "abc", "1"},
-        {p->refX_txt, "-3", "3"},        {p->FOHX_txt, "-1", "20"},     {p->FOHY_txt, "1e39", "2.2"},
+        {p->RoomWidth_txt, "-12", "12"}, {p->RoomHeight_txt, "0", "1"},
+        {p->RoomHeight_txt, "abc", "1"}, {p->refX_txt, "-3", "3"},
+        {p->FOHX_txt, "-1", "20"},       {p->FOHY_txt, "1e39", "2.2"},
         {p->txtXone[1], "12,5", "12.5"}, {p->txtLength[1], "-2", "5.02"},
     };
     for (const Case& c : cases) {
@@ -299,7 +321,9 @@ TEST(MainWindowVenueInputs, FewerAreasDisableTheirBoxesAndStoreZeros) {
     InputsFixture f;
     f.Show();
     f.w().SetSelectedArea(3);
+    // The user picks "1" from the list.
     f.loc()->numAreas_cmb->setCurrentIndex(0);
+    emit f.loc()->numAreas_cmb->activated(0);
     EXPECT_EQ(f.w().SelectedArea(), 1);
     EXPECT_TRUE(f.loc()->fraArea[0]->isEnabled());
     EXPECT_FALSE(f.loc()->fraArea[1]->isEnabled());
@@ -313,7 +337,7 @@ TEST(MainWindowVenueInputs, FewerAreasDisableTheirBoxesAndStoreZeros) {
 TEST(MainWindowVenueInputs, ProjectTextsReachTheRoom) {
     InputsFixture f;
     f.Show();
-    CommitLineEdit* name = f.w().projectInfo()->ProjectName_txt;
+    CommitLineEdit* name = ProjectInfoWidgets(&f.w()).ProjectName_txt;
     name->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(name, "Halle");
     EXPECT_TRUE(f.Changed());  // at the key press already
@@ -326,7 +350,7 @@ TEST(MainWindowSubArray, OpeningAngleClampedDelaysShownAndDrawn) {
     f.Show();
     f.w().SetCurrentPage(3);
     QApplication::processEvents();
-    SubArrayPage* s = f.sub();
+    SubArrayWidgets* s = f.sub();
     f.w().Document().SetChanged(false);
     TypeAndCommit(s->OpenAng_txt, "300", true);
     EXPECT_EQ(s->OpenAng_txt->text(), "270");
@@ -338,7 +362,7 @@ TEST(MainWindowSubArray, OpeningAngleClampedDelaysShownAndDrawn) {
     TypeAndCommit(s->OpenAng_txt, "180", true);
     TypeAndCommit(s->SubArray_txt[9], "6,004", true);
     EXPECT_EQ(s->SubArray_txt[9]->text(), "6");
-    EXPECT_FLOAT_EQ(f.w().SubPositions()[9], 6.0f);
+    EXPECT_FLOAT_EQ(f.w().subArray()->SubPositions()[9], 6.0f);
     EXPECT_EQ(s->VirtDist_txt[9]->text(), "6");
     EXPECT_EQ(s->SubDelay_txt[9]->text().toStdString(),
               DblToStr(RoundDecimals(6000.0 / f.app.bands.fSoundSpeed, 2)));
@@ -350,7 +374,7 @@ TEST(MainWindowSubArray, OpeningAngleClampedDelaysShownAndDrawn) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == qRgb(0, 0, 255)) ++blue;
     EXPECT_GT(blue, 50);
-    EXPECT_EQ(f.w().SubArrayFromPage().fOpenAngle, 180.0f);
+    EXPECT_EQ(f.w().subArray()->SubArrayFromPage().fOpenAngle, 180.0f);
 }
 
 // File > New on the Sub Array page: the delays and the picture follow the new positions and
@@ -360,7 +384,7 @@ TEST(MainWindowSubArray, NewProjectRecomputesTheShownDelays) {
     f.Show();
     f.w().SetCurrentPage(3);
     QApplication::processEvents();
-    SubArrayPage* s = f.sub();
+    SubArrayWidgets* s = f.sub();
     TypeAndCommit(s->OpenAng_txt, "180", true);
     TypeAndCommit(s->SubArray_txt[9], "20", true);
     ASSERT_EQ(s->VirtDist_txt[9]->text(), "20");
@@ -370,9 +394,40 @@ TEST(MainWindowSubArray, NewProjectRecomputesTheShownDelays) {
     ASSERT_EQ(s->SubArray_txt[9]->text(), "9");
     // 9 * tan(45 / 4 degrees), to 2 decimals.
     EXPECT_EQ(s->VirtDist_txt[9]->text(), "1.79");
+    // The delay from the virtual distance in metres, not from its rounded read-out.
+    const double metres = 9.0 * std::tan(45.0 * static_cast<double>(0.017453292f) / 4.0);
     EXPECT_EQ(s->SubDelay_txt[9]->text().toStdString(),
-              DblToStr(RoundDecimals(1.79 * 1000.0 / f.app.bands.fSoundSpeed, 2)));
+              DblToStr(RoundDecimals(metres * 1000.0 / f.app.bands.fSoundSpeed, 2)));
     EXPECT_FALSE(f.Changed());
+}
+
+// The same project shows the same delays in metres and in feet; only the distances follow the
+// unit.
+TEST(MainWindowSubArray, DelaysDoNotDependOnTheDisplayUnit) {
+    SubArrayInputs in;
+    in.faSubPos = {-12.0f, -11.72f, -11.65f, -9.0f, -1.0f, 0.5f, 3.048f, 7.0f, 9.5f, 11.51f};
+    in.fOpenAngle = 30.0f;
+    QStringList delays[2];
+    QStringList distances[2];
+    double soundSpeed = 0;
+    for (bool meters : {true, false}) {
+        InputsFixture f(0, meters);
+        f.Show();
+        f.w().SetCurrentPage(3);
+        QApplication::processEvents();
+        f.w().subArray()->ShowSubArray(in);
+        soundSpeed = f.app.bands.fSoundSpeed;
+        for (int i = 0; i < kNumSubStacks; ++i) {
+            delays[meters] << f.sub()->SubDelay_txt[i]->text();
+            distances[meters] << f.sub()->VirtDist_txt[i]->text();
+        }
+    }
+    EXPECT_EQ(delays[0], delays[1]);
+    // -12 m: 1.5798 m set back.
+    const double back = 12.0 * std::tan(30.0 * static_cast<double>(0.017453292f) / 4.0);
+    EXPECT_EQ(delays[1][0].toStdString(), DblToStr(RoundDecimals(back * 1000.0 / soundSpeed, 2)));
+    EXPECT_EQ(distances[1][0], QStringLiteral("1.58"));
+    EXPECT_EQ(distances[0][0], QStringLiteral("5.18"));  // the same 1.5798 m in feet
 }
 
 // A position beyond the float range is refused: the box shows the stored position again,
@@ -383,12 +438,12 @@ TEST(MainWindowSubArray, PositionBeyondTheFloatRangeShowsTheStoredOneAgain) {
         f.Show();
         f.w().SetCurrentPage(3);
         QApplication::processEvents();
-        SubArrayPage* s = f.sub();
+        SubArrayWidgets* s = f.sub();
         const QString shown = s->SubArray_txt[9]->text();
         const QString distance = s->VirtDist_txt[9]->text();
         TypeAndCommit(s->SubArray_txt[9], "1e40", true);
         EXPECT_EQ(s->SubArray_txt[9]->text(), shown) << meters;
-        EXPECT_FLOAT_EQ(f.w().SubPositions()[9], 9.0f) << meters;
+        EXPECT_FLOAT_EQ(f.w().subArray()->SubPositions()[9], 9.0f) << meters;
         EXPECT_EQ(s->VirtDist_txt[9]->text(), distance) << meters;
     }
 }
@@ -398,11 +453,11 @@ TEST(MainWindowSubArray, LoadedOpeningAngleBroughtIntoRange) {
     SubArrayInputs in;
     in.faSubPos.fill(2.0f);
     in.fOpenAngle = 400.0f;
-    f.w().ShowSubArray(in);
+    f.w().subArray()->ShowSubArray(in);
     EXPECT_EQ(f.sub()->OpenAng_txt->text(), "270");
     EXPECT_EQ(f.sub()->SubArray_txt[4]->text(), "2");
     in.fOpenAngle = -10.0f;
-    f.w().ShowSubArray(in);
+    f.w().subArray()->ShowSubArray(in);
     EXPECT_EQ(f.sub()->OpenAng_txt->text(), "0");
 }
 
@@ -414,7 +469,7 @@ TEST(MainWindowNumberFormat, BoxesAndPicturesUseTheUsersDecimalSeparator) {
     EXPECT_EQ(f.loc()->FOHY_txt->text(), "2,2");
     EXPECT_EQ(f.spk()->Cradle_txt[1]->text(), "7,5");
     // What is shown reads back as the same value.
-    f.w().UpdateRoom();
+    f.w().location()->UpdateRoom();
     EXPECT_FLOAT_EQ(f.app.gRoom->GFAGetFOH()[1], 2.2f);
     f.w().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(f.w().MakeDrawEnv().fmt.decimal, U'.');

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "drawing/draw_env.h"
@@ -23,8 +24,8 @@
 #include "mainwindow/speaker_panel.h"
 #include "model/numeric.h"
 #include "optimizer/ui/frm_optimize.h"
+#include "page_widgets.h"
 #include "text/strings.h"
-#include <QTimer>
 
 namespace orpa::test {
 namespace {
@@ -206,9 +207,15 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
     const HandoffCase cases[] = {
         {"no fit line: whole area, flat target", {false, 0, 0, 0, 0}, false, {5, 20, 0, 0}, whole},
         {"a 1-pixel line counts as none", {true, 0.5, -90, -1, -93}, false, {5, 20, 0, 0}, whole},
-        {"a +2 dB line over the whole 20 m area", {true, 0, -90, 1, -92}, true,
-         {5, 20, 0.1f, 90}, whole},
-        {"a line over the second half", {true, 0.5, -90, 1, -91}, true, {15, 10, 0.1f, 90},
+        {"a +2 dB line over the whole 20 m area",
+         {true, 0, -90, 1, -92},
+         true,
+         {5, 20, 0.1f, 90},
+         whole},
+        {"a line over the second half",
+         {true, 0.5, -90, 1, -91},
+         true,
+         {15, 10, 0.1f, 90},
          {15, 1.7f, 25, 1.7f, 0, 10}},
     };
     for (const HandoffCase& c : cases) {
@@ -240,7 +247,6 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
         EXPECT_TRUE(s.f.dialogs.messages.isEmpty()) << c.what;
     }
 }
-
 
 TEST(OptimizeButton, NoCabinetAimedAtTheAreaShowsTheMessageAndOpensNothing) {
     OpenerProbe probe;
@@ -290,8 +296,8 @@ void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
     loc->numAreas_cmb->clear();
     loc->numAreas_cmb->addItems({"1", "2", "3"});
     loc->numAreas_cmb->setCurrentIndex(2);
-    const char* boxes[3][4] = {{"5", "1.7", "25", "1.7"}, {"20", "1.7", "25", "2.14"},
-                               {"18", "3.5", "27.4", "6.93"}};
+    const char* boxes[3][4] = {
+        {"5", "1.7", "25", "1.7"}, {"20", "1.7", "25", "2.14"}, {"18", "3.5", "27.4", "6.93"}};
     for (int i = 0; i < 3; ++i) {
         loc->txtXone[i]->setText(boxes[i][0]);
         loc->txtYone[i]->setText(boxes[i][1]);
@@ -352,7 +358,8 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         EXPECT_TRUE(spk->PinAngle_opt[1]->isChecked()) << c.what;
         // The model holds the angle in tenths; the refresh shows it with one decimal.
         EXPECT_EQ(a.GIAGetAllAngle()[0], ToInt16(RoundHalfEven(-10.0 * want))) << c.what;
-        EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), RoundDecimals(want, 1), 1e-4)
+        EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), RoundDecimals(want, 1),
+                    1e-4)
             << c.what;
     }
 }
@@ -418,7 +425,8 @@ TEST(RiggingPage, PrintoutAndDrawingForFlownAndStackedInMetresAndFeet) {
         QString printout = QString::fromStdString(a.GSGetPrintout(
             s.f.app.current, [](int id) { return MlLoadString(id); }, c.metres, env.fmt));
         printout.replace("\r\n", "\n");
-        RiggingPage* page = s.w().rigging();
+        RiggingWidgets rig(&s.w());
+        RiggingWidgets* page = &rig;
         EXPECT_EQ(page->rigText_txt->toPlainText(), printout) << c.what;
         EXPECT_EQ(page->rigText_txt->toPlainText().contains("ft   y: "), !c.metres) << c.what;
 
@@ -457,20 +465,18 @@ TEST(RiggingPage, AnArrayWithoutCabinetsDrawsNothingAndAsksNothing) {
     f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
     f.Settle();
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
-    EXPECT_FALSE(f.window->rigging()->rigText_txt->toPlainText().isEmpty());
+    EXPECT_FALSE(RiggingWidgets(f.window.get()).rigText_txt->toPlainText().isEmpty());
 }
 
 TEST(RiggingPage, ArrayChangedByAMenuCommandIsRedrawnWhileThePageIsShown) {
     SetupFixture s;
     s.w().SetCurrentPage(static_cast<int>(Page::kRigging));
     s.f.Settle();
-    const QString before = s.w().rigging()->rigText_txt->toPlainText();
+    const QString before = RiggingWidgets(&s.w()).rigText_txt->toPlainText();
     // A command that changes the array (as Open does).
-    s.w().SetMenuCommand(s.w().menu().mnuOpen, [&] {
-        s.f.app.gLineArray->GBSetNumSpeakers(6);
-    });
+    s.w().SetMenuCommand(s.w().menu().mnuOpen, [&] { s.f.app.gLineArray->GBSetNumSpeakers(6); });
     s.w().RunMenuCommand(s.w().menu().mnuOpen);
-    EXPECT_NE(s.w().rigging()->rigText_txt->toPlainText(), before);
+    EXPECT_NE(RiggingWidgets(&s.w()).rigText_txt->toPlainText(), before);
 }
 
 // Runs the script on the optimizer window once it is open (from inside its modal loop).

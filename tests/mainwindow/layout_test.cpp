@@ -7,22 +7,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <map>
 
 #include "fixture.h"
 #include "mainwindow/controls.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/logos.h"
+#include "mainwindow/page_layout.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
+#include "page_widgets.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -205,6 +210,85 @@ TEST(MainWindowLayout, LanguageChangeLaysOutAsAStartInThatLanguage) {
     }
 }
 
+// Every size the page area gets is laid out once, on every page, also when code changing
+// controls holds the layout back until it has finished.
+TEST(MainWindowLayout, EachResizeIsLaidOutOnce) {
+    WindowFixture f;
+    FrmMain& w = *f.window;
+    f.ShowAt(1280, 800);
+    const QSize sizes[] = {{1400, 900}, {1300, 850}, {1500, 950}, {1280, 800}};
+    for (int page = 0; page < 4; ++page) {
+        w.SetCurrentPage(page);
+        f.Settle();
+        for (const QSize& size : sizes) {
+            const int before = w.Layout().LayoutRuns();
+            w.resize(size);
+            f.Settle();
+            EXPECT_EQ(w.Layout().LayoutRuns(), before + 1) << page << " " << size.width();
+        }
+    }
+    // A resize while code changes controls: laid out once, when the change has ended.
+    const int before = w.Layout().LayoutRuns();
+    {
+        ControlsChange change(w);
+        w.resize(1400, 900);
+        f.Settle();
+        EXPECT_EQ(w.Layout().LayoutRuns(), before);
+        EXPECT_TRUE(w.Layout().Pending());
+    }
+    EXPECT_EQ(w.Layout().LayoutRuns(), before + 1);
+    f.Settle();
+    EXPECT_EQ(w.Layout().LayoutRuns(), before + 1);
+    EXPECT_FALSE(w.Layout().Pending());
+}
+
+// The rigging printout has a vertical scroll bar only: its long lines (the pick point, the joint
+// angles, the weight warning) wrap at the box's width at every window size.
+TEST(MainWindowLayout, RiggingPrintoutWrapsAtTheBoxWidth) {
+    for (const QSize& size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        WindowFixture f;
+        f.ShowAt(size.width(), size.height());
+        f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
+        f.Settle();
+        QPlainTextEdit* text = RiggingWidgets(f.window.get()).rigText_txt;
+        ASSERT_FALSE(text->toPlainText().isEmpty());
+        EXPECT_FALSE(text->horizontalScrollBar()->isVisible()) << size.width();
+        EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << size.width();
+        const int room = text->viewport()->width();
+        int wrapped = 0;
+        for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+            QTextLayout* layout = b.layout();
+            ASSERT_NE(layout, nullptr);
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                EXPECT_LE(layout->lineAt(i).naturalTextWidth(), room + 1)
+                    << size.width() << ": " << b.text().toStdString();
+            }
+            if (layout->lineCount() > 1) ++wrapped;
+        }
+        if (size.width() == 1280) EXPECT_GT(wrapped, 0);  // the column is narrower than a line
+    }
+}
+
+// The rigging page's scroll bars pan the picture inside its frame; the next drawing puts it back
+// at the frame's corner and hides them again.
+TEST(MainWindowLayout, RiggingScrollBarsPanThePictureUntilItIsDrawnAgain) {
+    WindowFixture f;
+    f.ShowAt(1280, 800);
+    f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
+    f.Settle();
+    RiggingPage* page = f.window->rigging();
+    QWidget* picture = RiggingWidgets(f.window.get()).Rigging_pbx;
+    page->RigHScroll->setRange(0, 100);
+    page->RigVScroll->setRange(0, 100);
+    page->RigHScroll->setValue(30);
+    page->RigVScroll->setValue(12);
+    EXPECT_EQ(picture->pos(), QPoint(-30, -12));
+    page->DrawRigging();
+    EXPECT_EQ(picture->pos(), QPoint(0, 0));
+    EXPECT_FALSE(page->RigHScroll->isVisible());
+    EXPECT_FALSE(page->RigVScroll->isVisible());
+}
+
 TEST(MainWindowLayout, MinimumSizeIs15000By8900Twips) {
     WindowFixture f;
     f.ShowAt(100, 100);
@@ -286,9 +370,9 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
 
     w.SetCurrentPage(0);
     f.Settle();
-    QWidget* room = w.location()->Room_pbx;
-    EXPECT_EQ(room->y(), w.location()->room_fra->geometry().bottom() + 1 + M);
-    EXPECT_EQ(room->x(), w.location()->Audience_fra->geometry().right() + 1 + M);
+    QWidget* room = LocationWidgets(&w).Room_pbx;
+    EXPECT_EQ(room->y(), LocationWidgets(&w).room_fra->geometry().bottom() + 1 + M);
+    EXPECT_EQ(room->x(), LocationWidgets(&w).Audience_fra->geometry().right() + 1 + M);
     EXPECT_EQ(room->geometry().right() + 1, tabW - 2 * M);
     EXPECT_EQ(room->geometry().bottom() + 1, tabH - 2 * M);
     EXPECT_EQ(w.familyLogo(0)->geometry().right() + 1, tabW - 2 * M);
@@ -296,19 +380,19 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
 
     w.SetCurrentPage(2);
     f.Settle();
-    EXPECT_EQ(w.rigging()->RigPbx_fra->geometry().right() + 1, tabW - M);
-    EXPECT_EQ(w.rigging()->RigPbx_fra->geometry().bottom() + 1, tabH - M);
-    EXPECT_EQ(w.rigging()->Rigging_fra->geometry().bottom() + 1, tabH - M);
-    EXPECT_TRUE(w.rigging()->Rigging_pbx->isVisible());
+    EXPECT_EQ(RiggingWidgets(&w).RigPbx_fra->geometry().right() + 1, tabW - M);
+    EXPECT_EQ(RiggingWidgets(&w).RigPbx_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_EQ(RiggingWidgets(&w).Rigging_fra->geometry().bottom() + 1, tabH - M);
+    EXPECT_TRUE(RiggingWidgets(&w).Rigging_pbx->isVisible());
     EXPECT_FALSE(w.rigging()->RigHScroll->isVisible());
 
     w.SetCurrentPage(3);
     f.Settle();
-    QWidget* frame = w.subArray()->fraSubArray;
-    EXPECT_EQ(frame->y(), w.subArray()->subArray_fra->geometry().bottom() + 1 + M);
+    QWidget* frame = SubArrayWidgets(&w).fraSubArray;
+    EXPECT_EQ(frame->y(), SubArrayWidgets(&w).subArray_fra->geometry().bottom() + 1 + M);
     EXPECT_EQ(frame->geometry().right() + 1, tabW - M);
     EXPECT_EQ(frame->geometry().bottom() + 1, tabH - M);
-    EXPECT_EQ(w.subArray()->picSubArray->geometry(), QRect(QPoint(0, 0), frame->size()));
+    EXPECT_EQ(SubArrayWidgets(&w).picSubArray->geometry(), QRect(QPoint(0, 0), frame->size()));
 }
 
 TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
@@ -332,7 +416,7 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
     ASSERT_TRUE(room.GBSetRoomDims(dims));
     WindowFixture f(0, &room);
     f.ShowAt(1280, 800);
-    const QImage& image = f.window->location()->Room_pbx->image();
+    const QImage& image = LocationWidgets(f.window.get()).Room_pbx->image();
     ASSERT_FALSE(image.isNull());
     int dark = 0;
     for (int y = 0; y < image.height(); y += 2)
@@ -340,7 +424,7 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
             if (qGray(image.pixel(x, y)) < 64) ++dark;
     EXPECT_GT(dark, 100);  // the room outline at least
     // The reference point's drawing offset: the room's left wall lies inside the picture.
-    EXPECT_GT(f.window->RealRefX(), 0.0f);
+    EXPECT_GT(f.window->location()->RealRefX(), 0.0f);
     EXPECT_TRUE(f.dialogs.messages.isEmpty())
         << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

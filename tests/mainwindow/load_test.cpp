@@ -12,6 +12,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
+#include "page_widgets.h"
 
 namespace orpa::test {
 namespace {
@@ -57,7 +58,8 @@ TEST(MainWindowLoad, ProjectFieldsComeFirstInTheTabOrder) {
     WindowFixture f;
     FrmMain& w = *f.window;
     f.ShowAt(1280, 800);
-    ProjectInfoFrame* p = w.projectInfo();
+    ProjectInfoWidgets info(&w);
+    ProjectInfoWidgets* p = &info;
     QWidget* strip = w.tab()->tabBar();
 
     w.SetTabOrder();  // page 0

@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +27,8 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/sub_array_page.h"
+#include "orpa_version.h"
+#include "page_widgets.h"
 #include "shell/program/about_dialog.h"
 #include "shell/program/calculator_window.h"
 #include "shell/program/language_dialog.h"
@@ -79,14 +84,14 @@ QString RunTool(const QString& program, const QStringList& args, const QString& 
 TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     MenuFixture f;
     f.ShowAt(1200, 800);
-    f.window->projectInfo()->ProjectName_txt->setText(QStringLiteral("  Town Hall "));
+    ProjectInfoWidgets(f.window.get()).ProjectName_txt->setText(QStringLiteral("  Town Hall "));
     const QString report = f.dir.filePath(QStringLiteral("report"));  // typed without suffix
     f.dialogs.files = {report};
 
     f.window->mnuPrint_Click();
     // The page change wrote the printout of the project's array.
     const QStringList printout =
-        f.window->rigging()->rigText_txt->toPlainText().split('\n', Qt::SkipEmptyParts);
+        RiggingWidgets(f.window.get()).rigText_txt->toPlainText().split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(printout.size(), 3);
 
     EXPECT_EQ(f.window->CurrentPage(), static_cast<int>(Page::kRigging));
@@ -98,8 +103,8 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     EXPECT_EQ(f.dialogs.openedDocuments, QStringList{rtf});
     EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
     // Nothing but the report (and the settings) in its folder.
-    EXPECT_EQ(QDir(f.dir.path()).entryList({QStringLiteral("*.rtf"), QStringLiteral("*.bmp")},
-                                           QDir::Files),
+    EXPECT_EQ(QDir(f.dir.path())
+                  .entryList({QStringLiteral("*.rtf"), QStringLiteral("*.bmp")}, QDir::Files),
               QStringList{QStringLiteral("report.rtf")});
 
     // LibreOffice reads it: the PDF it makes holds the heading, the printout and the picture.
@@ -113,9 +118,10 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     QDir().mkpath(out);
     QProcess lo;
     lo.setWorkingDirectory(out);
-    lo.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + f.dir.filePath("lo-profile"),
-                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                       QStringLiteral("pdf"), QStringLiteral("--outdir"), out, rtf});
+    lo.start(soffice,
+             {QStringLiteral("-env:UserInstallation=file://") + f.dir.filePath("lo-profile"),
+              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+              QStringLiteral("--outdir"), out, rtf});
     ASSERT_TRUE(lo.waitForFinished(180000));
     const QString pdf = QDir(out).filePath(QStringLiteral("report.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << lo.readAllStandardError().toStdString();
@@ -131,10 +137,86 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
         EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
     }
     // Heading, picture caption, printout: in this order.
-    EXPECT_LT(text.indexOf(QStringLiteral("RTF Document")), text.indexOf(QStringLiteral("Rigging Display")));
+    EXPECT_LT(text.indexOf(QStringLiteral("RTF Document")),
+              text.indexOf(QStringLiteral("Rigging Display")));
     EXPECT_LT(text.indexOf(QStringLiteral("Rigging Display")), text.indexOf(firstLine));
     const QString images = RunTool(pdfimages, {QStringLiteral("-list"), pdf}, out);
     EXPECT_GE(images.split('\n', Qt::SkipEmptyParts).size(), 3) << images.toStdString();
+}
+
+// The save dialog proposes the trimmed project name, and no name at all for a project without
+// one, also when it starts in the folder of an earlier dialog.
+TEST(PrintVersion, ProposesTheProjectNameOrNoName) {
+    struct Case {
+        const char* projectName;
+        const char* dialogPath;
+        const char* proposed;
+    } cases[] = {
+        {"  Town Hall ", "", "Town Hall.rtf"},
+        {"", "", ""},
+        {"   ", "", ""},
+        {"", "/tmp/projects/hall.lad", "/tmp/projects/"},
+        {"Arena", "/tmp/projects/hall.lad", "/tmp/projects/Arena.rtf"},
+    };
+    for (const Case& c : cases) {
+        MenuFixture f;
+        f.ShowAt(1200, 800);
+        ProjectInfoWidgets(f.window.get())
+            .ProjectName_txt->setText(QString::fromUtf8(c.projectName));
+        f.window->Document().SetDialogPath(QString::fromUtf8(c.dialogPath));
+        f.dialogs.files = {QString()};  // cancelled
+        f.window->mnuPrint_Click();
+        ASSERT_EQ(f.dialogs.saveRequests.size(), 1u) << c.projectName;
+        EXPECT_EQ(f.dialogs.saveRequests[0].directory, QString::fromUtf8(c.proposed))
+            << "'" << c.projectName << "' " << c.dialogPath;
+    }
+}
+
+// The report's first line names the program and its version, the second the creation date and
+// time in the fixed form mm-dd-yyyy hh:mm:ss: the same in both languages and whatever the
+// user's locale; only the dialog's title follows the language.
+TEST(PrintVersion, HeadingInAFixedFormInEveryLanguage) {
+    struct Case {
+        int language;
+        QLocale locale;
+    } cases[] = {{kLangEnglish, QLocale(QLocale::English, QLocale::UnitedStates)},
+                 {kLangGerman, QLocale(QLocale::German, QLocale::Germany)}};
+    const QLocale keptLocale;
+    for (const Case& c : cases) {
+        MenuFixture f;
+        f.ShowAt(1200, 800);
+        LanguageService::instance().setLanguage(c.language);
+        QLocale::setDefault(c.locale);
+        const QString rtf = f.dir.filePath(QStringLiteral("heading.rtf"));
+        f.dialogs.files = {rtf};
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        f.window->mnuPrint_Click();
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        QLocale::setDefault(keptLocale);
+        ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
+        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(204)) << c.language;
+
+        QFile file(rtf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.language;
+        const QString text = QString::fromLatin1(file.readAll());
+        const QString version = QStringLiteral("ORPA %1.%2.%3.")
+                                    .arg(ORPA_VERSION_MAJOR)
+                                    .arg(ORPA_VERSION_MINOR)
+                                    .arg(ORPA_VERSION_PATCH);
+        EXPECT_EQ(version, QStringLiteral("ORPA 2.1.8."));
+        const int first = text.indexOf(version);
+        EXPECT_GE(first, 0) << c.language;
+        const QRegularExpression created(
+            QStringLiteral(R"(RTF Document, created (\d\d-\d\d-\d{4} \d\d:\d\d:\d\d))"));
+        const QRegularExpressionMatch m = created.match(text);
+        ASSERT_TRUE(m.hasMatch()) << c.language << "\n" << text.left(400).toStdString();
+        EXPECT_GT(m.capturedStart(), first);
+        const QDateTime when =
+            QDateTime::fromString(m.captured(1), QStringLiteral("MM-dd-yyyy HH:mm:ss"));
+        ASSERT_TRUE(when.isValid()) << m.captured(1).toStdString();
+        EXPECT_GE(when, before.addMSecs(-before.time().msec()));
+        EXPECT_LE(when, after);
+    }
 }
 
 TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
@@ -143,7 +225,7 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
     f.window->mnuPrint_Click();
     EXPECT_TRUE(f.dialogs.messages.isEmpty());
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
-    EXPECT_EQ(f.dialogs.saveRequests.back().directory, QStringLiteral(".rtf"));
+    EXPECT_EQ(f.dialogs.saveRequests.back().directory, QString());  // an unnamed project
 
     // The file cannot be written: 221, nothing opened.
     f.dialogs.files = {f.dir.filePath(QStringLiteral("no-folder/report.rtf"))};
@@ -234,20 +316,21 @@ TEST(MenuCommands, CalculatorDoesNotBlockTheWindow) {
     calc->close();
 }
 
-// ---- General Options, Change Language --------------------------------------------------------------
+// ---- General Options, Change Language
+// --------------------------------------------------------------
 
 TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
     MenuFixture f;
     f.ShowAt(1200, 800);
     SubArrayInputs sub = DefaultSubArray();
     sub.faSubPos[1] = 1.25f;
-    f.window->ShowSubArray(sub);
+    f.window->subArray()->ShowSubArray(sub);
     // Changed while the Sub Array page is shown: its read-outs follow the new unit at once.
     f.window->SetCurrentPage(static_cast<int>(Page::kSubArray));
-    const auto& page = *f.window->subArray();
+    const SubArrayWidgets page(f.window.get());
     const QString delayBefore = page.SubDelay_txt[0]->text();
     ASSERT_EQ(page.VirtDist_txt[0]->text(), QStringLiteral("1.79"));  // 9 m * tan(45/4 deg)
-    const auto& pos = f.window->SubPositions();
+    const auto& pos = f.window->subArray()->SubPositions();
     WhenShown<frmOptions>([](frmOptions* d) {
         d->Meters_opt[1]->click();
         d->Done_cmb->click();
@@ -257,12 +340,13 @@ TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
     EXPECT_FALSE(f.settings.bUnitsMeters);
     const std::vector<QLabel*> units = f.window->UnitLabels();
     ASSERT_EQ(units.size(), 45u);
-    for (QLabel* l : units) EXPECT_EQ(l->text(), QStringLiteral("ft")) << l->objectName().toStdString();
-    const auto& boxes = f.window->subArray()->SubArray_txt;
+    for (QLabel* l : units)
+        EXPECT_EQ(l->text(), QStringLiteral("ft")) << l->objectName().toStdString();
+    const auto& boxes = SubArrayWidgets(f.window.get()).SubArray_txt;
     EXPECT_EQ(boxes[0]->text(), QStringLiteral("-29.53"));  // -9 m, two decimals
     EXPECT_EQ(boxes[1]->text(), QStringLiteral("4.1"));     // 1.25 m = 4.10105 ft
     EXPECT_EQ(boxes[9]->text(), QStringLiteral("29.53"));
-    EXPECT_EQ(pos[0], -9.0f);  // the model keeps metres
+    EXPECT_EQ(pos[0], -9.0f);                                         // the model keeps metres
     EXPECT_EQ(page.VirtDist_txt[0]->text(), QStringLiteral("5.87"));  // 29.53 ft * tan(45/4 deg)
     EXPECT_EQ(page.SubDelay_txt[0]->text(), delayBefore);  // the same distance, the same delay
 }

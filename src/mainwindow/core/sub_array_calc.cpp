@@ -35,20 +35,20 @@ std::string OpeningAngleText(std::string_view typed, const NumberFormat& fmt) {
     return SngToStr(ClampOpeningAngle(StrToNum(typed)), fmt);
 }
 
-SubStackResult CalcSubStack(std::string_view positionText, std::string_view angleText,
-                            bool unitsMeters, double soundSpeed, const NumberFormat& fmt) {
-    const double x = StrToNum(positionText);
-    const double a = StrToNum(angleText);
+SubStackResult CalcSubStack(float positionMetres, double openingAngle, bool unitsMeters,
+                            double soundSpeed) {
     SubStackResult r;
-    r.virtualDistance = std::fabs(R2(x * std::tan(a * static_cast<double>(kDegToRad) / 4.0)));
-    // The delay is taken from the distance as it is shown.
-    const double v = StrToNum(DblToStr(r.virtualDistance, fmt));
-    r.delayMs =
-        soundSpeed > 0 ? std::fabs(R2(v * MetresPerKept(unitsMeters) * 1000.0 / soundSpeed)) : 0.0;
+    const double quarter = openingAngle * static_cast<double>(kDegToRad) / 4.0;
+    const double metres = std::fabs(static_cast<double>(positionMetres) * std::tan(quarter));
+    if (!std::isfinite(metres)) return r;
+    r.virtualMetres = metres;
+    r.virtualDistance = std::fabs(R2(metres * ShownPerMetre(unitsMeters)));
+    r.delayMs = soundSpeed > 0 ? std::fabs(R2(metres * 1000.0 / soundSpeed)) : 0.0;
     return r;
 }
 
-SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions) {
+SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions,
+                                     const std::array<double, kNumSubStacks>& virtualMetres) {
     float pmax = 0.0f;
     float pmin = 0.0f;
     for (float p : positions) {
@@ -60,6 +60,12 @@ SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& pos
     SubArrayExtent e;
     e.width = r <= 5.0 ? 11.5 : 2.1 * r + 1.0;
     e.height = pmax <= 5.0f ? 7.0 : static_cast<double>(pmax) + 2.0;
+    // The deepest virtual stack: 1 m below the real ones, the stack, and 0.8 m above it.
+    double deepest = 0.0;
+    for (double v : virtualMetres) {
+        if (std::isfinite(v)) deepest = std::max(deepest, v);
+    }
+    e.height = std::max(e.height, deepest + 2.0);
     return e;
 }
 

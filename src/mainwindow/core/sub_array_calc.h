@@ -24,21 +24,28 @@ float SubPositionMetres(std::string_view text, bool unitsMeters);
 float ClampOpeningAngle(double a);
 std::string OpeningAngleText(std::string_view typed, const NumberFormat& fmt);
 
-// One stack: virtual distance in the display unit and delay in milliseconds, each rounded to
-// 2 decimals and never negative.
+// One stack, worked out from its stored position in metres (never from a rounded read-out,
+// so the delay does not depend on the display unit): the virtual distance in metres, the
+// same in the display unit rounded to 2 decimals (what its box shows), and the delay in
+// milliseconds rounded to 2 decimals; none negative.
 struct SubStackResult {
+    double virtualMetres = 0;
     double virtualDistance = 0;
     double delayMs = 0;
 };
-// From the texts of the position box and the angle box; soundSpeed in m/s.
-SubStackResult CalcSubStack(std::string_view positionText, std::string_view angleText,
-                            bool unitsMeters, double soundSpeed, const NumberFormat& fmt);
+// openingAngle in degrees; soundSpeed in m/s.
+SubStackResult CalcSubStack(float positionMetres, double openingAngle, bool unitsMeters,
+                            double soundSpeed);
 
-// Extent of the picture in metres from the stored positions: at least 11.5 wide and 7 high.
+// Extent of the picture in metres from the stored positions: at least 11.5 wide and 7 high,
+// wider for outer stacks beyond 5 m, and high enough for every virtual stack (set back by its
+// virtual distance in metres, up to about 2.4 times its position at a 270 degree opening) with
+// the same room above it as a real stack at the largest position has.
 struct SubArrayExtent {
     double width = 0;
     double height = 0;
 };
-SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions);
+SubArrayExtent SubArrayPictureExtent(const std::array<float, kNumSubStacks>& positions,
+                                     const std::array<double, kNumSubStacks>& virtualMetres = {});
 
 }  // namespace orpa

@@ -12,38 +12,51 @@ namespace {
 
 const NumberFormat kPoint{U'.'};
 
-TEST(CalcSubStack, VirtualDistanceAndDelayPerStack) {
+// From the stored position in metres: the same delay whatever the display unit; the read-out
+// in the display unit. Rounding the read-out first (9.5 m at 90 degrees shows 3.94 m, which
+// would give 11.49 ms) or the position in feet (-12 m shows -39.37 ft, which would give
+// 4.60 ms) made the delay depend on the unit.
+TEST(CalcSubStack, DelaysFromThePositionInMetresInEitherUnit) {
     struct Case {
-        const char* angle;
-        const char* position;
-        bool meters;
-        double distance;
+        double angle;
+        float metres;
+        double shownMetres;
+        double shownFeet;
         double delayMs;
     } cases[] = {
-        {"0", "6", true, 0, 0},
-        {"180", "6", true, 6, 17.49},     // tan 45 = 1; 6000 / 343
-        {"180", "-6", true, 6, 17.49},    // the sign of the position does not matter
-        {"180", "10", false, 10, 8.89},   // feet: 10 ft shown, the delay of 3.048 m
-        {"90", "9", true, 3.73, 10.87},   // 9 tan 22.5 = 3.728
-        {"90", "9,5", true, 3.94, 11.49},
-        {"abc", "9", true, 0, 0},
-        {"270", "1", true, 2.41, 7.03},  // tan 67.5 = 2.414
+        {0, 6, 0, 0, 0},
+        {180, 6, 6, 19.69, 17.49},       // tan 45 = 1; 6000 / 343
+        {180, -6, 6, 19.69, 17.49},      // the sign of the position does not matter
+        {180, 3.048f, 3.05, 10, 8.89},   // 10 ft
+        {90, 9, 3.73, 12.23, 10.87},     // 9 tan 22.5 = 3.728
+        {90, 9.5f, 3.94, 12.91, 11.47},  // 3.935 m, not the shown 3.94 m
+        {270, 1, 2.41, 7.92, 7.04},      // tan 67.5 = 2.414
+        {30, -12, 1.58, 5.18, 4.61},
+        {30, -11.72f, 1.54, 5.06, 4.5},
+        {45, -9, 1.79, 5.87, 5.22},
     };
     for (const Case& c : cases) {
-        const SubStackResult r = CalcSubStack(c.position, c.angle, c.meters, 343.0, kPoint);
-        EXPECT_DOUBLE_EQ(r.virtualDistance, c.distance) << c.angle << " " << c.position;
-        EXPECT_DOUBLE_EQ(r.delayMs, c.delayMs) << c.angle << " " << c.position;
-        EXPECT_FALSE(std::signbit(r.virtualDistance));
-        EXPECT_FALSE(std::signbit(r.delayMs));
+        const SubStackResult m = CalcSubStack(c.metres, c.angle, true, 343.0);
+        const SubStackResult ft = CalcSubStack(c.metres, c.angle, false, 343.0);
+        EXPECT_DOUBLE_EQ(m.virtualDistance, c.shownMetres) << c.angle << " " << c.metres;
+        EXPECT_DOUBLE_EQ(ft.virtualDistance, c.shownFeet) << c.angle << " " << c.metres;
+        EXPECT_DOUBLE_EQ(m.delayMs, c.delayMs) << c.angle << " " << c.metres;
+        EXPECT_DOUBLE_EQ(ft.delayMs, c.delayMs) << c.angle << " " << c.metres;
+        EXPECT_DOUBLE_EQ(m.virtualMetres, ft.virtualMetres);
+        EXPECT_FALSE(std::signbit(m.virtualDistance));
+        EXPECT_FALSE(std::signbit(m.delayMs));
     }
+    // A position beyond any picture gives nothing that is not a number.
+    const SubStackResult huge = CalcSubStack(std::numeric_limits<float>::infinity(), 90, true, 343);
+    EXPECT_EQ(huge.delayMs, 0.0);
 }
 
 TEST(OpeningAngle, ClampedToZeroTo270AndRoundedTo2Decimals) {
     struct Case {
         const char* typed;
         const char* shown;
-    } cases[] = {{"300", "270"}, {"-5", "0"},      {"abc", "0"}, {"45,5", "45.5"},
-                 {"270", "270"}, {"12.344", "12.34"}, {"0", "0"},  {"1e39", "270"}};
+    } cases[] = {{"300", "270"}, {"-5", "0"},         {"abc", "0"}, {"45,5", "45.5"},
+                 {"270", "270"}, {"12.344", "12.34"}, {"0", "0"},   {"1e39", "270"}};
     for (const Case& c : cases) EXPECT_EQ(OpeningAngleText(c.typed, kPoint), c.shown) << c.typed;
     // A loaded value is brought into range the same way.
     EXPECT_EQ(ClampOpeningAngle(std::numeric_limits<double>::quiet_NaN()), 0.0f);
@@ -76,6 +89,46 @@ TEST(SubArrayPictureExtent, AtLeastTheSmallPictureAndFollowingTheOuterStacks) {
         EXPECT_DOUBLE_EQ(e.width, c.width) << c.positions[0];
         EXPECT_DOUBLE_EQ(e.height, c.height) << c.positions[0];
     }
+}
+
+// Every virtual stack lies in the picture: its top edge (0.2 m above its centre, which lies its
+// virtual distance above the real stacks) stays below the top edge (the picture's height less
+// the 1 m under the real stacks), at every opening angle and for stacks on either side. Where
+// the positions alone give room enough, the picture keeps its size.
+TEST(SubArrayPictureExtent, HoldsEveryVirtualStack) {
+    struct Case {
+        std::array<float, kNumSubStacks> positions;
+        double angle;
+    } cases[] = {
+        {DefaultSubPositions(), 45},
+        {DefaultSubPositions(), 180},
+        {DefaultSubPositions(), 270},
+        {{-12, -6, 0, 0, 0, 0, 0, 0, 0, 6}, 180},
+        {{-12, -6, 0, 0, 0, 0, 0, 0, 0, 6}, 270},
+        {{-5, -3, -1, 0, 1, 2, 3, 4, 5, 5}, 270},
+        {{10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 90},
+    };
+    for (const Case& c : cases) {
+        std::array<double, kNumSubStacks> back{};
+        for (int i = 0; i < kNumSubStacks; ++i)
+            back[i] = CalcSubStack(c.positions[i], c.angle, true, 343.0).virtualMetres;
+        const SubArrayExtent e = SubArrayPictureExtent(c.positions, back);
+        const SubArrayExtent positionsOnly = SubArrayPictureExtent(c.positions);
+        for (int i = 0; i < kNumSubStacks; ++i) {
+            EXPECT_LE(back[i] + 0.2, e.height - 1.0) << c.angle << " stack " << i;
+        }
+        EXPECT_DOUBLE_EQ(e.width, positionsOnly.width);
+        if (c.angle <= 180 && c.positions[0] >= -c.positions[9]) {
+            EXPECT_DOUBLE_EQ(e.height, positionsOnly.height) << c.angle;
+        }
+    }
+    // At 270 degrees the default row reaches 21.7 m back, far above the 11 m of its positions.
+    std::array<double, kNumSubStacks> back{};
+    const auto positions = DefaultSubPositions();
+    for (int i = 0; i < kNumSubStacks; ++i)
+        back[i] = CalcSubStack(positions[i], 270, true, 343.0).virtualMetres;
+    EXPECT_NEAR(SubArrayPictureExtent(positions, back).height, 9 * std::tan(67.5 * M_PI / 180) + 2,
+                1e-5);
 }
 
 }  // namespace
