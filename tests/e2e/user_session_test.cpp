@@ -2,38 +2,37 @@
 // virtual X server; every input is a real mouse or keyboard event. Each step leaves a
 // screenshot in build/test-output/e2e/.
 
+#include <sched.h>
+
 #include <QCheckBox>
-#include <algorithm>
-#include <QPlainTextEdit>
-#include <memory>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QTimer>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
-#include <QTemporaryDir>
-#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
-#include <sched.h>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "acoustics/ui/progress_window.h"
+#include "driver.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/main_window.h"
 #include "model/line_array.h"
 #include "optimizer/ui/frm_optimize.h"
-
-#include "driver.h"
-#include "mainwindow/main_window.h"
 #include "session.h"
 #include "shell/app_state.h"
 #include "shell/language_dialog.h"
 #include "shell/options_dialog.h"
-#include "mainwindow/main_menu.h"
-#include "mainwindow/frm_main.h"
-#include <QMainWindow>
 #include "shell/settings_store.h"
 #include "shell/startup.h"
 #include "shell/system_choice_dialog.h"
@@ -88,7 +87,8 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
         if (auto* lang = qobject_cast<LanguageSelect*>(modal); lang && !s.languageQuestionShown) {
             s.languageQuestionShown = true;
             user.stop();
-            QListWidgetItem* english = lang->LanguageList->findItems("English", Qt::MatchExactly).value(0);
+            QListWidgetItem* english =
+                lang->LanguageList->findItems("English", Qt::MatchExactly).value(0);
             ASSERT_NE(english, nullptr);
             ClickAt(lang->LanguageList->viewport(),
                     lang->LanguageList->visualItemRect(english).center());
@@ -106,7 +106,8 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     options.dataDir = QStringLiteral(ORPA_BIN_DIR);
     // The real dialogs: message boxes and file dialogs are answered with the mouse and keys.
     static QtUserDialogs dialogs;
-    s.main = StartProgram(App(), store, [] { return CreateMainWindow(App(), dialogs); }, options);
+    s.main = StartProgram(
+        App(), store, [] { return CreateMainWindow(App(), dialogs); }, options);
     user.stop();
     ASSERT_TRUE(s.main);
     EXPECT_TRUE(s.languageQuestionShown);
@@ -147,13 +148,17 @@ ProgressWindow* VisibleProgress() {
     return nullptr;
 }
 
-FrmMain* MainWindow() { return qobject_cast<FrmMain*>(TheSession().main.data()); }
+FrmMain* MainWindow() {
+    return qobject_cast<FrmMain*>(TheSession().main.data());
+}
 
 // Calculate All and wait until its map is on the picture (aiming lines offered).
 QImage CalculateAll() {
     Click(Find<QPushButton>("CalcAll_cmd"));
     auto* aiming = Find<QCheckBox>("chkAiming");
-    WaitFor([&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000);
+    Await(
+        "Calculate All: map job ended, aiming lines offered",
+        [&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000);
     return Shown("Main_pbx");
 }
 
@@ -183,10 +188,9 @@ struct OneProcessor {
     cpu_set_t saved;
 };
 
-
 // Sets one option of the General Options dialog through the menu, as a user does.
 void SetOption(const std::function<void(frmOptions*)>& change) {
-    ModalScript options([&] {
+    ModalScript options("General Options", [&] {
         auto* dlg = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
         if (!dlg) return false;
         change(dlg);
@@ -194,7 +198,8 @@ void SetOption(const std::function<void(frmOptions*)>& change) {
         return true;
     });
     ChooseMenuEntry(MainWindow(), MainWindow()->menu().mnuGenOptions);
-    ASSERT_TRUE(WaitFor([&] { return options.Done() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(WaitFor([&] { return options.Done() && !QApplication::activeModalWidget(); }))
+        << "General Options not done and closed";
 }
 
 }  // namespace
@@ -332,62 +337,69 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
     auto* graph = Find<QWidget>("AreaSpl_pbx");
     ASSERT_TRUE(drawLine && graph);
     if (!drawLine->isChecked()) Click(drawLine);
-    Drag(graph, QPoint(60, graph->height() / 2), QPoint(graph->width() - 30, graph->height() / 2 - 10));
+    Drag(graph, QPoint(60, graph->height() / 2),
+         QPoint(graph->width() - 30, graph->height() / 2 - 10));
     Screenshot("5-fit-line");
 
     std::vector<int16_t> chosen;
     bool sawPause = false, sawContinue = false;
     int stage = 0;
-    ModalScript script([&]() -> bool {
-        auto* w = qobject_cast<FrmOptimize*>(QApplication::activeModalWidget());
-        if (!w) return false;
-        switch (stage) {
-            case 0:  // Begin
-                Click(w->cmdOptimize);
-                stage = 1;
-                return false;
-            case 1:  // Pause once something was tested
-                if (w->lblTested->text().toInt() < 1) return false;
-                Click(w->cmdOptimize);
-                stage = 2;
-                return false;
-            case 2:  // paused: the list shows the best so far
-                if (w->cmbConfigs->count() == 0) return false;
-                sawPause = true;
-                Click(w->cmdOptimize);  // Continue
-                stage = 3;
-                return false;
-            case 3:  // to the end: every configuration tested
-                sawContinue = true;
-                if (w->lblTested->text() != w->lblToTest->text() || w->cmbConfigs->count() < 2 ||
-                    w->Busy())
+    ModalScript script(
+        "optimizer: Begin, Pause, Continue, Accept",
+        [&]() -> bool {
+            auto* w = qobject_cast<FrmOptimize*>(QApplication::activeModalWidget());
+            if (!w) return false;
+            switch (stage) {
+                case 0:  // Begin
+                    Click(w->cmdOptimize);
+                    stage = 1;
                     return false;
-                stage = 4;
-                return false;
-            case 4: {  // the best entry, then Accept
-                PickFromList(w->cmbConfigs, 0);
-                // The first entry is the best of the finished search.
-                const SearchProgress p = w->search().Progress();
-                if (w->cmbConfigs->currentIndex() == 0 && !p.best.empty())
-                    chosen.assign(p.best[0].iaAngles.begin(), p.best[0].iaAngles.end());
-                Screenshot("5-optimizer");
-                Click(w->cmdCommit);
-                stage = 5;
-                return true;
+                case 1:  // Pause once something was tested
+                    if (w->lblTested->text().toInt() < 1) return false;
+                    Click(w->cmdOptimize);
+                    stage = 2;
+                    return false;
+                case 2:  // paused: the list shows the best so far
+                    if (w->cmbConfigs->count() == 0) return false;
+                    sawPause = true;
+                    Click(w->cmdOptimize);  // Continue
+                    stage = 3;
+                    return false;
+                case 3:  // to the end: every configuration tested
+                    sawContinue = true;
+                    if (w->lblTested->text() != w->lblToTest->text() ||
+                        w->cmbConfigs->count() < 2 || w->Busy())
+                        return false;
+                    stage = 4;
+                    return false;
+                case 4: {  // the best entry, then Accept
+                    PickFromList(w->cmbConfigs, 0);
+                    // The first entry is the best of the finished search.
+                    const SearchProgress p = w->search().Progress();
+                    if (w->cmbConfigs->currentIndex() == 0 && !p.best.empty())
+                        chosen.assign(p.best[0].iaAngles.begin(), p.best[0].iaAngles.end());
+                    Screenshot("5-optimizer");
+                    Click(w->cmdCommit);
+                    stage = 5;
+                    return true;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        },
+        120000);
     Click(Find<QPushButton>("Optimize_cmd"));
-    ASSERT_TRUE(WaitFor([&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
+    ASSERT_TRUE(
+        WaitFor([&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
     EXPECT_TRUE(sawPause);
     EXPECT_TRUE(sawContinue);
     ASSERT_FALSE(chosen.empty());
     // The joints of the Setup page show the accepted angles; the project holds them.
     const AngleList held = App().gLineArray->GIAGetAllAngle();
-    for (size_t j = 1; j < chosen.size() && j < held.size(); ++j) EXPECT_EQ(held[j], chosen[j]) << j;
-    EXPECT_EQ(TextOf("cmbAngle(0)"),
-              QString::fromStdString(App().gLineArray->GSALookupAngles()[static_cast<size_t>(held[1])]));
+    for (size_t j = 1; j < chosen.size() && j < held.size(); ++j)
+        EXPECT_EQ(held[j], chosen[j]) << j;
+    EXPECT_EQ(
+        TextOf("cmbAngle(0)"),
+        QString::fromStdString(App().gLineArray->GSALookupAngles()[static_cast<size_t>(held[1])]));
 
     // The next map is computed afresh for the new angles: a map from the cache of the old
     // angles would look exactly as before.
@@ -434,7 +446,7 @@ struct FileDialogAnswer {
     bool answered = false;
 };
 std::unique_ptr<ModalScript> AnswerFileDialog(const QString& path, FileDialogAnswer& answer) {
-    return std::make_unique<ModalScript>([&answer, path] {
+    return std::make_unique<ModalScript>("file dialog answered", [&answer, path] {
         auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dlg) return false;
         auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
@@ -450,7 +462,7 @@ std::unique_ptr<ModalScript> AnswerFileDialog(const QString& path, FileDialogAns
 
 // Answers the message box that comes up with the given button, noting its text.
 std::unique_ptr<ModalScript> AnswerMessage(QMessageBox::StandardButton button, QString& text) {
-    return std::make_unique<ModalScript>([button, &text] {
+    return std::make_unique<ModalScript>("message box answered", [button, &text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return false;
         text = box->windowTitle() + ": " + box->text();
@@ -461,10 +473,17 @@ std::unique_ptr<ModalScript> AnswerMessage(QMessageBox::StandardButton button, Q
     });
 }
 
-void ChooseAndWait(QAction* entry) {
+// Chooses the entry and waits until the script that answers its window has ended and no modal
+// window is left; the command has then run to its end (menu entries run at once).
+void ChooseAndWait(QAction* entry, const ModalScript* script = nullptr) {
     ChooseMenuEntry(MainWindow(), entry);
-    WaitFor([] { return !QApplication::activeModalWidget(); }, 30000);
-    Settle();
+    Await(
+        qPrintable("menu entry " + entry->objectName() + " done"),
+        [script] {
+            return (!script || script->Done() || script->GaveUp()) &&
+                   !QApplication::activeModalWidget();
+        },
+        30000);
 }
 
 QByteArray Bytes(const QString& path) {
@@ -490,8 +509,7 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
 
     FileDialogAnswer save;
     auto saveScript = AnswerFileDialog(first, save);
-    ChooseAndWait(menu.mnuSaveAs);
-    Settle(20);
+    ChooseAndWait(menu.mnuSaveAs, saveScript.get());
     ASSERT_TRUE(save.answered);
     EXPECT_EQ(save.proposed, "Hall A.lad");
     ASSERT_EQ(Bytes(first).size(), 632);
@@ -504,7 +522,7 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
 
     FileDialogAnswer open;
     auto openScript = AnswerFileDialog(first, open);
-    ChooseAndWait(menu.mnuOpen);
+    ChooseAndWait(menu.mnuOpen, openScript.get());
     EXPECT_TRUE(open.answered);
     EXPECT_EQ(Controls(), saved);
     EXPECT_EQ(TextOf("ProjectName_txt"), "Hall A");
@@ -512,28 +530,30 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
 
     FileDialogAnswer again;
     auto againScript = AnswerFileDialog(second, again);
-    ChooseAndWait(menu.mnuSaveAs);
+    ChooseAndWait(menu.mnuSaveAs, againScript.get());
+    EXPECT_TRUE(again.answered);
     EXPECT_EQ(Bytes(second), Bytes(first));
 
-    // A damaged file: refused with the damaged-file message; nothing changes. (Opening asks
-    // first whether to save the changes the refresh after Open leaves: No.)
+    // A damaged file: refused with the damaged-file message; nothing changes. The project is
+    // unchanged since the last Save As, so Open asks no save question before its file dialog.
     {
         QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(Bytes(first).left(200));
     }
     const QStringList beforeDamaged = Controls();
-    // Whatever comes up, answered as a user would: a save question No, the file dialog the
-    // damaged file's path, the refusal OK.
-    QString refusal;
+    // The file dialog is answered with the damaged file's path, the refusal with OK. A save
+    // question before the file dialog would be a fault: it is noted and cancelled.
+    QString question, refusal;
     FileDialogAnswer openDamaged;
     std::unique_ptr<ModalScript> damagedDialog;
-    ModalScript sequence([&] {
+    ModalScript sequence("damaged file opened and refused", [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (QAbstractButton* no = box->button(QMessageBox::No)) {
-                Click(no);
-                return false;
+            if (!damagedDialog) {
+                question = box->windowTitle() + ": " + box->text();
+                Click(box->button(QMessageBox::Cancel));
+                return true;
             }
             refusal = box->windowTitle() + ": " + box->text();
             Click(box->button(QMessageBox::Ok));
@@ -543,8 +563,9 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
             damagedDialog = AnswerFileDialog(damaged, openDamaged);
         return false;
     });
-    ChooseAndWait(menu.mnuOpen);
-    WaitFor([&] { return sequence.Done(); }, 10000);
+    ChooseAndWait(menu.mnuOpen, &sequence);
+    EXPECT_EQ(question, "") << "Open asked a question before its file dialog";
+    EXPECT_TRUE(openDamaged.answered);
     EXPECT_EQ(refusal, "Error: File Load failed.: The file is either corrupt or invalid.");
     EXPECT_EQ(Controls(), beforeDamaged);
     EXPECT_EQ(TextOf("ProjectName_txt"), "Hall A");
@@ -554,9 +575,10 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
     Keys({"Tab"});
     QString closing;
     auto closeScript = AnswerMessage(QMessageBox::Cancel, closing);
-    CloseByWindowManager(TheSession().main);
-    EXPECT_TRUE(WaitFor([&] { return closeScript->Done(); }, 10000));
-    Settle(20);
+    ASSERT_TRUE(CloseByWindowManager(TheSession().main));
+    EXPECT_TRUE(Await(
+        "close question answered",
+        [&] { return closeScript->Done() && !QApplication::activeModalWidget(); }, 10000));
     EXPECT_EQ(closing, "ORPA: Save changes made to current project?");
     ASSERT_TRUE(TheSession().main);
     EXPECT_TRUE(TheSession().main->isVisible());
@@ -579,7 +601,7 @@ TEST(UserSession, RiggingPageAndPrintVersion) {
     QDesktopServices::setUrlHandler("file", &viewer, "open");
     FileDialogAnswer save;
     auto saveScript = AnswerFileDialog(report, save);
-    ChooseAndWait(MainWindow()->menu().mnuPrint);
+    ChooseAndWait(MainWindow()->menu().mnuPrint, saveScript.get());
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_TRUE(save.answered);
     EXPECT_EQ(save.proposed, "Hall A.rtf");
@@ -594,16 +616,17 @@ TEST(UserSession, RiggingPageAndPrintVersion) {
 TEST(UserSession, GermanAndBackFeetAndBack) {
     ASSERT_TRUE(TheSession().main);
     auto chooseLanguage = [](const QString& name) {
-        ModalScript pick([name] {
+        ModalScript pick("language chosen", [name] {
             auto* lang = qobject_cast<LanguageSelect*>(QApplication::activeModalWidget());
             if (!lang) return false;
             QListWidgetItem* item = lang->LanguageList->findItems(name, Qt::MatchExactly).value(0);
             if (!item) return false;
-            ClickAt(lang->LanguageList->viewport(), lang->LanguageList->visualItemRect(item).center());
+            ClickAt(lang->LanguageList->viewport(),
+                    lang->LanguageList->visualItemRect(item).center());
             Click(lang->OKButton);
             return true;
         });
-        ChooseAndWait(MainWindow()->menu().mnuToolsChangeLanguage);
+        ChooseAndWait(MainWindow()->menu().mnuToolsChangeLanguage, &pick);
         return pick.Done();
     };
     auto* tabs = Find<QTabWidget>("Main_SSTab");
