@@ -34,15 +34,12 @@ build_main() {
 run_tests() {
     local status=0
     build_main
-    # A test that fails is run again once: a failure that does not repeat is reported in the
-    # log but does not fail the gate (window tests depend on timing of the event loop).
-    ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 -LE e2e \
-        --repeat until-pass:2 || status=1
+    # Every test runs once: a failure fails the gate.
+    ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 -LE e2e || status=1
 
     # The program as a user runs it, on a virtual X server of its own.
     xvfb-run -a -s "-screen 0 1920x1080x24" \
-        ctest --test-dir build --output-on-failure --timeout 600 -L e2e --repeat until-pass:3 \
-        || status=1
+        ctest --test-dir build --output-on-failure --timeout 600 -L e2e || status=1
 
     # The toolkit-free libraries and their tests again, under the sanitizers.
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORPA_WITH_QT=OFF \
