@@ -150,6 +150,8 @@ class FrmMain : public QMainWindow {
     // Code is changing controls: input handlers do nothing. One flag for the whole window;
     // set it only through a guard: `InCodeGuard g = EnterCode();`.
     bool IsInCode() const { return bIsInCode_; }
+    // A page layout is owed: it runs as soon as code has finished with the controls.
+    bool LayoutPending() const;
     [[nodiscard]] InCodeGuard EnterCode() { return InCodeGuard(bIsInCode_); }
     // Fit line ends (graph units of AreaSpl_pbx).
     float FitLineHold1() const { return FitLineHold1_; }

@@ -24,6 +24,7 @@ class PageLayout {
     void ArrangeTab();
     // A layout is owed (a resize came while code changed controls).
     void MarkPending() { layoutPending_ = true; }
+    bool Pending() const { return layoutPending_; }
     // No layout runs any more (the window unloads): a pending retry does nothing.
     void Stop() {
         stopped_ = true;

@@ -229,13 +229,15 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
     {
         InCodeGuard inCode = w.EnterCode();
         w.resize(1500, 900);
-        f.Settle();
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
         EXPECT_EQ(invalidations, 1);
         EXPECT_EQ(w.setup()->Main_pbx->geometry(), shown);
+        EXPECT_TRUE(w.LayoutPending());
     }
-    // The owed layout runs once the code has finished (the limit only guards a hang).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.setup()->Main_pbx->width() > shown.width(); },
-                                10000));
+    // The owed layout runs once the code has finished.
+    f.Settle();
+    EXPECT_GT(w.setup()->Main_pbx->width(), shown.width());
     Q_UNUSED(before);
 }
 

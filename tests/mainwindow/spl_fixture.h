@@ -58,9 +58,7 @@ struct SplWindow {
         window.reset();
         LanguageService::instance().setLanguage(9);
     }
-    void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    void Settle() { SettleLayout(*window); }
 
     FrmMain& w() { return *window; }
     SplControlsPanel* spl() { return w().setup()->fraSPLControls; }

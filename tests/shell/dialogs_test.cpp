@@ -1,4 +1,6 @@
 // Language choice, system choice and About box, driven as a user would.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -6,15 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "shell/about_dialog.h"
 #include "settings/settings.h"
-#include "text/strings.h"
+#include "shell/about_dialog.h"
 #include "shell/language_dialog.h"
 #include "shell/language_service.h"
 #include "shell/system_choice_dialog.h"
 #include "shell_test_util.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(DialogsFixture, UnsupportedStoredLanguageReadsEnglishAndIsWrittenBackAsEn
 TEST_F(DialogsFixture, SystemChoice) {
     struct Case {
         bool compactBefore, queryBefore;
-        int choose;          // 0 standard, 1 compact, -1 close without OK
+        int choose;  // 0 standard, 1 compact, -1 close without OK
         bool tick;
         bool compactAfter, queryAfter;
     };
@@ -173,10 +174,10 @@ TEST_F(DialogsFixture, SystemInfoStartsOnlyANamedExecutable) {
         bool started;
     };
     const Case cases[] = {
-        {"", false, false},                       // nothing named
-        {t.dir() + "/missing", false, false},     // named but absent
-        {plain, false, false},                    // a file that is not executable
-        {t.dir(), false, false},                  // a folder
+        {"", false, false},                    // nothing named
+        {t.dir() + "/missing", false, false},  // named but absent
+        {plain, false, false},                 // a file that is not executable
+        {t.dir(), false, false},               // a folder
         {script, true, true},
     };
     for (const Case& c : cases) {
@@ -188,8 +189,9 @@ TEST_F(DialogsFixture, SystemInfoStartsOnlyANamedExecutable) {
         EXPECT_EQ(d.StartSysInfo(), c.started) << c.setting.toStdString();
         EXPECT_EQ(messages.texts, c.started ? QStringList{} : QStringList{unavailable});
     }
-    for (int i = 0; i < 200 && !QFile::exists(marker); ++i) QTest::qWait(10);
-    EXPECT_TRUE(QFile::exists(marker));
+    // The named program runs on its own; it has run once its file is there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 30000))
+        << "the system information program did not run";
 }
 
 }  // namespace

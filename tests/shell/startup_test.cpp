@@ -2,24 +2,25 @@
 // data file stops before the main window; exit saves the settings and closes every window.
 #include "shell/startup.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
-#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "model/speaker_data_reader.h"
 #include "shell/app_state.h"
 #include "shell/calculator_window.h"
-#include "text/strings.h"
 #include "shell/language_dialog.h"
 #include "shell/language_service.h"
 #include "shell/splash_screen.h"
 #include "shell_test_util.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {
@@ -28,27 +29,25 @@ using test::MessageRecorder;
 using test::TempStore;
 using test::WhenModal;
 
-// Records the modal windows in the order they come up.
-class ModalLog {
-public:
-    ModalLog() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            const QString name = w ? w->objectName() : QString();
-            if (name != last_ && !name.isEmpty()) {
-                names.append(name);
-                if (auto* splash = qobject_cast<frmSplashScreen*>(w)) splashTitle = splash->lblTitle->text();
-            }
-            last_ = name;
-        });
-        timer_.start(2);
-    }
+// Records the modal windows in the order they come up: every window shown modally passes
+// its show event through the application's filter.
+class ModalLog : public QObject {
+  public:
+    ModalLog() { qApp->installEventFilter(this); }
+    ~ModalLog() override { qApp->removeEventFilter(this); }
     QStringList names;
     QString splashTitle;
 
-private:
-    QTimer timer_;
-    QString last_;
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || !w->isModal() || w->objectName().isEmpty()) return false;
+        names.append(w->objectName());
+        if (auto* splash = qobject_cast<frmSplashScreen*>(w))
+            splashTitle = splash->lblTitle->text();
+        return false;
+    }
 };
 
 QByteArray FileBytesOf(const QString& path) {
@@ -128,7 +127,8 @@ TEST_F(StartupFixture, WithoutTheLanguageQuestionTheSplashComesFirst) {
         QTest::keyClick(w, Qt::Key_Escape);
         w->close();
     });
-    QWidget* main = StartProgram(app, t.store(), [] { return new QWidget; }, Options());
+    QWidget* main = StartProgram(
+        app, t.store(), [] { return new QWidget; }, Options());
     ASSERT_TRUE(main);
     EXPECT_EQ(log.names, QStringList{"frmSplashScreen"});
     delete main;
@@ -145,10 +145,13 @@ TEST_F(StartupFixture, MissingCompactDataStopsBeforeTheMainWindowAndWritesNoSett
     AppState app;
     MessageRecorder messages;
     bool created = false;
-    QWidget* main = StartProgram(app, t.store(), [&] {
-        created = true;
-        return new QWidget;
-    }, Options(data.path()));
+    QWidget* main = StartProgram(
+        app, t.store(),
+        [&] {
+            created = true;
+            return new QWidget;
+        },
+        Options(data.path()));
     EXPECT_EQ(main, nullptr);
     EXPECT_FALSE(created);
     ASSERT_EQ(messages.texts.size(), 1);
@@ -172,7 +175,8 @@ TEST_F(StartupFixture, DamagedDataFileIsReportedAndStartUpGoesOn) {
     }
     AppState app;
     MessageRecorder messages;
-    QWidget* main = StartProgram(app, t.store(), [] { return new QWidget; }, Options(data.path()));
+    QWidget* main = StartProgram(
+        app, t.store(), [] { return new QWidget; }, Options(data.path()));
     ASSERT_TRUE(main);
     EXPECT_EQ(messages.texts, QStringList{"Load data failed"});
     // The compact store does not take over the standard system's data.
