@@ -22,6 +22,7 @@
 #include "mainwindow/core/rigging_layout.h"
 #include "model/speaker_data_reader.h"
 #include "project_fixture.h"
+#include "support/system_data.h"
 
 namespace orpa {
 namespace {
@@ -38,12 +39,9 @@ struct DefaultProject : ::testing::Test {
     SplScene scene;
 
     void SetUp() override {
-        SystemStore store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        ASSERT_TRUE(bytes.ok);
-        ASSERT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd),
-                  SpeakerDataStatus::Ok);
-        sys = SelectArrayType(store, 0);
+        const test::StandardWithData& data = test::StandardSystemWithData();
+        ASSERT_EQ(data.error, "");
+        sys = data.sys;
         array = test::DefaultArray(sys);
         const BandTables bands = MakeBandTables(21.0f);
         env.fSoundSpeed = bands.fSoundSpeed;

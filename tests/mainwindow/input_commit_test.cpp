@@ -18,6 +18,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
+#include "support/commit_edit_host.h"
 
 namespace orpa::test {
 namespace {
@@ -32,86 +33,55 @@ void FocusBox(WindowFixture& f, QWidget* box) {
 }
 
 TEST(CommitLineEdit, EnterAndFocusLossCommitOnce) {
-    QWidget host;
-    auto* edit = new CommitLineEdit(&host);
-    auto* other = new QLineEdit(&host);
-    other->move(0, 40);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    int commits = 0;
-    QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
-
-    edit->setFocus();
-    QTest::keyClicks(edit, QStringLiteral("2,5"));
-    EXPECT_EQ(commits, 0);  // typing commits nothing
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 1);
-    QTest::keyClick(edit, Qt::Key_Enter);  // the keypad key as well
-    EXPECT_EQ(commits, 2);
-    other->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(commits, 3);
-    EXPECT_EQ(edit->text(), QStringLiteral("2,5"));
+    EditHost<CommitLineEdit> h;
+    QTest::keyClicks(h.edit, QStringLiteral("2,5"));
+    EXPECT_EQ(h.commits, 0);  // typing commits nothing
+    QTest::keyClick(h.edit, Qt::Key_Return);
+    EXPECT_EQ(h.commits, 1);
+    QTest::keyClick(h.edit, Qt::Key_Enter);  // the keypad key as well
+    EXPECT_EQ(h.commits, 2);
+    h.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(h.commits, 3);
+    EXPECT_EQ(h.edit->text(), QStringLiteral("2,5"));
 }
 
 // The Enter that accepts a file dialog or message box comes up after the dialog has closed, in
 // the box that has the focus again: that release alone is no edit of the box.
 TEST(CommitLineEdit, EnterReleasedWithoutItsPressCommitsNothing) {
-    QWidget host;
-    auto* edit = new CommitLineEdit(&host);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    edit->setFocus();
-    int commits = 0;
-    QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
-    QTest::keyRelease(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 0);
-    QTest::keyPress(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 0);  // the press does not commit, the release does
-    QTest::keyRelease(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 1);
-    QTest::keyRelease(edit, Qt::Key_Return);  // one press, one commit
-    EXPECT_EQ(commits, 1);
+    EditHost<CommitLineEdit> h;
+    QTest::keyRelease(h.edit, Qt::Key_Return);
+    EXPECT_EQ(h.commits, 0);
+    QTest::keyPress(h.edit, Qt::Key_Return);
+    EXPECT_EQ(h.commits, 0);  // the press does not commit, the release does
+    QTest::keyRelease(h.edit, Qt::Key_Return);
+    EXPECT_EQ(h.commits, 1);
+    QTest::keyRelease(h.edit, Qt::Key_Return);  // one press, one commit
+    EXPECT_EQ(h.commits, 1);
 }
 
 TEST(CommitLineEdit, NoSecondCommitWhileItsHandlerRuns) {
-    QWidget host;
-    auto* edit = new CommitLineEdit(&host);
-    auto* other = new QLineEdit(&host);
-    other->move(0, 40);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    edit->setFocus();
-    int commits = 0;
+    EditHost<CommitLineEdit> h;
     // The handler takes the focus away (as a message box does) and commits again itself.
-    QObject::connect(edit, &CommitLineEdit::validate, [&] {
-        ++commits;
-        other->setFocus(Qt::OtherFocusReason);
-        edit->Commit();
-        EXPECT_TRUE(edit->IsCommitting());
+    QObject::connect(h.edit, &CommitLineEdit::validate, [&] {
+        h.other->setFocus(Qt::OtherFocusReason);
+        h.edit->Commit();
+        EXPECT_TRUE(h.edit->IsCommitting());
     });
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 1);
-    EXPECT_FALSE(edit->IsCommitting());
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Return);  // the guard is released afterwards
-    EXPECT_EQ(commits, 2);
+    QTest::keyClick(h.edit, Qt::Key_Return);
+    EXPECT_EQ(h.commits, 1);
+    EXPECT_FALSE(h.edit->IsCommitting());
+    h.edit->setFocus();
+    QTest::keyClick(h.edit, Qt::Key_Return);  // the guard is released afterwards
+    EXPECT_EQ(h.commits, 2);
 }
 
 TEST(CommitTextEdit, KeepsAtMostItsLengthAndCommitsOnFocusLoss) {
-    QWidget host;
-    auto* edit = new CommitTextEdit(&host);
-    edit->SetMaxLength(5);
-    auto* other = new QLineEdit(&host);
-    other->move(0, 80);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    int commits = 0;
-    QObject::connect(edit, &CommitTextEdit::validate, [&] { ++commits; });
-    edit->setFocus();
-    QTest::keyClicks(edit, QStringLiteral("abcdefgh"));
-    EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcde"));
-    other->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(commits, 1);
+    EditHost<CommitTextEdit> h;
+    h.edit->SetMaxLength(5);
+    QTest::keyClicks(h.edit, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(h.edit->toPlainText(), QStringLiteral("abcde"));
+    h.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(h.commits, 1);
 }
 
 TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {

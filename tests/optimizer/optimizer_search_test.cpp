@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/best_three.h"
 #include "test_arrays.h"
 
 using namespace orpa;
@@ -63,7 +64,7 @@ std::vector<ConfigRec> SequentialBest(const OptimizerSearch& s,
     const JointRange spk = s.VariedJoints();
     AngleList cur = s.StartAngles();
     SetVariedToLowest(b, spk, cur);
-    std::vector<ConfigRec> best;
+    test::BestThree best;
     for (int64_t c = 1; c <= upTo; ++c) {
         if (c > 1) {
             int i = spk[0];
@@ -74,15 +75,9 @@ std::vector<ConfigRec> SequentialBest(const OptimizerSearch& s,
                 cur[static_cast<size_t>(j + 1)] = b[static_cast<size_t>(j)][0];
             }
         }
-        const float r = rate(cur);
-        size_t m = 0;
-        while (m < best.size() && !(r < best[m].fRMS)) ++m;
-        if (m < 3) {
-            best.insert(best.begin() + static_cast<long>(m), ConfigRec{cur, r});
-            if (best.size() > 3) best.pop_back();
-        }
+        best.Offer(cur, rate(cur));
     }
-    return best;
+    return best.List();
 }
 
 // Every configuration of the search, in order.
@@ -617,7 +612,8 @@ struct RatingCount {
 TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     // 24 trapezoidal cabinets, 17 joints over three indices each: the search is far from its
     // end whenever the test accepts or cancels it.
-    const LineArray project = BuildArray(0, std::vector<int16_t>(24, 1), std::vector<int16_t>(24, 4));
+    const LineArray project =
+        BuildArray(0, std::vector<int16_t>(24, 1), std::vector<int16_t>(24, 4));
     OptimizerSearch s;
     Prepare(s, project, {2, 18});
     ASSERT_TRUE(s.SetNeighbourOnly(true));

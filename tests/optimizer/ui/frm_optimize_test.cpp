@@ -23,6 +23,8 @@
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
+#include "support/best_three.h"
+#include "support/system_data.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -44,15 +46,9 @@ QString Text(int id) {
 }
 
 const SystemData& StandardSystem() {
-    static const SystemData sys = [] {
-        SystemStore store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        EXPECT_TRUE(bytes.ok);
-        EXPECT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd),
-                  SpeakerDataStatus::Ok);
-        return SelectArrayType(store, 0);
-    }();
-    return sys;
+    const test::StandardWithData& s = test::StandardSystemWithData();
+    EXPECT_EQ(s.error, "");
+    return s.sys;
 }
 
 // Two straight cabinets over eight trapezoidal ones; joints 2 to 6 are aimed at the area.
@@ -166,19 +162,13 @@ std::vector<ConfigRec> BestOfFirst(const OptimizerSearch& s, const BandTables& b
                                    int64_t upTo) {
     const RatingInputs in = MakeRatingInputs(s);
     RatingWorker worker(s.OptLineArr(), in.sys, bands);
-    std::vector<ConfigRec> best;
+    test::BestThree best;
     for (int64_t c = 1; c <= upTo; ++c) {
         AngleList a = s.StartAngles();
         SetConfigAngles(s.Bounds(), s.VariedJoints(), c, a);
-        const float r = EvalConfigRMS(in, worker, a);
-        size_t m = 0;
-        while (m < best.size() && !(r < best[m].fRMS)) ++m;
-        if (m < 3) {
-            best.insert(best.begin() + static_cast<long>(m), ConfigRec{a, r});
-            if (best.size() > 3) best.pop_back();
-        }
+        best.Offer(a, EvalConfigRMS(in, worker, a));
     }
-    return best;
+    return best.List();
 }
 
 QStringList ListTexts(const QComboBox* c) {
@@ -291,8 +281,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(w.search().ListedConfigs(), best);
     EXPECT_EQ(ListTexts(w.cmbConfigs),
               Texts(ConfigListEntries(best, false, {}, Text(227).toStdString())));
-    EXPECT_EQ(w.lblBestRMS->text(),
-              QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
+    EXPECT_EQ(w.lblBestRMS->text(), QString::fromStdString(Round2Text(best[0].fRMS, {}) + "dB"));
     EXPECT_FALSE(w.cmdOptimize->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
 
@@ -589,18 +578,28 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
         int id;
     };
     const std::vector<Caption> captions{
-        {[&] { return w.windowTitle(); }, 147},     {[&] { return w.Frame2->title(); }, 155},
-        {[&] { return w.chkArea->text(); }, 156},   {[&] { return w.chkNeighbor->text(); }, 157},
-        {[&] { return w.Label2->text(); }, 162},    {[&] { return w.fraMeasure->title(); }, 159},
+        {[&] { return w.windowTitle(); }, 147},
+        {[&] { return w.Frame2->title(); }, 155},
+        {[&] { return w.chkArea->text(); }, 156},
+        {[&] { return w.chkNeighbor->text(); }, 157},
+        {[&] { return w.Label2->text(); }, 162},
+        {[&] { return w.fraMeasure->title(); }, 159},
         {[&] { return w.optMeasure[0]->text(); }, 161},
         {[&] { return w.optMeasure[1]->text(); }, 160},
-        {[&] { return w.fraFitLine->title(); }, 149}, {[&] { return w.Label11->text(); }, 150},
-        {[&] { return w.Label6->text(); }, 163},    {[&] { return w.Label1->text(); }, 165},
-        {[&] { return w.Label3->text(); }, 166},    {[&] { return w.Label7->text(); }, 168},
-        {[&] { return w.Label5->text(); }, 167},    {[&] { return w.Label4->text(); }, 164},
-        {[&] { return w.cmdOptimize->text(); }, 154}, {[&] { return w.Label12->text(); }, 169},
-        {[&] { return w.cmdCommit->text(); }, 153}, {[&] { return w.cmdCancel->text(); }, 132},
-        {[&] { return w.chkShowSetup->text(); }, 148}, {[&] { return w.Label8->text(); }, 170},
+        {[&] { return w.fraFitLine->title(); }, 149},
+        {[&] { return w.Label11->text(); }, 150},
+        {[&] { return w.Label6->text(); }, 163},
+        {[&] { return w.Label1->text(); }, 165},
+        {[&] { return w.Label3->text(); }, 166},
+        {[&] { return w.Label7->text(); }, 168},
+        {[&] { return w.Label5->text(); }, 167},
+        {[&] { return w.Label4->text(); }, 164},
+        {[&] { return w.cmdOptimize->text(); }, 154},
+        {[&] { return w.Label12->text(); }, 169},
+        {[&] { return w.cmdCommit->text(); }, 153},
+        {[&] { return w.cmdCancel->text(); }, 132},
+        {[&] { return w.chkShowSetup->text(); }, 148},
+        {[&] { return w.Label8->text(); }, 170},
     };
     for (int lang : {kLangGerman, kLangEnglish}) {
         if (lang != kLangGerman) {
