@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QSaveFile>
 
-#include "shell/ui_util.h"
-
 namespace orpa {
 
 RtfPicture PictureFromImage(const QImage& image, const QString& caption) {
@@ -14,7 +12,8 @@ RtfPicture PictureFromImage(const QImage& image, const QString& caption) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG")) p.sPng.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (image.save(&buffer, "PNG"))
+        p.sPng.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return p;
 }
 
@@ -37,12 +36,6 @@ bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_, QStr
         return false;
     }
     return true;
-}
-
-bool SaveReport(QWidget* parent, const QString& sFile_, const std::vector<RtfItem>& atItems_) {
-    if (CreateRTF(sFile_, atItems_)) return true;
-    ShowMessage(parent, Tr(221));
-    return false;
 }
 
 }  // namespace orpa

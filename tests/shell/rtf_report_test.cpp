@@ -1,13 +1,14 @@
 // A generated report read back by Debian's unrtf converter: its texts and its picture.
 #include "shell/rtf_report.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "shell_test_util.h"
 
@@ -27,7 +28,9 @@ std::vector<RtfItem> Report(const QImage& picture) {
     items[2].tTable.lFirstBodyRow = 1;
     items[2].tTable.Cell(0, 0).sText = "Cabinet";
     items[2].tTable.Cell(1, 0).sText = "Gewicht (kg)";
-    items[2].tTable.Cell(0, 1).sText = "Gr\xC3\xB6\xC3\x9F" "e {A}";
+    items[2].tTable.Cell(0, 1).sText =
+        "Gr\xC3\xB6\xC3\x9F"
+        "e {A}";
     items[2].tTable.Cell(1, 1).sText = "33";
     items[3].sText = "Total Weight          : 158 kg\r\nH\xC3\xB6he : 4.2 m";
     items[3].tFont.lSize = 14;
@@ -62,11 +65,12 @@ TEST(RtfReport, UnrtfReadsTextsTableAndPicture) {
     ASSERT_TRUE(unrtf.waitForFinished(30000));
     ASSERT_EQ(unrtf.exitCode(), 0) << unrtf.readAllStandardError().toStdString();
     const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
-    for (const char* text : {"ORPA 2.1.8.", "RTF Document, created 12-24-2026 18:30:00",
-                             "Rigging Display", "Front view", "Cabinet", "Gewicht (kg)",
-                             "Total Weight", "4.2 m"})
+    for (const char* text :
+         {"ORPA 2.1.8.", "RTF Document, created 12-24-2026 18:30:00", "Rigging Display",
+          "Front view", "Cabinet", "Gewicht (kg)", "Total Weight", "4.2 m"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
-    EXPECT_TRUE(html.contains("Gr&ouml;&szlig;e {A}") || html.contains(QString::fromUtf8("Größe {A}")));
+    EXPECT_TRUE(html.contains("Gr&ouml;&szlig;e {A}") ||
+                html.contains(QString::fromUtf8("Größe {A}")));
     EXPECT_TRUE(html.contains("H&ouml;he") || html.contains(QString::fromUtf8("Höhe")));
     EXPECT_TRUE(html.contains("<table"));
     // Texts in order: heading, picture, table, printout.
@@ -103,12 +107,6 @@ TEST(RtfReport, FailuresLeaveTheExistingFileAsItWas) {
     EXPECT_FALSE(CreateRTF(dir.filePath("no/such/folder/r.rtf"), Report(TestPicture()), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.rtf"});
-    // The print version's writer tells the user.
-    test::MessageRecorder messages;
-    EXPECT_FALSE(SaveReport(nullptr, file, Report(QImage())));
-    EXPECT_EQ(messages.texts, QStringList{"Could not create RTF!"});
-    EXPECT_TRUE(SaveReport(nullptr, file, Report(TestPicture())));
-    EXPECT_EQ(messages.texts.size(), 1);
 }
 
 }  // namespace

@@ -209,12 +209,6 @@ void FrmOptimize::ml_RuntimeSupport_LanguageChanged(int /*langId*/) {
     SetCaptions();
 }
 
-void FrmOptimize::SetBW(int16_t iStart, int16_t iEnd, int16_t iBaseSPL, bool bAWeight,
-                        int16_t iArea) {
-    search_.SetBW(iStart, iEnd, iBaseSPL, bAWeight, iArea);
-    Form_Load();
-}
-
 void FrmOptimize::Form_Load() {
     SetCaptions();
     if (host_.mainPicture) {
@@ -296,8 +290,7 @@ void FrmOptimize::ShowNumToTest() {
 }
 
 void FrmOptimize::ShowFitLineReadouts() {
-    const FitLineReadouts r =
-        search_.FitReadouts(host_.settings.bUnitsMeters, host_.drawEnv.fmt);
+    const FitLineReadouts r = search_.FitReadouts(host_.settings.bUnitsMeters, host_.drawEnv.fmt);
     lblX1->setText(QString::fromStdString(r.sX1));
     lblX2->setText(QString::fromStdString(r.sX2));
     lblDeltadB->setText(QString::fromStdString(r.sDeltaDb));

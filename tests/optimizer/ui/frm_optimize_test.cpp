@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "drawing/picture_box.h"
+#include "mainwindow/core/optimizer_handoff.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
@@ -142,18 +143,23 @@ struct Main {
     }
 };
 
-// The hand-off: the Part-named setters in their order (SetBW loads the window).
+// The program's hand-off: the inputs go to the window's search, then the window loads.
 void HandOff(FrmOptimize& w, const LineArray& project, JointRange aimed) {
     const AudienceArea area{2, -8, 30, -9, static_cast<float>(-2.045), 28.0179f};
-    w.SetOptLineArr(project.Duplicate());
-    w.SetSystem(StandardSystem());
-    w.setSpeakers_all({0, static_cast<int16_t>(project.NumUsed() - 2)});
-    w.setSpeakers(aimed);
-    w.setAreaZero(area[0]);
-    w.setArea(area);
-    w.setFitLine({area[0], area[5], -0.1f, 0.0f});
-    w.SetBW(0, 21, 1, false, 1);
-    w.setWholeArea(area);
+    SearchInputs in;
+    in.allJoints = {0, static_cast<int16_t>(project.NumUsed() - 2)};
+    in.aimedJoints = aimed;
+    in.areaZero = area[0];
+    in.area = area;
+    in.fitLine = {area[0], area[5], -0.1f, 0.0f};
+    in.iStart = 0;
+    in.iEnd = 21;
+    in.iBaseSPL = 1;
+    in.bAWeight = false;
+    in.iArea = 1;
+    in.wholeArea = area;
+    ASSERT_TRUE(HandToSearch(w.search(), project.Duplicate(), StandardSystem(), in));
+    w.Form_Load();
 }
 
 // The three best of configurations 1 to upTo, rated one after the other as the search
