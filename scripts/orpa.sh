@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build, start and test of ORPA on a Debian 12 machine.
 #   scripts/orpa.sh run    install what is needed, build, start the program
-#   scripts/orpa.sh test   install what is needed, build, run every test (also under
-#                          AddressSanitizer/UBSan, and the fuzz targets for a bounded time)
+#   scripts/orpa.sh test   install what is needed, build, run every test once (also under
+#                          AddressSanitizer/UBSan and ThreadSanitizer, and the fuzz targets
+#                          for a bounded time); any failure fails it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +48,14 @@ run_tests() {
     cmake --build build-asan -j "$JOBS"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j "$JOBS" --timeout 900 || status=1
+
+    # The same again under ThreadSanitizer: the map passes, the map job and the optimizer
+    # search run on threads of their own. A report fails the test it came up in.
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORPA_WITH_QT=OFF \
+          -DORPA_TSAN=ON -DORPA_BENCH=OFF >/dev/null
+    cmake --build build-tsan -j "$JOBS"
+    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp" \
+        ctest --test-dir build-tsan --output-on-failure -j "$JOBS" --timeout 900 || status=1
 
     # The fuzz targets, each for a bounded time; a crash fails the run.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
