@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, start and test of ORPA on a Debian 12 machine.
 #   scripts/orpa.sh run    install what is needed, build, start the program
+#   scripts/orpa.sh soak   build, then the end-to-end session 20 times beside busy loops on
+#                          every core and the main suite 10 times (counts at the end)
 #   scripts/orpa.sh test   install what is needed, build, run every test once (also under
 #                          AddressSanitizer/UBSan and ThreadSanitizer, and the fuzz targets
 #                          for a bounded time); any failure fails it
@@ -82,9 +84,43 @@ run_tests() {
     return $status
 }
 
+# The end-to-end session again and again with every core busy beside it, then the main suite
+# again and again at -j of the cores. Every run is counted; a failed one fails the soak.
+soak() {
+    build_main
+    local e2eRuns=${ORPA_SOAK_E2E:-20} suiteRuns=${ORPA_SOAK_SUITE:-10}
+    local e2ePassed=0 e2eFailed=0 suitePassed=0 suiteFailed=0 busy=()
+    mkdir -p build/soak
+    for _ in $(seq 1 "$JOBS"); do (while :; do :; done) & busy+=($!); done
+    trap 'kill "${busy[@]}" 2>/dev/null || true' EXIT
+    for i in $(seq 1 "$e2eRuns"); do
+        if xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure \
+                --timeout 600 -L e2e >"build/soak/e2e-$i.log" 2>&1; then
+            e2ePassed=$((e2ePassed + 1))
+        else
+            e2eFailed=$((e2eFailed + 1)); echo "end-to-end run $i failed: build/soak/e2e-$i.log"
+        fi
+    done
+    kill "${busy[@]}" 2>/dev/null || true
+    wait "${busy[@]}" 2>/dev/null || true
+    trap - EXIT
+    for i in $(seq 1 "$suiteRuns"); do
+        if ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 -LE e2e \
+                >"build/soak/suite-$i.log" 2>&1; then
+            suitePassed=$((suitePassed + 1))
+        else
+            suiteFailed=$((suiteFailed + 1)); echo "suite run $i failed: build/soak/suite-$i.log"
+        fi
+    done
+    echo "end-to-end beside $JOBS busy loops: $e2ePassed passed, $e2eFailed failed"
+    echo "main suite at -j $JOBS: $suitePassed passed, $suiteFailed failed"
+    [ "$e2eFailed" = 0 ] && [ "$suiteFailed" = 0 ]
+}
+
 case "${1:-}" in
     run)  install_packages; build_main; exec ./build/orpa ;;
     test) install_packages; run_tests ;;
     build) install_packages; build_main ;;
-    *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+    soak) install_packages; soak ;;
+    *) echo "usage: $0 run|test|build|soak" >&2; exit 2 ;;
 esac
