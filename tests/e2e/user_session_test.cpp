@@ -112,7 +112,7 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     ASSERT_TRUE(s.main);
     EXPECT_TRUE(s.languageQuestionShown);
     EXPECT_TRUE(s.systemQuestionShown);
-    ASSERT_TRUE(WaitFor([&] { return s.main->isVisible(); }));
+    ASSERT_TRUE(Await("main window shown", [&] { return s.main->isVisible(); }));
     EXPECT_TRUE(s.main->windowTitle().startsWith("ORPA"));
 
     // The default project of the standard system.
@@ -130,7 +130,8 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     // The room is drawn on the Location page.
     auto* room = Find<QWidget>("Room_pbx");
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return DistinctColours(ScreenImage(room)) >= 3; }));
+    ASSERT_TRUE(Await("room drawn on the Location page",
+                      [&] { return DistinctColours(ScreenImage(room)) >= 3; }));
     Screenshot("1-start-up");
 }
 
@@ -198,8 +199,8 @@ void SetOption(const std::function<void(frmOptions*)>& change) {
         return true;
     });
     ChooseMenuEntry(MainWindow(), MainWindow()->menu().mnuGenOptions);
-    ASSERT_TRUE(WaitFor([&] { return options.Done() && !QApplication::activeModalWidget(); }))
-        << "General Options not done and closed";
+    ASSERT_TRUE(Await("General Options done and closed",
+                      [&] { return options.Done() && !QApplication::activeModalWidget(); }));
 }
 
 }  // namespace
@@ -230,7 +231,8 @@ TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
     PickFromList(type6, type6->findText("TVL 6 T"));
     EXPECT_EQ(TextOf("cmbAngle(5)"), QString::fromUtf8("3°"));
     EXPECT_EQ(TextOf("cmbAngle(6)"), QString::fromUtf8("3°"));
-    ASSERT_TRUE(WaitFor([&] { return Find<QWidget>("Warning_fra")->isVisible(); }));
+    ASSERT_TRUE(Await("warning shown for the invalid set-up",
+                      [&] { return Find<QWidget>("Warning_fra")->isVisible(); }));
     EXPECT_EQ(Find<QLabel>("Warning_lbl")->text(),
               "Invalid setup. The invalid parameters are:   Number of TVL 6 S Number of TVL 6 T"
               " One or more Angles");
@@ -240,7 +242,8 @@ TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
 
     // Back to a straight cabinet: valid again; auto-correction on again.
     PickFromList(type6, type6->findText("TVL 6 S"));
-    EXPECT_TRUE(WaitFor([&] { return !Find<QWidget>("Warning_fra")->isVisible(); }));
+    EXPECT_TRUE(Await("warning gone for the valid set-up",
+                      [&] { return !Find<QWidget>("Warning_fra")->isVisible(); }));
     EXPECT_TRUE(Find<QPushButton>("CalcBand_cmd")->isEnabled());
     SetOption([](frmOptions* dlg) { Click(dlg->AutoCor_opt[0]); });
     EXPECT_TRUE(App().settings.bAutoCorrect);
@@ -260,16 +263,17 @@ TEST(UserSession, AreaEndPointTypedUpdatesLengthAndAngleLiveAndReturnRedraws) {
     EXPECT_EQ(TextOf("txtAngle(0)"), "4.29");
     EXPECT_EQ(TextOf("txtLength(0)"), "20.06");
     Keys({"Return"});
-    EXPECT_TRUE(WaitFor([&] { return Shown("Room_pbx") != before; }));
+    EXPECT_TRUE(Await("room redrawn after Return", [&] { return Shown("Room_pbx") != before; }));
     Screenshot("3-area-end-point");
 
     TypeInto("RoomWidth_txt", "abc");
     Keys({"Return"});
-    EXPECT_TRUE(WaitFor([&] { return TextOf("RoomWidth_txt") == "1"; }));
+    EXPECT_TRUE(Await("room width 1 for a text that is no number",
+                      [&] { return TextOf("RoomWidth_txt") == "1"; }));
     // Back to the 30 m room for the steps that follow.
     TypeInto("RoomWidth_txt", "30");
     Keys({"Return"});
-    EXPECT_TRUE(WaitFor([&] { return TextOf("RoomWidth_txt") == "30"; }));
+    EXPECT_TRUE(Await("room width back to 30", [&] { return TextOf("RoomWidth_txt") == "30"; }));
 }
 
 // 4. Calculate All: the map, the aiming lines and the area curves; a band change re-sums from
@@ -286,17 +290,20 @@ TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
     ASSERT_NE(detailed, nullptr);
     Click(detailed);
     auto* calcAll = Find<QPushButton>("CalcAll_cmd");
-    ASSERT_TRUE(WaitFor([&] { return calcAll->isVisible(); }));
+    ASSERT_TRUE(Await("Calculate All shown", [&] { return calcAll->isVisible(); }));
     const QImage plain = Shown("Main_pbx");
     Click(calcAll);
     auto* aiming = Find<QCheckBox>("chkAiming");
     // The map is on the picture once the job has ended: many colours, aiming lines offered.
-    ASSERT_TRUE(WaitFor([&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000));
+    ASSERT_TRUE(Await(
+        "map job ended, aiming lines offered",
+        [&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000));
     const QImage map = Shown("Main_pbx");
     EXPECT_GT(ColouredShare(map), 0.3);
     EXPECT_GE(DistinctColours(Shown("AreaSpl_pbx")), 3);  // the level curves of the areas
     Click(aiming);
-    EXPECT_TRUE(WaitFor([&] { return aiming->isChecked() && !VisibleProgress(); }));
+    EXPECT_TRUE(Await("aiming lines on the map",
+                      [&] { return aiming->isChecked() && !VisibleProgress(); }));
     const QImage withAiming = Shown("Main_pbx");
     EXPECT_NE(withAiming, map);
     Screenshot("4-map");
@@ -304,22 +311,26 @@ TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
     // Another band from the cache: a different map at once, still a map.
     auto* band = Find<QComboBox>("cmbTerzOktave");
     PickFromList(band, band->currentIndex() + 5);
-    EXPECT_TRUE(WaitFor([&] { return Shown("Main_pbx") != withAiming && !VisibleProgress(); }));
+    EXPECT_TRUE(Await("map of another band from the cache",
+                      [&] { return Shown("Main_pbx") != withAiming && !VisibleProgress(); }));
     EXPECT_GT(ColouredShare(Shown("Main_pbx")), 0.3);
     EXPECT_TRUE(aiming->isEnabled());
 
     // Unlock (the cache goes), compute again and abort in the pass.
     Click(Find<QCheckBox>("Lock_chk"));
-    ASSERT_TRUE(WaitFor([&] { return !Find<QCheckBox>("Lock_chk")->isChecked(); }));
+    ASSERT_TRUE(
+        Await("inputs unlocked", [&] { return !Find<QCheckBox>("Lock_chk")->isChecked(); }));
     {
         OneProcessor slow;
         Click(calcAll);
         ProgressWindow* progress = nullptr;
-        ASSERT_TRUE(WaitFor([&] { return (progress = VisibleProgress()) != nullptr; }));
+        ASSERT_TRUE(Await("progress window of the map job shown",
+                          [&] { return (progress = VisibleProgress()) != nullptr; }));
         QPushButton* abort = progress->findChild<QPushButton*>();
         ASSERT_NE(abort, nullptr);
         Click(abort);
-        ASSERT_TRUE(WaitFor([&] { return !VisibleProgress(); }, 60000));
+        ASSERT_TRUE(Await(
+            "aborted map job ended", [&] { return !VisibleProgress(); }, 60000));
     }
     EXPECT_FALSE(aiming->isEnabled());
     EXPECT_LT(ColouredShare(Shown("Main_pbx")), 0.05);
@@ -388,8 +399,9 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
         },
         120000);
     Click(Find<QPushButton>("Optimize_cmd"));
-    ASSERT_TRUE(
-        WaitFor([&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
+    ASSERT_TRUE(Await(
+        "optimizer script done and its window closed",
+        [&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
     EXPECT_TRUE(sawPause);
     EXPECT_TRUE(sawContinue);
     ASSERT_FALSE(chosen.empty());
@@ -591,7 +603,8 @@ TEST(UserSession, RiggingPageAndPrintVersion) {
     ClickTab(Find<QTabWidget>("Main_SSTab"), 2);
     auto* printout = Find<QPlainTextEdit>("rigText_txt");
     ASSERT_NE(printout, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return printout->toPlainText().contains("kg"); }));
+    EXPECT_TRUE(Await("rigging printout with the weights",
+                      [&] { return printout->toPlainText().contains("kg"); }));
     EXPECT_GE(DistinctColours(Shown("Rigging_pbx")), 3);
     Screenshot("7-rigging");
 
