@@ -600,9 +600,12 @@ TEST(OptimizerSearch, RefusedForItsSizeRatesNothing) {
 // Counts the ratings and lets a test wait until a number of them has been made.
 struct RatingCount {
     std::atomic<int> n{0};
-    void Add() {
-        n.fetch_add(1);
+    // Returns the number of this rating: each caller gets its own, even when several rate at
+    // once (a count read back after the increment may already include another's).
+    int Add() {
+        const int mine = n.fetch_add(1) + 1;
         n.notify_all();
+        return mine;
     }
     void WaitFor(int count) {
         for (int v = n.load(); v < count; v = n.load()) n.wait(v);
@@ -622,8 +625,7 @@ TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     auto calls = std::make_shared<RatingCount>();
     OptimizerSearch* ps = &s;
     auto pausing = [f, calls, ps](const AngleList& a) {
-        calls->Add();
-        if (calls->n.load() == 100) ps->RequestPause();
+        if (calls->Add() == 100) ps->RequestPause();
         return f(a);
     };
     ASSERT_EQ(s.Start([pausing] { return ConfigRater(pausing); }, {4, 8}), StartResult::Started);
