@@ -8,18 +8,17 @@
 
 #include "model/speaker_data_reader.h"
 #include "model/system_data.h"
+#include "support/system_data.h"
 
 namespace orpa::bench {
 
 inline SystemData StandardSystem() {
-    SystemStore store = MakeBuiltInStore();
-    const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-    if (!bytes.ok ||
-        ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd) != SpeakerDataStatus::Ok) {
-        std::fprintf(stderr, "cannot read %s/system.dat\n", ORPA_BIN_DIR);
+    const test::StandardWithData& data = test::StandardSystemWithData();
+    if (!data.error.empty()) {
+        std::fprintf(stderr, "%s\n", data.error.c_str());
         std::exit(1);
     }
-    return SelectArrayType(store, 0);
+    return data.sys;
 }
 
 }  // namespace orpa::bench

@@ -289,6 +289,8 @@ void FrmMain::SetMenuCommand(QAction* action, std::function<void()> command) {
     commands_[action] = std::move(command);
 }
 
+bool FrmMain::LayoutPending() const { return layout_->Pending(); }
+
 void FrmMain::RunMenuCommand(QAction* action) {
     if (!MenuCommandAllowed(action)) return;  // held back while a map job runs
     CommitFocusedInput();

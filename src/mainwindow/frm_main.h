@@ -123,6 +123,8 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     [[nodiscard]] InCodeGuard EnterCode() {
         return InCodeGuard(bIsInCode_, [this] { CodeScopeEnded(); });
     }
+    // A page layout is owed: it runs as soon as code has finished with the controls.
+    bool LayoutPending() const;
     // Fit line ends (graph units of AreaSpl_pbx).
     float FitLineHold1() const { return FitLineHold1_; }
     float FitLineHold2() const { return FitLineHold2_; }

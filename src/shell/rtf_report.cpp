@@ -3,10 +3,6 @@
 #include <QBuffer>
 #include <QSaveFile>
 
-#include "shell/ui_util.h"
-#include "shell/user_dialogs.h"
-#include "text/string_ids.h"
-
 namespace orpa {
 
 RtfPicture PictureFromImage(const QImage& image, const QString& caption) {
@@ -40,13 +36,6 @@ bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_, QStr
         return false;
     }
     return true;
-}
-
-bool SaveReport(UserDialogs& dialogs, QWidget* parent, const QString& sFile_,
-                const std::vector<RtfItem>& atItems_) {
-    if (CreateRTF(sFile_, atItems_)) return true;
-    dialogs.Message(parent, Tr(kStrRtfCreateFailed));
-    return false;
 }
 
 }  // namespace orpa

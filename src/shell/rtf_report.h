@@ -5,8 +5,6 @@
 #include <QString>
 #include <vector>
 
-class QWidget;
-
 #include "shell/core/rtf_writer.h"
 
 namespace orpa {
@@ -22,10 +20,5 @@ RtfPicture PictureFromImage(const QImage& image, const QString& caption = {});
 // the document cannot be built (unreadable picture, bad table) or the file cannot be written.
 bool CreateRTF(const QString& sFile_, const std::vector<RtfItem>& atItems_,
                QString* error = nullptr);
-
-// CreateRTF for the print version: on failure shows string 221 ("Could not create RTF!")
-// through dialogs and returns false, so the caller opens nothing.
-bool SaveReport(UserDialogs& dialogs, QWidget* parent, const QString& sFile_,
-                const std::vector<RtfItem>& atItems_);
 
 }  // namespace orpa

@@ -11,6 +11,7 @@
 #include "model/line_array.h"
 #include "model/speaker_data_reader.h"
 #include "support/line_arrays.h"
+#include "support/system_data.h"
 
 namespace orpa::testing {
 
@@ -61,14 +62,9 @@ inline SplScene RandomArrayScene(std::mt19937& rng, int n, float top = 8.0f) {
 
 // The standard system with the directivity of bin/system.dat; false when it cannot be read.
 inline bool StandardSystem(SystemData& sys) {
-    SystemStore store = MakeBuiltInStore();
-    const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-    if (!bytes.ok) return false;
-    if (ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd) != SpeakerDataStatus::Ok) {
-        return false;
-    }
-    sys = SelectArrayType(store, 0);
-    return true;
+    const test::StandardWithData& data = test::StandardSystemWithData();
+    sys = data.sys;
+    return data.error.empty();
 }
 
 // A flown array of n mid/high cabinets of the standard system, hung at (x, y), splay angles

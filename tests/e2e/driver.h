@@ -1,9 +1,12 @@
 #pragma once
 // A user at the keyboard and mouse of the virtual X server: every click, drag and key goes
 // through the X server (xdotool's XTEST events) to the program's windows, exactly as a
-// person's would; nothing is posted into Qt's queues directly. Waits spin the event loop until
-// what the user waits for is on the screen.
+// person's would; nothing is posted into Qt's queues directly. After each action the driver
+// waits until the program has received the input it produced (the button release, the last
+// key, the pointer where it was sent); an action that fails or whose input never arrives is a
+// test failure with a message naming it.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -19,8 +22,9 @@ class QWidget;
 
 namespace orpa::e2e {
 
-// Runs xdotool with the arguments and waits for it; false when it failed.
-bool Xdo(const QStringList& args);
+// Runs xdotool with the arguments and waits for it; false (and a test failure naming the
+// command) when it could not run or failed.
+[[nodiscard]] bool Xdo(const QStringList& args);
 
 // Moves the pointer to a point of the widget (its centre by default) and clicks there.
 void Click(QWidget* widget, int button = 1);
@@ -36,13 +40,14 @@ void Type(const QString& text);
 void FocusAndSelectAll(QWidget* widget);
 
 // Asks the window to close as a window manager's close button does (the WM_DELETE_WINDOW
-// message of the X protocol), since the virtual X server runs no window manager.
-void CloseByWindowManager(QWidget* window);
+// message of the X protocol), since the virtual X server runs no window manager. False (and a
+// test failure) when the X server could not be reached.
+bool CloseByWindowManager(QWidget* window);
 
 // Spins the event loop until pred holds or the limit (a safety net) has passed.
-bool WaitFor(const std::function<bool()>& pred, int limitMs = 20000);
-// Lets queued events settle (a few turns of the event loop and the X server round trip).
-void Settle(int turns = 5);
+[[nodiscard]] bool WaitFor(const std::function<bool()>& pred, int limitMs = 20000);
+// As WaitFor, and a test failure naming the step when the limit passes first.
+bool Await(const char* step, const std::function<bool()>& pred, int limitMs = 20000);
 
 // What the screen shows of the widget (grabbed from the X server) and the file of the step's
 // screenshot in build/test-output/e2e/.
@@ -61,21 +66,30 @@ void PickFromList(QComboBox* list, int index);
 
 // A user script run from the event loop while a modal window of the program holds it: each
 // tick may act once (click, type) and returns; the script ends when the tick returns true.
-// Use it for everything done inside a window the program shows with exec().
+// Use it for everything done inside a window the program shows with exec(). A script that has
+// not ended within its limit is a test failure naming it; it then closes the modal window on
+// top (as Escape would), so that the program's exec() returns and the session goes on to
+// report instead of hanging until ctest's timeout.
 class ModalScript {
   public:
-    explicit ModalScript(std::function<bool()> tick);
+    ModalScript(const char* name, std::function<bool()> tick, int limitMs = 60000);
     ~ModalScript();
     bool Done() const { return done_; }
+    bool GaveUp() const { return gaveUp_; }
 
   private:
     QTimer* timer_;
     std::function<bool()> tick_;
+    const char* name_;
+    int limitMs_;
+    QElapsedTimer started_;
     bool done_ = false;
+    bool gaveUp_ = false;
     bool inTick_ = false;
 };
 
-// The modal window on top of the program (a dialog or message box) once it has appeared.
-QWidget* WaitForModal(int limitMs = 20000);
+// The modal window on top of the program (a dialog or message box) once it has appeared;
+// nullptr and a test failure naming the step when none came within the limit.
+QWidget* WaitForModal(const char* step, int limitMs = 20000);
 
 }  // namespace orpa::e2e

@@ -53,7 +53,15 @@ name=$(xdotool getwindowname "$win"); [[ $name == ORPA* ]] || fail "main window 
 # user presses them: there is no window manager to click a close button on).
 xdotool windowfocus --sync "$win"
 xdotool key --clearmodifiers alt+f
-sleep 0.5
+# The keys for the menu go once it is open: its list is a window of its own.
+menu=
+for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+        if [ "$w" != "$win" ]; then menu=$w; break 2; fi
+    done
+    sleep 0.1
+done
+[ -n "$menu" ] || fail "the File menu did not open on alt+f"
 xdotool key --clearmodifiers Up Return
 for _ in $(seq 1 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end after its window was closed"; fi

@@ -112,7 +112,7 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     ASSERT_TRUE(s.main);
     EXPECT_TRUE(s.languageQuestionShown);
     EXPECT_TRUE(s.systemQuestionShown);
-    ASSERT_TRUE(WaitFor([&] { return s.main->isVisible(); }));
+    ASSERT_TRUE(Await("main window shown", [&] { return s.main->isVisible(); }));
     EXPECT_TRUE(s.main->windowTitle().startsWith("ORPA"));
 
     // The default project of the standard system.
@@ -130,7 +130,8 @@ TEST(UserSession, StartUpAsksLanguageAndSystemThenShowsTheDefaultProject) {
     // The room is drawn on the Location page.
     auto* room = Find<QWidget>("Room_pbx");
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return DistinctColours(ScreenImage(room)) >= 3; }));
+    ASSERT_TRUE(Await("room drawn on the Location page",
+                      [&] { return DistinctColours(ScreenImage(room)) >= 3; }));
     Screenshot("1-start-up");
 }
 
@@ -156,7 +157,9 @@ FrmMain* MainWindow() {
 QImage CalculateAll() {
     Click(Find<QPushButton>("CalcAll_cmd"));
     auto* aiming = Find<QCheckBox>("chkAiming");
-    WaitFor([&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000);
+    Await(
+        "Calculate All: map job ended, aiming lines offered",
+        [&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000);
     return Shown("Main_pbx");
 }
 
@@ -188,7 +191,7 @@ struct OneProcessor {
 
 // Sets one option of the General Options dialog through the menu, as a user does.
 void SetOption(const std::function<void(frmOptions*)>& change) {
-    ModalScript options([&] {
+    ModalScript options("General Options", [&] {
         auto* dlg = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
         if (!dlg) return false;
         change(dlg);
@@ -196,7 +199,8 @@ void SetOption(const std::function<void(frmOptions*)>& change) {
         return true;
     });
     ChooseMenuEntry(MainWindow(), MainWindow()->menu().mnuGenOptions);
-    ASSERT_TRUE(WaitFor([&] { return options.Done() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(Await("General Options done and closed",
+                      [&] { return options.Done() && !QApplication::activeModalWidget(); }));
 }
 
 }  // namespace
@@ -227,7 +231,8 @@ TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
     PickFromList(type6, type6->findText("TVL 6 T"));
     EXPECT_EQ(TextOf("cmbAngle(5)"), QString::fromUtf8("3°"));
     EXPECT_EQ(TextOf("cmbAngle(6)"), QString::fromUtf8("3°"));
-    ASSERT_TRUE(WaitFor([&] { return Find<QWidget>("Warning_fra")->isVisible(); }));
+    ASSERT_TRUE(Await("warning shown for the invalid set-up",
+                      [&] { return Find<QWidget>("Warning_fra")->isVisible(); }));
     EXPECT_EQ(Find<QLabel>("Warning_lbl")->text(),
               "Invalid setup. The invalid parameters are:   Number of TVL 6 S Number of TVL 6 T"
               " One or more Angles");
@@ -237,7 +242,8 @@ TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
 
     // Back to a straight cabinet: valid again; auto-correction on again.
     PickFromList(type6, type6->findText("TVL 6 S"));
-    EXPECT_TRUE(WaitFor([&] { return !Find<QWidget>("Warning_fra")->isVisible(); }));
+    EXPECT_TRUE(Await("warning gone for the valid set-up",
+                      [&] { return !Find<QWidget>("Warning_fra")->isVisible(); }));
     EXPECT_TRUE(Find<QPushButton>("CalcBand_cmd")->isEnabled());
     SetOption([](frmOptions* dlg) { Click(dlg->AutoCor_opt[0]); });
     EXPECT_TRUE(App().settings.bAutoCorrect);
@@ -257,16 +263,17 @@ TEST(UserSession, AreaEndPointTypedUpdatesLengthAndAngleLiveAndReturnRedraws) {
     EXPECT_EQ(TextOf("txtAngle(0)"), "4.29");
     EXPECT_EQ(TextOf("txtLength(0)"), "20.06");
     Keys({"Return"});
-    EXPECT_TRUE(WaitFor([&] { return Shown("Room_pbx") != before; }));
+    EXPECT_TRUE(Await("room redrawn after Return", [&] { return Shown("Room_pbx") != before; }));
     Screenshot("3-area-end-point");
 
     TypeInto("RoomWidth_txt", "abc");
     Keys({"Return"});
-    EXPECT_TRUE(WaitFor([&] { return TextOf("RoomWidth_txt") == "1"; }));
+    EXPECT_TRUE(Await("room width 1 for a text that is no number",
+                      [&] { return TextOf("RoomWidth_txt") == "1"; }));
     // Back to the 30 m room for the steps that follow.
     TypeInto("RoomWidth_txt", "30");
     Keys({"Return"});
-    EXPECT_TRUE(WaitFor([&] { return TextOf("RoomWidth_txt") == "30"; }));
+    EXPECT_TRUE(Await("room width back to 30", [&] { return TextOf("RoomWidth_txt") == "30"; }));
 }
 
 // Moving through boxes is no edit: clicking into area 3's end point and tabbing on without
@@ -280,7 +287,6 @@ TEST(UserSession, TabbingThroughBoxesWithoutTypingChangesNothing) {
     const bool changed = MainWindow()->Document().IsChanged();
     Click(Find<QWidget>("txtXtwo(2)"));
     Keys({"Tab", "Tab", "Tab"});
-    Settle();
     EXPECT_EQ(TextOf("txtAngle(2)"), angle);
     EXPECT_EQ(TextOf("txtLength(2)"), length);
     EXPECT_EQ(MainWindow()->Document().IsChanged(), changed);
@@ -300,17 +306,20 @@ TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
     ASSERT_NE(detailed, nullptr);
     Click(detailed);
     auto* calcAll = Find<QPushButton>("CalcAll_cmd");
-    ASSERT_TRUE(WaitFor([&] { return calcAll->isVisible(); }));
+    ASSERT_TRUE(Await("Calculate All shown", [&] { return calcAll->isVisible(); }));
     const QImage plain = Shown("Main_pbx");
     Click(calcAll);
     auto* aiming = Find<QCheckBox>("chkAiming");
     // The map is on the picture once the job has ended: many colours, aiming lines offered.
-    ASSERT_TRUE(WaitFor([&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000));
+    ASSERT_TRUE(Await(
+        "map job ended, aiming lines offered",
+        [&] { return !VisibleProgress() && aiming->isEnabled(); }, 60000));
     const QImage map = Shown("Main_pbx");
     EXPECT_GT(ColouredShare(map), 0.3);
     EXPECT_GE(DistinctColours(Shown("AreaSpl_pbx")), 3);  // the level curves of the areas
     Click(aiming);
-    EXPECT_TRUE(WaitFor([&] { return aiming->isChecked() && !VisibleProgress(); }));
+    EXPECT_TRUE(Await("aiming lines on the map",
+                      [&] { return aiming->isChecked() && !VisibleProgress(); }));
     const QImage withAiming = Shown("Main_pbx");
     EXPECT_NE(withAiming, map);
     Screenshot("4-map");
@@ -318,22 +327,26 @@ TEST(UserSession, CalculateAllDrawsTheMapAndAbortLeavesThePlainView) {
     // Another band from the cache: a different map at once, still a map.
     auto* band = Find<QComboBox>("cmbTerzOktave");
     PickFromList(band, band->currentIndex() + 5);
-    EXPECT_TRUE(WaitFor([&] { return Shown("Main_pbx") != withAiming && !VisibleProgress(); }));
+    EXPECT_TRUE(Await("map of another band from the cache",
+                      [&] { return Shown("Main_pbx") != withAiming && !VisibleProgress(); }));
     EXPECT_GT(ColouredShare(Shown("Main_pbx")), 0.3);
     EXPECT_TRUE(aiming->isEnabled());
 
     // Unlock (the cache goes), compute again and abort in the pass.
     Click(Find<QCheckBox>("Lock_chk"));
-    ASSERT_TRUE(WaitFor([&] { return !Find<QCheckBox>("Lock_chk")->isChecked(); }));
+    ASSERT_TRUE(
+        Await("inputs unlocked", [&] { return !Find<QCheckBox>("Lock_chk")->isChecked(); }));
     {
         OneProcessor slow;
         Click(calcAll);
         ProgressWindow* progress = nullptr;
-        ASSERT_TRUE(WaitFor([&] { return (progress = VisibleProgress()) != nullptr; }));
+        ASSERT_TRUE(Await("progress window of the map job shown",
+                          [&] { return (progress = VisibleProgress()) != nullptr; }));
         QPushButton* abort = progress->findChild<QPushButton*>();
         ASSERT_NE(abort, nullptr);
         Click(abort);
-        ASSERT_TRUE(WaitFor([&] { return !VisibleProgress(); }, 60000));
+        ASSERT_TRUE(Await(
+            "aborted map job ended", [&] { return !VisibleProgress(); }, 60000));
     }
     EXPECT_FALSE(aiming->isEnabled());
     EXPECT_LT(ColouredShare(Shown("Main_pbx")), 0.05);
@@ -358,49 +371,53 @@ TEST(UserSession, FitLineOptimizeAcceptCommitsTheSelectedAngles) {
     std::vector<int16_t> chosen;
     bool sawPause = false, sawContinue = false;
     int stage = 0;
-    ModalScript script([&]() -> bool {
-        auto* w = qobject_cast<FrmOptimize*>(QApplication::activeModalWidget());
-        if (!w) return false;
-        switch (stage) {
-            case 0:  // Begin
-                Click(w->cmdOptimize);
-                stage = 1;
-                return false;
-            case 1:  // Pause once something was tested
-                if (w->lblTested->text().toInt() < 1) return false;
-                Click(w->cmdOptimize);
-                stage = 2;
-                return false;
-            case 2:  // paused: the list shows the best so far
-                if (w->cmbConfigs->count() == 0) return false;
-                sawPause = true;
-                Click(w->cmdOptimize);  // Continue
-                stage = 3;
-                return false;
-            case 3:  // to the end: every configuration tested
-                sawContinue = true;
-                if (w->lblTested->text() != w->lblToTest->text() || w->cmbConfigs->count() < 2 ||
-                    w->Busy())
+    ModalScript script(
+        "optimizer: Begin, Pause, Continue, Accept",
+        [&]() -> bool {
+            auto* w = qobject_cast<FrmOptimize*>(QApplication::activeModalWidget());
+            if (!w) return false;
+            switch (stage) {
+                case 0:  // Begin
+                    Click(w->cmdOptimize);
+                    stage = 1;
                     return false;
-                stage = 4;
-                return false;
-            case 4: {  // the best entry, then Accept
-                PickFromList(w->cmbConfigs, 0);
-                // The first entry is the best of the finished search.
-                const SearchProgress p = w->search().Progress();
-                if (w->cmbConfigs->currentIndex() == 0 && !p.best.empty())
-                    chosen.assign(p.best[0].iaAngles.begin(), p.best[0].iaAngles.end());
-                Screenshot("5-optimizer");
-                Click(w->cmdCommit);
-                stage = 5;
-                return true;
+                case 1:  // Pause once something was tested
+                    if (w->lblTested->text().toInt() < 1) return false;
+                    Click(w->cmdOptimize);
+                    stage = 2;
+                    return false;
+                case 2:  // paused: the list shows the best so far
+                    if (w->cmbConfigs->count() == 0) return false;
+                    sawPause = true;
+                    Click(w->cmdOptimize);  // Continue
+                    stage = 3;
+                    return false;
+                case 3:  // to the end: every configuration tested
+                    sawContinue = true;
+                    if (w->lblTested->text() != w->lblToTest->text() ||
+                        w->cmbConfigs->count() < 2 || w->Busy())
+                        return false;
+                    stage = 4;
+                    return false;
+                case 4: {  // the best entry, then Accept
+                    PickFromList(w->cmbConfigs, 0);
+                    // The first entry is the best of the finished search.
+                    const SearchProgress p = w->search().Progress();
+                    if (w->cmbConfigs->currentIndex() == 0 && !p.best.empty())
+                        chosen.assign(p.best[0].iaAngles.begin(), p.best[0].iaAngles.end());
+                    Screenshot("5-optimizer");
+                    Click(w->cmdCommit);
+                    stage = 5;
+                    return true;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        },
+        120000);
     Click(Find<QPushButton>("Optimize_cmd"));
-    ASSERT_TRUE(
-        WaitFor([&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
+    ASSERT_TRUE(Await(
+        "optimizer script done and its window closed",
+        [&] { return script.Done() && !QApplication::activeModalWidget(); }, 120000));
     EXPECT_TRUE(sawPause);
     EXPECT_TRUE(sawContinue);
     ASSERT_FALSE(chosen.empty());
@@ -457,7 +474,7 @@ struct FileDialogAnswer {
     bool answered = false;
 };
 std::unique_ptr<ModalScript> AnswerFileDialog(const QString& path, FileDialogAnswer& answer) {
-    return std::make_unique<ModalScript>([&answer, path] {
+    return std::make_unique<ModalScript>("file dialog answered", [&answer, path] {
         auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dlg) return false;
         auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
@@ -473,7 +490,7 @@ std::unique_ptr<ModalScript> AnswerFileDialog(const QString& path, FileDialogAns
 
 // Answers the message box that comes up with the given button, noting its text.
 std::unique_ptr<ModalScript> AnswerMessage(QMessageBox::StandardButton button, QString& text) {
-    return std::make_unique<ModalScript>([button, &text] {
+    return std::make_unique<ModalScript>("message box answered", [button, &text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return false;
         text = box->windowTitle() + ": " + box->text();
@@ -484,10 +501,17 @@ std::unique_ptr<ModalScript> AnswerMessage(QMessageBox::StandardButton button, Q
     });
 }
 
-void ChooseAndWait(QAction* entry) {
+// Chooses the entry and waits until the script that answers its window has ended and no modal
+// window is left; the command has then run to its end (menu entries run at once).
+void ChooseAndWait(QAction* entry, const ModalScript* script = nullptr) {
     ChooseMenuEntry(MainWindow(), entry);
-    WaitFor([] { return !QApplication::activeModalWidget(); }, 30000);
-    Settle();
+    Await(
+        qPrintable("menu entry " + entry->objectName() + " done"),
+        [script] {
+            return (!script || script->Done() || script->GaveUp()) &&
+                   !QApplication::activeModalWidget();
+        },
+        30000);
 }
 
 QByteArray Bytes(const QString& path) {
@@ -513,8 +537,7 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
 
     FileDialogAnswer save;
     auto saveScript = AnswerFileDialog(first, save);
-    ChooseAndWait(menu.mnuSaveAs);
-    Settle(20);
+    ChooseAndWait(menu.mnuSaveAs, saveScript.get());
     ASSERT_TRUE(save.answered);
     EXPECT_EQ(save.proposed, "Hall A.lad");
     ASSERT_EQ(Bytes(first).size(), 632);
@@ -527,7 +550,7 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
 
     FileDialogAnswer open;
     auto openScript = AnswerFileDialog(first, open);
-    ChooseAndWait(menu.mnuOpen);
+    ChooseAndWait(menu.mnuOpen, openScript.get());
     EXPECT_TRUE(open.answered);
     EXPECT_EQ(Controls(), saved);
     EXPECT_EQ(TextOf("ProjectName_txt"), "Hall A");
@@ -535,28 +558,30 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
 
     FileDialogAnswer again;
     auto againScript = AnswerFileDialog(second, again);
-    ChooseAndWait(menu.mnuSaveAs);
+    ChooseAndWait(menu.mnuSaveAs, againScript.get());
+    EXPECT_TRUE(again.answered);
     EXPECT_EQ(Bytes(second), Bytes(first));
 
-    // A damaged file: refused with the damaged-file message; nothing changes. (Opening asks
-    // first whether to save the changes the refresh after Open leaves: No.)
+    // A damaged file: refused with the damaged-file message; nothing changes. The project is
+    // unchanged since the last Save As, so Open asks no save question before its file dialog.
     {
         QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(Bytes(first).left(200));
     }
     const QStringList beforeDamaged = Controls();
-    // Whatever comes up, answered as a user would: a save question No, the file dialog the
-    // damaged file's path, the refusal OK.
-    QString refusal;
+    // The file dialog is answered with the damaged file's path, the refusal with OK. A save
+    // question before the file dialog would be a fault: it is noted and cancelled.
+    QString question, refusal;
     FileDialogAnswer openDamaged;
     std::unique_ptr<ModalScript> damagedDialog;
-    ModalScript sequence([&] {
+    ModalScript sequence("damaged file opened and refused", [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (QAbstractButton* no = box->button(QMessageBox::No)) {
-                Click(no);
-                return false;
+            if (!damagedDialog) {
+                question = box->windowTitle() + ": " + box->text();
+                Click(box->button(QMessageBox::Cancel));
+                return true;
             }
             refusal = box->windowTitle() + ": " + box->text();
             Click(box->button(QMessageBox::Ok));
@@ -566,8 +591,9 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
             damagedDialog = AnswerFileDialog(damaged, openDamaged);
         return false;
     });
-    ChooseAndWait(menu.mnuOpen);
-    WaitFor([&] { return sequence.Done(); }, 10000);
+    ChooseAndWait(menu.mnuOpen, &sequence);
+    EXPECT_EQ(question, "") << "Open asked a question before its file dialog";
+    EXPECT_TRUE(openDamaged.answered);
     EXPECT_EQ(refusal, "Error: File Load failed.: The file is either corrupt or invalid.");
     EXPECT_EQ(Controls(), beforeDamaged);
     EXPECT_EQ(TextOf("ProjectName_txt"), "Hall A");
@@ -577,9 +603,10 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
     Keys({"Tab"});
     QString closing;
     auto closeScript = AnswerMessage(QMessageBox::Cancel, closing);
-    CloseByWindowManager(TheSession().main);
-    EXPECT_TRUE(WaitFor([&] { return closeScript->Done(); }, 10000));
-    Settle(20);
+    ASSERT_TRUE(CloseByWindowManager(TheSession().main));
+    EXPECT_TRUE(Await(
+        "close question answered",
+        [&] { return closeScript->Done() && !QApplication::activeModalWidget(); }, 10000));
     EXPECT_EQ(closing, "ORPA: Save changes made to current project?");
     ASSERT_TRUE(TheSession().main);
     EXPECT_TRUE(TheSession().main->isVisible());
@@ -592,7 +619,8 @@ TEST(UserSession, RiggingPageAndPrintVersion) {
     ClickTab(Find<QTabWidget>("Main_SSTab"), 2);
     auto* printout = Find<QPlainTextEdit>("rigText_txt");
     ASSERT_NE(printout, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return printout->toPlainText().contains("kg"); }));
+    EXPECT_TRUE(Await("rigging printout with the weights",
+                      [&] { return printout->toPlainText().contains("kg"); }));
     EXPECT_GE(DistinctColours(Shown("Rigging_pbx")), 3);
     Screenshot("7-rigging");
 
@@ -602,7 +630,7 @@ TEST(UserSession, RiggingPageAndPrintVersion) {
     QDesktopServices::setUrlHandler("file", &viewer, "open");
     FileDialogAnswer save;
     auto saveScript = AnswerFileDialog(report, save);
-    ChooseAndWait(MainWindow()->menu().mnuPrint);
+    ChooseAndWait(MainWindow()->menu().mnuPrint, saveScript.get());
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_TRUE(save.answered);
     EXPECT_EQ(save.proposed, "Hall A.rtf");
@@ -617,7 +645,7 @@ TEST(UserSession, RiggingPageAndPrintVersion) {
 TEST(UserSession, GermanAndBackFeetAndBack) {
     ASSERT_TRUE(TheSession().main);
     auto chooseLanguage = [](const QString& name) {
-        ModalScript pick([name] {
+        ModalScript pick("language chosen", [name] {
             auto* lang = qobject_cast<LanguageSelect*>(QApplication::activeModalWidget());
             if (!lang) return false;
             QListWidgetItem* item = lang->LanguageList->findItems(name, Qt::MatchExactly).value(0);
@@ -627,7 +655,7 @@ TEST(UserSession, GermanAndBackFeetAndBack) {
             Click(lang->OKButton);
             return true;
         });
-        ChooseAndWait(MainWindow()->menu().mnuToolsChangeLanguage);
+        ChooseAndWait(MainWindow()->menu().mnuToolsChangeLanguage, &pick);
         return pick.Done();
     };
     auto* tabs = Find<QTabWidget>("Main_SSTab");

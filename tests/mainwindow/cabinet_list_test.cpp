@@ -42,9 +42,7 @@ struct CabinetWindow {
         w().SetCurrentPage(static_cast<int>(Page::kSetup));
         Settle();
     }
-    void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    void Settle() { SettleLayout(*window); }
     FrmMain& w() { return *window; }
     SpeakerPanel* spk() { return w().setup()->fraSpk; }
 
@@ -132,8 +130,8 @@ TEST(CabinetListWindow, RowsAndScrollingControlsAtTheSmallestWindowAndOnFullHd) 
         SpeakerPanel* spk = f.spk();
         const int M = f.w().LayoutMargin();
         const int H = spk->RowHeight();
-        const int rows = CabinetVisibleRows(spk->height(), spk->spkDown_cmd->height(),
-                                            spk->fraSpkL->y(), M, H);
+        const int rows =
+            CabinetVisibleRows(spk->height(), spk->spkDown_cmd->height(), spk->fraSpkL->y(), M, H);
         EXPECT_EQ(f.w().VisibleRows(), rows) << c.what;
         EXPECT_EQ(spk->fraSpkL->height(), ToInt32((M / 3.0 + H) * rows)) << c.what;
         EXPECT_GT(rows, 0) << c.what;
@@ -304,8 +302,10 @@ TEST(CabinetListWindow, NewProjectAfterALockLeavesEveryRowEditable) {
     ASSERT_FALSE(spk->Lock_chk->isChecked());
     ASSERT_EQ(spk->cmbNumSpk->currentIndex(), 11);
     CabinetWindow::Choose(spk->cmbNumSpk, 19);
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(spk->cmbType[static_cast<size_t>(i)]->isEnabled()) << i;
-    for (int j = 0; j < 19; ++j) EXPECT_TRUE(spk->cmbAngle[static_cast<size_t>(j)]->isEnabled()) << j;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(spk->cmbType[static_cast<size_t>(i)]->isEnabled()) << i;
+    for (int j = 0; j < 19; ++j)
+        EXPECT_TRUE(spk->cmbAngle[static_cast<size_t>(j)]->isEnabled()) << j;
 }
 
 }  // namespace

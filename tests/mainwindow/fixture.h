@@ -99,6 +99,17 @@ inline MainWindowEnv TestEnv(AppState& app, UserDialogs& dialogs) {
     return env;
 }
 
+// Lets the window finish what its last change started: the queued events are delivered, then a
+// page layout it still owes (one waits while code changes controls) has run.
+inline void SettleLayout(FrmMain& window) {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.LayoutPending(); }, 10000))
+        << "the page layout the window owes did not run";
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
 struct WindowFixture {
     // A window over a state of its own; a given room is the room before the load, which
     // writes the default project into it.
@@ -115,9 +126,7 @@ struct WindowFixture {
         window->resize(width, height);
         Settle();
     }
-    void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    void Settle() { SettleLayout(*window); }
 
     AppState app;
     Settings& settings = app.settings;

@@ -20,6 +20,7 @@
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "page_widgets.h"
+#include "support/commit_edit_host.h"
 
 namespace orpa::test {
 namespace {
@@ -36,14 +37,10 @@ void FocusBox(WindowFixture& f, QWidget* box) {
 // Enter and the loss of the focus commit what was typed since the last commit, once; in a box
 // nobody typed into they commit nothing.
 TEST(CommitLineEdit, EnterAndFocusLossCommitOnlyWhatWasTyped) {
-    QWidget host;
-    auto* edit = new CommitLineEdit(&host);
-    auto* other = new QLineEdit(&host);
-    other->move(0, 40);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    int commits = 0;
-    QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
+    EditHost<CommitLineEdit> h;
+    CommitLineEdit* edit = h.edit;
+    QLineEdit* other = h.other;
+    const int& commits = h.commits;
     edit->setText(QStringLiteral("1"));  // filled by code: no edit
 
     enum Step { kType, kReturn, kKeypadEnter, kFocusAway };
@@ -93,13 +90,9 @@ TEST(CommitLineEdit, EnterAndFocusLossCommitOnlyWhatWasTyped) {
 // The Enter that accepts a file dialog or message box comes up after the dialog has closed, in
 // the box that has the focus again: that release alone is no edit of the box.
 TEST(CommitLineEdit, EnterReleasedWithoutItsPressCommitsNothing) {
-    QWidget host;
-    auto* edit = new CommitLineEdit(&host);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    edit->setFocus();
-    int commits = 0;
-    QObject::connect(edit, &CommitLineEdit::validate, [&] { ++commits; });
+    EditHost<CommitLineEdit> h;
+    CommitLineEdit* edit = h.edit;
+    const int& commits = h.commits;
     QTest::keyClicks(edit, QStringLiteral("7"));
     QTest::keyRelease(edit, Qt::Key_Return);
     EXPECT_EQ(commits, 0);
@@ -113,46 +106,30 @@ TEST(CommitLineEdit, EnterReleasedWithoutItsPressCommitsNothing) {
 }
 
 TEST(CommitLineEdit, NoSecondCommitWhileItsHandlerRuns) {
-    QWidget host;
-    auto* edit = new CommitLineEdit(&host);
-    auto* other = new QLineEdit(&host);
-    other->move(0, 40);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    edit->setFocus();
-    int commits = 0;
+    EditHost<CommitLineEdit> h;
     // The handler takes the focus away (as a message box does) and commits again itself.
-    QObject::connect(edit, &CommitLineEdit::validate, [&] {
-        ++commits;
-        other->setFocus(Qt::OtherFocusReason);
-        edit->Commit();
-        EXPECT_TRUE(edit->IsCommitting());
+    QObject::connect(h.edit, &CommitLineEdit::validate, [&] {
+        h.other->setFocus(Qt::OtherFocusReason);
+        h.edit->Commit();
+        EXPECT_TRUE(h.edit->IsCommitting());
     });
-    QTest::keyClicks(edit, QStringLiteral("1"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(commits, 1);
-    EXPECT_FALSE(edit->IsCommitting());
-    edit->setFocus();
-    QTest::keyClicks(edit, QStringLiteral("2"));
-    QTest::keyClick(edit, Qt::Key_Return);  // the guard is released afterwards
-    EXPECT_EQ(commits, 2);
+    QTest::keyClicks(h.edit, QStringLiteral("1"));
+    QTest::keyClick(h.edit, Qt::Key_Return);
+    EXPECT_EQ(h.commits, 1);
+    EXPECT_FALSE(h.edit->IsCommitting());
+    h.edit->setFocus();
+    QTest::keyClicks(h.edit, QStringLiteral("2"));
+    QTest::keyClick(h.edit, Qt::Key_Return);  // the guard is released afterwards
+    EXPECT_EQ(h.commits, 2);
 }
 
 TEST(CommitTextEdit, KeepsAtMostItsLengthAndCommitsOnFocusLoss) {
-    QWidget host;
-    auto* edit = new CommitTextEdit(&host);
-    edit->SetMaxLength(5);
-    auto* other = new QLineEdit(&host);
-    other->move(0, 80);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    int commits = 0;
-    QObject::connect(edit, &CommitTextEdit::validate, [&] { ++commits; });
-    edit->setFocus();
-    QTest::keyClicks(edit, QStringLiteral("abcdefgh"));
-    EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcde"));
-    other->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(commits, 1);
+    EditHost<CommitTextEdit> h;
+    h.edit->SetMaxLength(5);
+    QTest::keyClicks(h.edit, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(h.edit->toPlainText(), QStringLiteral("abcde"));
+    h.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(h.commits, 1);
 }
 
 TEST(MainWindowCommit, FocusedBoxCommittedBeforeEveryMenuCommand) {
@@ -351,9 +328,11 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
     {
         InCodeGuard inCode = w.EnterCode();
         w.resize(1500, 900);
-        f.Settle();
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
         EXPECT_EQ(invalidations, 1);
         EXPECT_EQ(w.setup()->Main_pbx->geometry(), shown);
+        EXPECT_TRUE(w.LayoutPending());
     }
     // The owed layout runs once the code has finished (the limit only guards a hang).
     EXPECT_TRUE(

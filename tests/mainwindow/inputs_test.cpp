@@ -35,7 +35,7 @@ struct InputsFixture {
     void Show() {
         window->show();
         window->resize(1280, 800);
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        SettleLayout(*window);
         QApplication::setActiveWindow(window.get());
     }
     FrmMain& w() { return *window; }

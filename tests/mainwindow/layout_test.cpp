@@ -232,7 +232,10 @@ TEST(MainWindowLayout, EachResizeIsLaidOutOnce) {
     {
         ControlsChange change(w);
         w.resize(1400, 900);
-        f.Settle();
+        // The layout is owed while the scope is open: deliver what the resize posted, without
+        // waiting for the owed layout.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_EQ(w.Layout().LayoutRuns(), before);
         EXPECT_TRUE(w.Layout().Pending());
     }
@@ -429,6 +432,7 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
         << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
+// Each page tidy at the size of the pictures for a person to look at, which are written then.
 TEST(MainWindowScreens, EachPageAt1280x800) {
     WindowFixture f;
     f.ShowAt(1280, 800);
@@ -436,6 +440,10 @@ TEST(MainWindowScreens, EachPageAt1280x800) {
     for (int page = 0; page < 4; ++page) {
         f.window->SetCurrentPage(page);
         f.Settle();
+        ASSERT_EQ(f.window->CurrentPage(), page);
+        const QStringList faults = LayoutFaults(*f.window);
+        EXPECT_TRUE(faults.isEmpty()) << names[page] << ":\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
         const QString path =
             OutputPath(QStringLiteral("mainwindow_%1_1280x800.png").arg(names[page]));
         ASSERT_TRUE(f.window->grab().save(path)) << path.toStdString();

@@ -18,6 +18,7 @@
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
+#include "support/system_data.h"
 
 namespace orpa::test {
 
@@ -28,10 +29,7 @@ struct SplWindow {
                        OptimizerOpener openOptimizer = {}) {
         PrepareState(app, 0);
         app.store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        EXPECT_TRUE(bytes.ok);
-        EXPECT_EQ(ReadSpeakerDataInto(bytes.bytes, app.store.levelStd, app.store.phaseStd),
-                  SpeakerDataStatus::Ok);
+        EXPECT_EQ(ReadDirectivityInto(app.store), "");
         app.current = SelectArrayType(app.store, 0);
         *app.gRoom = DefaultRoom();
         *app.gLineArray = DefaultArray(app.current);
@@ -58,9 +56,7 @@ struct SplWindow {
         window.reset();
         LanguageService::instance().setLanguage(9);
     }
-    void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
+    void Settle() { SettleLayout(*window); }
 
     FrmMain& w() { return *window; }
     SplControlsPanel* spl() { return w().setup()->fraSPLControls; }

@@ -2,6 +2,8 @@
 // what the Calculate buttons compute and cache, what every other control redraws from the
 // cache, abort, the busy state of a running job, closing during a job, and the FOH level.
 
+#include "acoustics/spl_map.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,24 +12,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTabWidget>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "acoustics/spl_engine.h"
-#include "acoustics/spl_map.h"
 #include "acoustics/ui/progress_window.h"
 #include "drawing/colour_map.h"
 #include "drawing/project_fixture.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/fixture.h"
-#include "mainwindow/spl_fixture.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
+#include "mainwindow/spl_fixture.h"
 #include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/ui/frm_optimize.h"
@@ -302,18 +303,21 @@ TEST(SplMap, StaleBandsAreNeverShown) {
     };
     const Case cases[] = {
         {"Options applied", [&] { f.app.InvalidateMapGrid(); }},
-        {"new temperature", [&] {
+        {"new temperature",
+         [&] {
              f.app.settings.fTemperature = 35;
              f.app.RebuildBandTables();
          }},
-        {"array changed under the lock", [&] {
+        {"array changed under the lock",
+         [&] {
              AngleList a = f.app.gLineArray->GIAGetAllAngle();
              a[3] = static_cast<int16_t>(a[3] + 1);
              f.app.gLineArray->GBSetAllAngle(a);
              f.app.gLineArray->GFACalcCOM(f.app.current);
          }},
         {"grid invalidated", [&] { f.w().InvalidateMapGrid(); }},
-        {"window resized", [&] {
+        {"window resized",
+         [&] {
              f.w().resize(1300, 850);
              f.Settle();
          }},
@@ -344,9 +348,12 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     // The job waits in its first row until the test lets it go (or it is aborted).
     std::atomic<bool> go{false};
     std::atomic<bool> inJob{false};
+    std::atomic<JobProgress*> job{nullptr};
     f.w().MapState().rowHook = [&](JobProgress& p) {
+        job = &p;
         inJob = true;
-        while (!go.load() && !p.Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!go.load() && !p.Aborted())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     int newRuns = 0;
     f.w().SetMenuCommand(f.w().menu().mnuNewS, [&] { ++newRuns; });
@@ -358,9 +365,9 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     EXPECT_TRUE(f.w().IsInCode());
     EXPECT_FALSE(f.w().tab()->isEnabled());
     EXPECT_EQ(f.w().cursor().shape(), Qt::WaitCursor);
-    for (QAction* a : {f.w().menu().mnuNewS, f.w().menu().mnuOpen, f.w().menu().mnuSave,
-                       f.w().menu().mnuSaveAs, f.w().menu().mnuGenOptions,
-                       f.w().menu().mnuToolsChangeLanguage, f.w().menu().mnuFont}) {
+    for (QAction* a :
+         {f.w().menu().mnuNewS, f.w().menu().mnuOpen, f.w().menu().mnuSave, f.w().menu().mnuSaveAs,
+          f.w().menu().mnuGenOptions, f.w().menu().mnuToolsChangeLanguage, f.w().menu().mnuFont}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     f.w().RunMenuCommand(f.w().menu().mnuNewS);
@@ -370,7 +377,13 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
 
     // A close request aborts the job, waits for it, then closes.
     f.w().close();
-    EXPECT_TRUE(f.w().isVisible() || f.w().MapJobRunning() || exits == 1);
+    // At once: the request is held, the job told to stop, nothing freed yet.
+    EXPECT_TRUE(f.w().isVisible());
+    EXPECT_TRUE(f.w().MapJobRunning());
+    ASSERT_NE(job.load(), nullptr);
+    EXPECT_TRUE(job.load()->Aborted());
+    EXPECT_EQ(exits, 0);
+    EXPECT_NE(f.app.gLineArray, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.w().isVisible(); }, 60000));
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(exitRanWhileJob);

@@ -7,6 +7,8 @@
 
 #include "acoustics/error_measures.h"
 #include "model/speaker_data_reader.h"
+#include "support/best_three.h"
+#include "support/system_data.h"
 #include "test_arrays.h"
 
 using namespace orpa;
@@ -16,15 +18,9 @@ namespace {
 
 // The standard system with its directivity from the generated data file.
 const SystemData& StandardSystem() {
-    static const SystemData sys = [] {
-        SystemStore store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        EXPECT_TRUE(bytes.ok);
-        EXPECT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd),
-                  SpeakerDataStatus::Ok);
-        return SelectArrayType(store, 0);
-    }();
-    return sys;
+    const orpa::test::StandardWithData& s = orpa::test::StandardSystemWithData();
+    EXPECT_EQ(s.error, "");
+    return s.sys;
 }
 
 // Two straight cabinets over six trapezoidal ones, flown at 8 m over a 20 m floor area.
@@ -115,18 +111,13 @@ TEST(ConfigRating, SearchFindsTheSequentialBest) {
     ASSERT_EQ(s.Progress().state, SearchState::Finished);
 
     // Every configuration rated one after the other with the strict rule.
-    std::vector<ConfigRec> best;
+    orpa::test::BestThree ranking;
     for (int64_t c = 1; c <= s.NumConfigs(); ++c) {
         AngleList a = s.StartAngles();
         SetConfigAngles(s.Bounds(), s.VariedJoints(), c, a);
-        const float r = static_cast<float>(DirectRms(s, bands, a));
-        size_t m = 0;
-        while (m < best.size() && !(r < best[m].fRMS)) ++m;
-        if (m < 3) {
-            best.insert(best.begin() + static_cast<long>(m), ConfigRec{a, r});
-            if (best.size() > 3) best.pop_back();
-        }
+        ranking.Offer(a, static_cast<float>(DirectRms(s, bands, a)));
     }
+    const std::vector<ConfigRec>& best = ranking.List();
     EXPECT_EQ(s.ListedConfigs(), best);
 
     // The plotted curve of a listed configuration over the whole area.

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/best_three.h"
 #include "test_arrays.h"
 
 using namespace orpa;
@@ -63,7 +64,7 @@ std::vector<ConfigRec> SequentialBest(const OptimizerSearch& s,
     const JointRange spk = s.VariedJoints();
     AngleList cur = s.StartAngles();
     SetVariedToLowest(b, spk, cur);
-    std::vector<ConfigRec> best;
+    test::BestThree best;
     for (int64_t c = 1; c <= upTo; ++c) {
         if (c > 1) {
             int i = spk[0];
@@ -74,15 +75,9 @@ std::vector<ConfigRec> SequentialBest(const OptimizerSearch& s,
                 cur[static_cast<size_t>(j + 1)] = b[static_cast<size_t>(j)][0];
             }
         }
-        const float r = rate(cur);
-        size_t m = 0;
-        while (m < best.size() && !(r < best[m].fRMS)) ++m;
-        if (m < 3) {
-            best.insert(best.begin() + static_cast<long>(m), ConfigRec{cur, r});
-            if (best.size() > 3) best.pop_back();
-        }
+        best.Offer(cur, rate(cur));
     }
-    return best;
+    return best.List();
 }
 
 // Every configuration of the search, in order.
@@ -605,9 +600,12 @@ TEST(OptimizerSearch, RefusedForItsSizeRatesNothing) {
 // Counts the ratings and lets a test wait until a number of them has been made.
 struct RatingCount {
     std::atomic<int> n{0};
-    void Add() {
-        n.fetch_add(1);
+    // Returns the number of this rating: each caller gets its own, even when several rate at
+    // once (a count read back after the increment may already include another's).
+    int Add() {
+        const int mine = n.fetch_add(1) + 1;
         n.notify_all();
+        return mine;
     }
     void WaitFor(int count) {
         for (int v = n.load(); v < count; v = n.load()) n.wait(v);
@@ -617,7 +615,8 @@ struct RatingCount {
 TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     // 24 trapezoidal cabinets, 17 joints over three indices each: the search is far from its
     // end whenever the test accepts or cancels it.
-    const LineArray project = BuildArray(0, std::vector<int16_t>(24, 1), std::vector<int16_t>(24, 4));
+    const LineArray project =
+        BuildArray(0, std::vector<int16_t>(24, 1), std::vector<int16_t>(24, 4));
     OptimizerSearch s;
     Prepare(s, project, {2, 18});
     ASSERT_TRUE(s.SetNeighbourOnly(true));
@@ -626,8 +625,7 @@ TEST(OptimizerSearch, AcceptAndCancelStopTheWorkers) {
     auto calls = std::make_shared<RatingCount>();
     OptimizerSearch* ps = &s;
     auto pausing = [f, calls, ps](const AngleList& a) {
-        calls->Add();
-        if (calls->n.load() == 100) ps->RequestPause();
+        if (calls->Add() == 100) ps->RequestPause();
         return f(a);
     };
     ASSERT_EQ(s.Start([pausing] { return ConfigRater(pausing); }, {4, 8}), StartResult::Started);

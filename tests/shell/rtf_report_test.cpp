@@ -107,12 +107,6 @@ TEST(RtfReport, FailuresLeaveTheExistingFileAsItWas) {
     EXPECT_FALSE(CreateRTF(dir.filePath("no/such/folder/r.rtf"), Report(TestPicture()), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.rtf"});
-    // The print version's writer tells the user.
-    test::RecordingDialogs messages;
-    EXPECT_FALSE(SaveReport(messages, nullptr, file, Report(QImage())));
-    EXPECT_EQ(messages.texts, QStringList{"Could not create RTF!"});
-    EXPECT_TRUE(SaveReport(messages, nullptr, file, Report(TestPicture())));
-    EXPECT_EQ(messages.texts.size(), 1);
 }
 
 }  // namespace

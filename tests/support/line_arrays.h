@@ -55,8 +55,7 @@ inline LineArray BuildArray(const ArraySetup& setup) {
     std::copy_n(setup.types.begin(), std::min(setup.types.size(), types.size()), types.begin());
     la.GBSetAllType(types);
     AngleList angles{};
-    std::copy_n(setup.angles.begin(), std::min(setup.angles.size(), angles.size()),
-                angles.begin());
+    std::copy_n(setup.angles.begin(), std::min(setup.angles.size(), angles.size()), angles.begin());
     la.GBSetAllAngle(angles);
     la.GBSetMounting(setup.flown);
     la.GBSetAngleOrPin(setup.pin);
@@ -65,7 +64,8 @@ inline LineArray BuildArray(const ArraySetup& setup) {
 }
 
 // Codes of nStraight straight cabinets above nTrapezoid trapezoidal ones.
-inline std::vector<int16_t> StraightOverTrapezoids(const SystemData& sys, int nStraight, int nTrapezoid) {
+inline std::vector<int16_t> StraightOverTrapezoids(const SystemData& sys, int nStraight,
+                                                   int nTrapezoid) {
     std::vector<int16_t> codes(static_cast<size_t>(nStraight), sys.types.giTypeGerade);
     codes.insert(codes.end(), static_cast<size_t>(nTrapezoid), sys.types.giTypeSchraeg);
     return codes;
@@ -78,7 +78,8 @@ inline void OpenTowardTheBottom(LineArray& la, const SystemData& sys) {
     const std::vector<AngleRange> bounds = la.IAGetAngleBounds(sys);
     for (size_t k = 0; k < bounds.size() && k + 1 < angles.size(); ++k) {
         const int want = static_cast<int>(k) / 4 + 1;
-        angles[k + 1] = static_cast<int16_t>(std::clamp(want, int{bounds[k][0]}, int{bounds[k][1]}));
+        angles[k + 1] =
+            static_cast<int16_t>(std::clamp(want, int{bounds[k][0]}, int{bounds[k][1]}));
     }
     la.GBSetAllAngle(angles);
 }

@@ -28,22 +28,6 @@ std::string Trimmed(const std::string& s) {
     return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-const char* StatusName(LoadStatus s) {
-    switch (s) {
-        case LoadStatus::kOk:
-            return "ok";
-        case LoadStatus::kFileMissing:
-            return "file_missing";
-        case LoadStatus::kUnreadable:
-            return "unreadable";
-        case LoadStatus::kNotProjectFile:
-            return "not_project_file";
-        case LoadStatus::kCorrupt:
-            return "corrupt";
-    }
-    return "";
-}
-
 struct ProjectCase {
     const char* name;
     Project (*make)();
@@ -172,19 +156,31 @@ TEST_F(ProbeTest, RefusedFilesAreReportedWithTheLoadRoutinesReason) {
         std::ofstream f(cut, std::ios::binary);
         f.write(reinterpret_cast<const char*>(bytes.data()), 100);
     }
-    for (const std::string& file : {garbage, cut, Path("missing.lad"), dir_.string()}) {
+    // Each file with the reason the load routine gives and the name the probe prints for it.
+    const struct {
+        std::string file;
+        LoadStatus status;
+        std::string name;
+    } cases[] = {
+        {garbage, LoadStatus::kNotProjectFile, "not_project_file"},
+        {cut, LoadStatus::kCorrupt, "corrupt"},
+        {Path("missing.lad"), LoadStatus::kFileMissing, "file_missing"},
+        {dir_.string(), LoadStatus::kUnreadable, "unreadable"},
+    };
+    for (const auto& [file, status, name] : cases) {
         const LoadResult r = LoadProjectFile(file, MakeBuiltInStore());
         ASSERT_FALSE(r.Ok()) << file;
+        EXPECT_EQ(r.status, status) << file;
         const Value j = RunJson({"load", file});
         EXPECT_FALSE(j["accepted"].B()) << file;
-        EXPECT_EQ(j["status"].S(), StatusName(r.status)) << file;
+        EXPECT_EQ(j["status"].S(), name) << file;
         EXPECT_EQ(j["detail"].S(), r.sDetail) << file;
         EXPECT_FALSE(j.Has("room")) << file;
 
         const ProbeRun rig = Run({"rigging", file});
         EXPECT_EQ(rig.status, 1) << file;
         EXPECT_EQ(rig.out, "") << file;
-        EXPECT_NE(rig.err.find(StatusName(r.status)), std::string::npos) << rig.err;
+        EXPECT_NE(rig.err.find("(" + name + ")"), std::string::npos) << rig.err;
         EXPECT_EQ(std::count(rig.err.begin(), rig.err.end(), '\n'), 1) << rig.err;
     }
 }

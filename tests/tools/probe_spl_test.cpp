@@ -9,6 +9,7 @@
 #include "acoustics/spl_engine.h"
 #include "acoustics/spl_map.h"
 #include "model/speaker_data_reader.h"
+#include "support/system_data.h"
 #include "tools/probe_fixture.h"
 
 namespace orpa::probetest {
@@ -18,15 +19,9 @@ using testjson::Value;
 
 // The store with the directivity tables of the generated data files.
 SystemStore StoreWithData() {
-    SystemStore store = MakeBuiltInStore();
-    const auto read = [](const char* name, DirectivityTable& level, DirectivityTable& phase) {
-        const FileBytes f = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/" + name);
-        EXPECT_TRUE(f.ok) << name;
-        EXPECT_EQ(ReadSpeakerDataInto(f.bytes, level, phase), SpeakerDataStatus::Ok) << name;
-    };
-    read("system.dat", store.levelStd, store.phaseStd);
-    read("systemsm.dat", store.levelSm, store.phaseSm);
-    return store;
+    test::StoreWithData data;
+    EXPECT_EQ(data.error, "");
+    return data.store;
 }
 
 // The scene the engine computes on for the project's array at an air temperature.

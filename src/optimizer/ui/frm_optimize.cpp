@@ -210,12 +210,6 @@ void FrmOptimize::ml_RuntimeSupport_LanguageChanged(int /*langId*/) {
     SetCaptions();
 }
 
-void FrmOptimize::SetBW(int16_t iStart, int16_t iEnd, int16_t iBaseSPL, bool bAWeight,
-                        int16_t iArea) {
-    search_.SetBW(iStart, iEnd, iBaseSPL, bAWeight, iArea);
-    Form_Load();
-}
-
 void FrmOptimize::Form_Load() {
     SetCaptions();
     if (host_.mainPicture) {

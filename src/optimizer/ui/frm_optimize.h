@@ -46,19 +46,9 @@ class FrmOptimize : public QDialog {
     // Stops the search and waits for it before anything of the window goes away.
     ~FrmOptimize() override;
 
-    // ---- Inputs of the hand-off (each copies its argument) ----------------------------
+    // ---- Inputs of the hand-off: they go to the search (its setters copy them) ----------
     OptimizerSearch& search() { return search_; }
     const OptimizerSearch& search() const { return search_; }
-    void SetOptLineArr(const LineArray& oLineArray_) { search_.SetOptLineArr(oLineArray_); }
-    void SetSystem(const SystemData& sys_) { search_.SetSystem(sys_); }
-    void setSpeakers_all(JointRange iaIsectSpk_) { search_.setSpeakers_all(iaIsectSpk_); }
-    void setSpeakers(JointRange iaIsectSpk_) { search_.setSpeakers(iaIsectSpk_); }
-    void setAreaZero(float faAreaZero_) { search_.setAreaZero(faAreaZero_); }
-    void setArea(const AudienceArea& faArea_) { search_.setArea(faArea_); }
-    void setFitLine(const FitLineRec& faFitLine_) { search_.setFitLine(faFitLine_); }
-    // Stores the band range, level mode, weighting and area number, then loads the window.
-    void SetBW(int16_t iStart_, int16_t iEnd_, int16_t iBaseSPL_, bool bAWeight_, int16_t iArea_);
-    void setWholeArea(const AudienceArea& faArea_) { search_.setWholeArea(faArea_); }
     // The window's load over the inputs handed to search().
     void Form_Load();
 

@@ -6,12 +6,8 @@
 // How the main window opens the window (its Optimize button):
 //
 //     FrmOptimize win(host, mainWindow);               // host: this struct
-//     HandToSearch(win.search(), copy, sys, inputs);   // or the Part-named setters below:
-//     // win.SetOptLineArr(copy); win.setSpeakers_all(all); win.setSpeakers(aimed);
-//     // win.setAreaZero(x1); win.setArea(area); win.setFitLine(rec);
-//     // win.SetBW(first, last, mode, aWeight, area);  -- loads the window
-//     // win.setWholeArea(area);
-//     win.Form_Load();                                 // when the inputs went to search()
+//     HandToSearch(win.search(), copy, sys, inputs);   // the search's setters, in order
+//     win.Form_Load();                                 // once the inputs are in search()
 //     win.exec();                                      // modal
 //
 // Accept hands the chosen configuration to externalCallRefresh; Cancel calls

@@ -166,8 +166,11 @@ TEST(MapJobRunner, AbortFromTheWindowKeepsTheFlags) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&win.w));
     ASSERT_TRUE(runner.start(BusyRequest(), nullptr, progress));
     ASSERT_TRUE(QTest::qWaitFor([&] { return busy.load(); }, 30000));
-    QTest::qWait(120);  // the window keeps running while the job works
-    EXPECT_EQ(win.label1->text(), Text(kStrCalculatingRawSPL));
+    // The window keeps running while the job works: its own refresh shows the raw pass.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return win.label1->text() == Text(kStrCalculatingRawSPL); }, 30000))
+        << "the window did not show the running pass; it shows "
+        << win.label1->text().toStdString();
     QTest::mouseClick(win.abort, Qt::LeftButton);
     ASSERT_TRUE(spy.wait(30000));
     EXPECT_FALSE(spy.at(0).at(0).value<std::shared_ptr<const SummedMap>>());
@@ -179,9 +182,27 @@ TEST(MapJobRunner, AbortFromTheWindowKeepsTheFlags) {
 
 TEST(MapJobRunner, DestroyedWhileRunning) {
     auto runner = std::make_unique<MapJobRunner>();
-    ASSERT_TRUE(runner->start(BusyRequest(), nullptr));
-    runner.reset();  // aborts and waits; nothing is delivered afterwards
-    QTest::qWait(50);
+    auto progress = std::make_shared<JobProgress>();
+    std::atomic<bool> working{false};
+    // The workers hold after their first row until the job is aborted: the runner is
+    // destroyed while its job runs, not after it has ended.
+    progress->onRowDone = [&working, p = progress.get()] {
+        working = true;
+        while (!p->Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    QObject receiver;
+    int delivered = 0;
+    QObject::connect(runner.get(), &MapJobRunner::finished, &receiver, [&] { ++delivered; });
+    ASSERT_TRUE(runner->start(BusyRequest(), nullptr, progress));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return working.load(); }, 30000))
+        << "the job did not start working";
+    runner.reset();  // aborts and waits for the workers
+    EXPECT_TRUE(progress->Aborted());
+    // Whatever the workers posted before they ended is handed out now: nothing may reach the
+    // receiver from a runner that is gone.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, 0);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "drawing/room_drawing.h"
 #include "drawing/scale.h"
 #include "drawing/spl_graph.h"
+#include "mainwindow/core/rigging_layout.h"
 #include "model/speaker_data_reader.h"
+#include "support/system_data.h"
 
 namespace orpa {
 namespace {
@@ -37,12 +39,9 @@ struct DefaultProject : ::testing::Test {
     SplScene scene;
 
     void SetUp() override {
-        SystemStore store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        ASSERT_TRUE(bytes.ok);
-        ASSERT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd),
-                  SpeakerDataStatus::Ok);
-        sys = SelectArrayType(store, 0);
+        const test::StandardWithData& data = test::StandardSystemWithData();
+        ASSERT_EQ(data.error, "");
+        sys = data.sys;
         array = test::DefaultArray(sys);
         const BandTables bands = MakeBandTables(21.0f);
         env.fSoundSpeed = bands.fSoundSpeed;
@@ -163,25 +162,34 @@ TEST_F(DefaultProject, SetupMapView) {
     test::SaveScreenshot(c.Image(), "default_setup_map");
 }
 
+// The rigging picture laid out by the program's own layout of it: the array fits the picture,
+// stands in its middle below its top edge, and is hung at the red pick hole.
 TEST_F(DefaultProject, RiggingPicture) {
     QImageCanvas c(420, 560);
     array.GFACalcCOM(sys);
-    const std::array<float, 4> b = array.GFAGetBounds(sys);
+    const RiggingBounds b = array.GFAGetBounds(sys);
     c.Clear();
     c.SetScaleMode(ScaleMode::Pixels);
     c.SetCurrent(4, 3);
-    c.Print("Scale: 0.5 m");
+    c.Print(RiggingScaleNote(env.Text(194), 0.5f, true, env.fmt));
     InitPbxAspect(c);
-    ASSERT_TRUE(setuppbx(c, {static_cast<float>(std::abs((b[0] - b[2]) * 1.05)),
-                             static_cast<float>(std::abs((b[1] - b[3]) * 1.05))}));
+    ASSERT_TRUE(setuppbx(c, RiggingExtent(b)));
     c.SetScaleLeft(0);
     c.SetScaleTop(0);
-    const double x0 = (c.ScaleWidth() - (b[0] - b[2]) * 1.05) * 0.5 + (b[0] - b[2]) * 0.025 - b[2];
-    const double y0 = (b[1] - b[3]) * 0.04 - b[3];
-    DrawGrid(c, {static_cast<float>(x0), static_cast<float>(-y0)}, 0.5f, true);
-    DrawLineArray(c, array, sys, {static_cast<float>(x0), static_cast<float>(y0)}, env, true);
+    const PointXY o = RiggingOrigin(b, c.ScaleWidth(), c.ScaleHeight(), false);
+    const float width = b[0] - b[2], height = b[1] - b[3];
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    EXPECT_GE(c.ScaleWidth(), width);
+    EXPECT_GE(c.ScaleHeight(), height);
+    EXPECT_NEAR(o.fX + (b[0] + b[2]) / 2, c.ScaleWidth() / 2, 1e-3);
+    EXPECT_GT(o.fY + b[3], 0);                      // the top inside the picture
+    EXPECT_LT(o.fY + b[3], 0.1 * c.ScaleHeight());  // just below its edge
+    EXPECT_LT(o.fY + b[1], c.ScaleHeight());        // the bottom inside as well
+    DrawGrid(c, {o.fX, -o.fY}, 0.5f, true);
+    DrawLineArray(c, array, sys, {o.fX, o.fY}, env, true);
     // The chosen pick hole, red, where the array is hung.
-    EXPECT_TRUE(NearUser(c, x0, y0, kRed, 2));
+    EXPECT_TRUE(NearUser(c, o.fX, o.fY, kRed, 2));
     test::SaveScreenshot(c.Image(), "default_rigging");
 }
 

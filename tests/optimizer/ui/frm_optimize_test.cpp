@@ -20,11 +20,14 @@
 #include <optional>
 
 #include "drawing/qt/picture_box.h"
+#include "mainwindow/core/optimizer_handoff.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
 #include "shell/language_service.h"
+#include "support/best_three.h"
 #include "support/recording_dialogs.h"
+#include "support/system_data.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -46,15 +49,9 @@ QString Text(int id) {
 }
 
 const SystemData& StandardSystem() {
-    static const SystemData sys = [] {
-        SystemStore store = MakeBuiltInStore();
-        const FileBytes bytes = ReadFileBytes(std::string(ORPA_BIN_DIR) + "/system.dat");
-        EXPECT_TRUE(bytes.ok);
-        EXPECT_EQ(ReadSpeakerDataInto(bytes.bytes, store.levelStd, store.phaseStd),
-                  SpeakerDataStatus::Ok);
-        return SelectArrayType(store, 0);
-    }();
-    return sys;
+    const test::StandardWithData& s = test::StandardSystemWithData();
+    EXPECT_EQ(s.error, "");
+    return s.sys;
 }
 
 // Two straight cabinets over eight trapezoidal ones; joints 2 to 6 are aimed at the area.
@@ -146,18 +143,23 @@ struct Main {
     }
 };
 
-// The hand-off: the Part-named setters in their order (SetBW loads the window).
+// The program's hand-off: the inputs go to the window's search, then the window loads.
 void HandOff(FrmOptimize& w, const LineArray& project, JointRange aimed) {
     const AudienceArea area{2, -8, 30, -9, static_cast<float>(-2.045), 28.0179f};
-    w.SetOptLineArr(project.Duplicate());
-    w.SetSystem(StandardSystem());
-    w.setSpeakers_all({0, static_cast<int16_t>(project.NumUsed() - 2)});
-    w.setSpeakers(aimed);
-    w.setAreaZero(area[0]);
-    w.setArea(area);
-    w.setFitLine({area[0], area[5], -0.1f, 0.0f});
-    w.SetBW(0, 21, 1, false, 1);
-    w.setWholeArea(area);
+    SearchInputs in;
+    in.allJoints = {0, static_cast<int16_t>(project.NumUsed() - 2)};
+    in.aimedJoints = aimed;
+    in.areaZero = area[0];
+    in.area = area;
+    in.fitLine = {area[0], area[5], -0.1f, 0.0f};
+    in.iStart = 0;
+    in.iEnd = 21;
+    in.iBaseSPL = 1;
+    in.bAWeight = false;
+    in.iArea = 1;
+    in.wholeArea = area;
+    ASSERT_TRUE(HandToSearch(w.search(), project.Duplicate(), StandardSystem(), in));
+    w.Form_Load();
 }
 
 // The three best of configurations 1 to upTo, rated one after the other as the search
@@ -166,19 +168,13 @@ std::vector<ConfigRec> BestOfFirst(const OptimizerSearch& s, const BandTables& b
                                    int64_t upTo) {
     const RatingInputs in = MakeRatingInputs(s);
     RatingWorker worker(s.OptLineArr(), in.sys, bands);
-    std::vector<ConfigRec> best;
+    test::BestThree best;
     for (int64_t c = 1; c <= upTo; ++c) {
         AngleList a = s.StartAngles();
         SetConfigAngles(s.Bounds(), s.VariedJoints(), c, a);
-        const float r = EvalConfigRMS(in, worker, a);
-        size_t m = 0;
-        while (m < best.size() && !(r < best[m].fRMS)) ++m;
-        if (m < 3) {
-            best.insert(best.begin() + static_cast<long>(m), ConfigRec{a, r});
-            if (best.size() > 3) best.pop_back();
-        }
+        best.Offer(a, EvalConfigRMS(in, worker, a));
     }
-    return best;
+    return best.List();
 }
 
 QStringList ListTexts(const QComboBox* c) {

@@ -190,8 +190,9 @@ TEST_F(DialogsFixture, SystemInfoStartsOnlyANamedExecutable) {
         EXPECT_EQ(d.StartSysInfo(), c.started) << c.setting.toStdString();
         EXPECT_EQ(messages.texts, c.started ? QStringList{} : QStringList{unavailable});
     }
-    for (int i = 0; i < 200 && !QFile::exists(marker); ++i) QTest::qWait(10);
-    EXPECT_TRUE(QFile::exists(marker));
+    // The named program runs on its own; it has run once its file is there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 30000))
+        << "the system information program did not run";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -30,28 +32,25 @@ using test::RecordingDialogs;
 using test::TempStore;
 using test::WhenModal;
 
-// Records the modal windows in the order they come up.
-class ModalLog {
+// Records the modal windows in the order they come up: every window shown modally passes
+// its show event through the application's filter.
+class ModalLog : public QObject {
   public:
-    ModalLog() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            const QString name = w ? w->objectName() : QString();
-            if (name != last_ && !name.isEmpty()) {
-                names.append(name);
-                if (auto* splash = qobject_cast<frmSplashScreen*>(w))
-                    splashTitle = splash->lblTitle->text();
-            }
-            last_ = name;
-        });
-        timer_.start(2);
-    }
+    ModalLog() { qApp->installEventFilter(this); }
+    ~ModalLog() override { qApp->removeEventFilter(this); }
     QStringList names;
     QString splashTitle;
 
-  private:
-    QTimer timer_;
-    QString last_;
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || !w->isModal() || w->objectName().isEmpty()) return false;
+        names.append(w->objectName());
+        if (auto* splash = qobject_cast<frmSplashScreen*>(w))
+            splashTitle = splash->lblTitle->text();
+        return false;
+    }
 };
 
 QByteArray FileBytesOf(const QString& path) {
