@@ -41,22 +41,20 @@ void PageLayout::DesignLayout() {
     SetupPage* setup = w_.setup();
     ProjectInfoFrame* project = w_.projectInfo();
     LogoWidget* maker = w_.makerLogo();
-    SpeakerPanel* spk = setup->fraSpk;
-    spk->DesignControls();
-    setup->fraSPLControls->DesignButtons(M);
+    setup->DesignControls(M);
     location->DesignFrames();
 
     const QSize projectHint = project->sizeHint();
     const QSize roomHint = location->room_fra->sizeHint();
-    const QSize bassHint = setup->BassBox_fra->sizeHint();
-    const QSize splHint = setup->fraSPLControls->sizeHint();
+    const QSize bassHint = setup->BassBoxHint();
+    const QSize splHint = setup->SplPanelHint();
     const QSize audienceHint = location->Audience_fra->sizeHint();
 
     // The project fields take the column's width (their boxes stretch to it).
     grid_.margin = M;
     grid_.columnWidth =
-        std::max({spk->DesignWidth(), audienceHint.width(), project->minimumSizeHint().width(),
-                  TwipsToPixels(kMinColumnTwips, &w_)});
+        std::max({setup->ArrayPanelWidth(), audienceHint.width(),
+                  project->minimumSizeHint().width(), TwipsToPixels(kMinColumnTwips, &w_)});
     grid_.stripHeight = std::max({projectHint.height(), roomHint.height(), bassHint.height(),
                                   splHint.height(), maker->sizeHint().height()});
     grid_.left = M;
@@ -75,7 +73,7 @@ void PageLayout::DesignLayout() {
     w_.rigging()->Design(grid_);
     w_.subArray()->Design(grid_);
 
-    w_.PlaceBassCountControls(w_.ArrayType());
+    setup->PlaceBassCount(w_.ArrayType());
 }
 
 void PageLayout::LayoutPages() {
@@ -92,12 +90,11 @@ void PageLayout::LayoutPages() {
     const int M = w_.LayoutMargin();
     const int tabH = w_.PageArea()->height();
     const int tabW = w_.PageArea()->width();
-    SpeakerPanel* spk = w_.setup()->fraSpk;
-    spk->resize(spk->width(), std::max(0, tabH - (M + spk->y())));
-    w_.ArrangeSpkPanel();
-    w_.ShowPinAngleControls();
+    w_.setup()->FitArrayPanel(tabH, M);
+    w_.setup()->ArrangeSpkPanel();
+    w_.setup()->ShowPinAngleControls();
     w_.ArrangeTab();
-    if (w_.CurrentPage() == static_cast<int>(Page::kSetup)) w_.ShowSetupWarning();
+    if (w_.CurrentPage() == static_cast<int>(Page::kSetup)) w_.setup()->ShowSetupWarning();
     if (w_.CurrentPage() == static_cast<int>(Page::kSubArray)) w_.CalcSubArray();
     LogoWidget* maker = w_.makerLogo();
     maker->move(tabW - maker->width() - M, maker->y());
@@ -135,7 +132,7 @@ void PageLayout::ArrangeTab() {
         case Page::kSetup: {
             const QRect project = w_.projectInfo()->geometry();
             const int top = w_.setup()->Arrange(tabW, tabH, M, project.y() + project.height());
-            w_.UpdateOptimizeButton();
+            w_.setup()->UpdateOptimizeButton();
             ArrangeLogos(tabW, top);
             maker->show();
             break;
@@ -168,12 +165,13 @@ void PageLayout::ArrangeLogos(int tabW, int pictureTop) {
 void PageLayout::HideOtherPictures(int page) {
     const std::array<std::vector<QWidget*>, 4> pictures = {{
         {w_.location()->Room_pbx},
-        {w_.setup()->Main_pbx, w_.setup()->AreaSpl_pbx},
+        {},
         {w_.rigging()->Rigging_pbx},
         {},
     }};
     for (int p = 0; p < 4; ++p) {
         if (p == page) continue;
+        if (p == static_cast<int>(Page::kSetup)) w_.setup()->HidePictures();
         for (QWidget* picture : pictures[p]) picture->hide();
     }
 }

@@ -140,7 +140,7 @@ void ProjectDocument::OpenWith(bool bDialog, const QString& sFileLocation) {
     // Only a project that was replaced is shown anew: after a refused or cancelled open the
     // controls keep what the user sees (and may have typed), a locked array stays locked.
     if (!loaded) return;
-    window_.SetupArrayControls();
+    window_.setup()->SetupArrayControls();
     window_.RefreshFromClass();
 }
 
@@ -159,13 +159,11 @@ void ProjectDocument::SaveAs() {
 
 bool ProjectDocument::SaveFile(bool bPrompt) {
     if (!bChanged) return false;
-    for (bool invalid : window_.Invalid()) {
-        if (invalid) {
-            window_.dialogs().Message(&window_, Tr(206));
-            return false;
-        }
+    if (window_.setup()->AnyInvalidEntry()) {
+        window_.dialogs().Message(&window_, Tr(206));
+        return false;
     }
-    window_.UpdateLineArray();
+    window_.setup()->UpdateLineArray();
     window_.UpdateRoom();
     window_.UpdateProjectInfo();
 
@@ -240,7 +238,7 @@ bool ProjectDocument::LoadFile(bool bDialog, const QString& sFileLocation) {
     window_.Array() = p.lineArray;
     sProjectFile = sDialogPath;
     window_.ShowSubArray(p.subArray);  // the boxes, then the delays (CalcSubArray)
-    window_.setup()->fraSpk->Lock_chk->setChecked(false);
+    window_.setup()->SetLocked(false);
     window_.SelectArrayType(window_.Array().GIGetArrayType());
     window_.InvalidateMapGrid();
     bChanged = false;

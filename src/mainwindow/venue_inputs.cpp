@@ -12,6 +12,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/project_info_frame.h"
+#include "mainwindow/setup_page.h"
 #include "model/room.h"
 #include "shell/app_state.h"
 
@@ -168,7 +169,7 @@ void FrmMain::numAreas_cmb_Click() {
     if (bIsInCode_) return;
     document_.MarkChanged();
     const int inUse = location_->numAreas_cmb->currentIndex() + 1;
-    if (iSelectedArea_ > inUse) iSelectedArea_ = static_cast<int16_t>(inUse);
+    setup_->ClampSelectedArea(inUse);
     EnableAreaInputs();
     ApplyRoomChange();
 }

@@ -46,7 +46,7 @@ struct CabinetWindow {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
     FrmMain& w() { return *window; }
-    SpeakerPanel* spk() { return w().setup()->fraSpk; }
+    SpeakerPanel* spk() { return Child<SpeakerPanel>(w().setup(), "fraSpk"); }
 
     // A project's array into the lists as a refresh does it (letters as in the rule tests:
     // S straight, T trapezoid, B bass; C the compact mid/high cabinet), the line array
@@ -67,16 +67,16 @@ struct CabinetWindow {
         app.gLineArray->GBSetNumSpeakers(static_cast<int16_t>(g + s));
         app.gLineArray->GBSetNumBass(static_cast<int16_t>(b));
         InCodeGuard inCode = w().EnterCode();
-        w().SetupArrayControls();
-        ASSERT_TRUE(w().CabinetRules().SetCounts(g + s, b, g, s));
+        w().setup()->SetupArrayControls();
+        ASSERT_TRUE(w().setup()->CabinetRules().SetCounts(g + s, b, g, s));
         for (size_t i = 0; i < types.size(); ++i)
-            w().CabinetRules().SetRowType(static_cast<int>(i), code(types[i]));
+            w().setup()->CabinetRules().SetRowType(static_cast<int>(i), code(types[i]));
         for (size_t j = 0; j < joints.size(); ++j)
-            w().CabinetRules().SetJointAngle(static_cast<int>(j), joints[j]);
-        w().ShowSpkRows();
-        w().UpdateSpkScroll();
-        w().ArrangeArrayRows();
-        w().CheckArraySetup(kCheckAll);
+            w().setup()->CabinetRules().SetJointAngle(static_cast<int>(j), joints[j]);
+        w().setup()->ShowSpkRows();
+        w().setup()->UpdateSpkScroll();
+        w().setup()->ArrangeArrayRows();
+        w().setup()->CheckArraySetup(kCheckAll);
     }
     // The mounting changed by code, the rows and the panel laid out for it.
     void SetStacked(bool stacked) {
@@ -84,8 +84,8 @@ struct CabinetWindow {
             const QSignalBlocker block(spk()->Stacked_chk);
             spk()->Stacked_chk->setChecked(stacked);
         }
-        w().ArrangeArrayRows();
-        w().ArrangeSpkPanel();
+        w().setup()->ArrangeArrayRows();
+        w().setup()->ArrangeSpkPanel();
     }
     // A user's choice in a list.
     static void Choose(QComboBox* box, int index) {
@@ -132,9 +132,9 @@ TEST(CabinetListWindow, RowsAndScrollingControlsAtTheSmallestWindowAndOnFullHd) 
         SpeakerPanel* spk = f.spk();
         const int M = f.w().LayoutMargin();
         const int H = spk->RowHeight();
-        const int rows = CabinetVisibleRows(spk->height(), spk->spkDown_cmd->height(),
-                                            spk->fraSpkL->y(), M, H);
-        EXPECT_EQ(f.w().VisibleRows(), rows) << c.what;
+        const int rows =
+            CabinetVisibleRows(spk->height(), spk->spkDown_cmd->height(), spk->fraSpkL->y(), M, H);
+        EXPECT_EQ(f.w().setup()->VisibleRows(), rows) << c.what;
         EXPECT_EQ(spk->fraSpkL->height(), ToInt32((M / 3.0 + H) * rows)) << c.what;
         EXPECT_GT(rows, 0) << c.what;
 
@@ -171,7 +171,7 @@ TEST(CabinetListWindow, ArrowsAndFocusScrollByWholeRows) {
     f.ShowAt(f.w().minimumSize());
     f.Fill(std::string(22, 'T'), std::vector<int>(21, 4));
     SpeakerPanel* spk = f.spk();
-    const int rows = f.w().VisibleRows();
+    const int rows = f.w().setup()->VisibleRows();
     ASSERT_LT(rows, 22);
     const double P = spk->RowHeight() + f.w().LayoutMargin() / 3.0;
     QScrollBar* bar = spk->VScroll1;
@@ -212,7 +212,7 @@ TEST(CabinetListWindow, ATrapezoidPickedWithAutoCorrectionFixesItsJoints) {
     CabinetWindow f;
     f.ShowAt(QSize(1400, 900));
     f.Fill("TSTT", {0, 0, 5});
-    ASSERT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    ASSERT_FALSE(Child<QFrame>(f.w().setup(), "Warning_fra")->isVisible());
     SpeakerPanel* spk = f.spk();
     CabinetWindow::Choose(spk->cmbType[1], 1);
     // Trapezoid pairs now: the small angles go to their smallest allowed angle.
@@ -222,7 +222,7 @@ TEST(CabinetListWindow, ATrapezoidPickedWithAutoCorrectionFixesItsJoints) {
     EXPECT_EQ(spk->cmbAngle[0]->count(), 4);
     EXPECT_EQ(spk->cmbNumGer->currentText(), QStringLiteral("0"));
     EXPECT_EQ(spk->cmbNumSch->currentText(), QStringLiteral("4"));
-    EXPECT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    EXPECT_FALSE(Child<QFrame>(f.w().setup(), "Warning_fra")->isVisible());
     EXPECT_TRUE(f.w().Document().IsChanged());
     // The model holds the corrected list.
     const LineArray& a = *f.app.gLineArray;
@@ -239,22 +239,23 @@ TEST(CabinetListWindow, WithoutAutoCorrectionTheWarningNamesTheInvalidEntries) {
     f.app.settings.bAutoCorrect = false;
     f.ShowAt(QSize(1400, 900));
     f.Fill("TSTT", {0, 0, 5});
-    SplControlsPanel* spl = f.w().setup()->fraSPLControls;
+    SplControlsPanel* spl = Child<SplControlsPanel>(f.w().setup(), "fraSPLControls");
     ASSERT_TRUE(spl->CalcBand_cmd->isEnabled());
     SpeakerPanel* spk = f.spk();
     CabinetWindow::Choose(spk->cmbType[1], 1);
     f.Settle();
 
-    QFrame* warning = f.w().setup()->Warning_fra;
+    QFrame* warning = Child<QFrame>(f.w().setup(), "Warning_fra");
     EXPECT_TRUE(warning->isVisible());
-    EXPECT_EQ(f.w().setup()->Warning_lbl->text(),
+    EXPECT_EQ(Child<QLabel>(f.w().setup(), "Warning_lbl")->text(),
               QStringLiteral("Invalid setup. The invalid parameters are:   Number of TVL 6 S"
                              " Number of TVL 6 T One or more Angles"));
-    EXPECT_EQ(f.w().setup()->Warning_lbl->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Child<QLabel>(f.w().setup(), "Warning_lbl")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
     EXPECT_FALSE(spl->CalcBand_cmd->isEnabled());
     EXPECT_FALSE(spl->CalcAll_cmd->isEnabled());
     // The array view moves below the warning.
-    EXPECT_GT(f.w().setup()->Main_pbx->y(), warning->geometry().bottom());
+    EXPECT_GT(Child<PictureBox>(f.w().setup(), "Main_pbx")->y(), warning->geometry().bottom());
     // The joint keeps its angle, appended and red; the straight count red.
     EXPECT_EQ(spk->cmbAngle[0]->currentText(), QStringLiteral("0°"));
     EXPECT_EQ(spk->cmbAngle[0]->count(), 5);
@@ -286,7 +287,7 @@ TEST(CabinetListWindow, CompactSystemPanel) {
     EXPECT_EQ(spk->PinNumber_cmb->count(), 14);
     EXPECT_EQ(spk->cmbAngle[1]->count(), 7);
     EXPECT_EQ(spk->cmbAngle[1]->currentText(), QStringLiteral("9°"));
-    EXPECT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    EXPECT_FALSE(Child<QFrame>(f.w().setup(), "Warning_fra")->isVisible());
 }
 
 // A list locked with many cabinets, then File > New with fewer: the new project is unlocked,
@@ -304,8 +305,10 @@ TEST(CabinetListWindow, NewProjectAfterALockLeavesEveryRowEditable) {
     ASSERT_FALSE(spk->Lock_chk->isChecked());
     ASSERT_EQ(spk->cmbNumSpk->currentIndex(), 11);
     CabinetWindow::Choose(spk->cmbNumSpk, 19);
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(spk->cmbType[static_cast<size_t>(i)]->isEnabled()) << i;
-    for (int j = 0; j < 19; ++j) EXPECT_TRUE(spk->cmbAngle[static_cast<size_t>(j)]->isEnabled()) << j;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(spk->cmbType[static_cast<size_t>(i)]->isEnabled()) << i;
+    for (int j = 0; j < 19; ++j)
+        EXPECT_TRUE(spk->cmbAngle[static_cast<size_t>(j)]->isEnabled()) << j;
 }
 
 }  // namespace

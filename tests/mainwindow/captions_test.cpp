@@ -38,7 +38,7 @@ TEST(MainWindowCaptions, EnglishThenGermanThenEnglish) {
     WindowFixture f;
     // The caption table holds the Detailed mode's caption of Calculate Band; the default
     // project starts in the Continuous mode, whose caption is another.
-    f.window->setup()->fraSPLControls->MapType_opt[2]->setChecked(true);
+    Child<SplControlsPanel>(f.window->setup(), "fraSPLControls")->MapType_opt[2]->setChecked(true);
     ExpectCaptionsIn(*f.window, kLangEnglish);
     LanguageService::instance().setLanguage(kLangGerman);
     ExpectCaptionsIn(*f.window, kLangGerman);
@@ -51,13 +51,15 @@ TEST(MainWindowCaptions, TextsAsTheyStand) {
     FrmMain& w = *f.window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ORPA - Velmor Audio"));
     EXPECT_EQ(w.menu().mnuSave->text(), QStringLiteral("&Save "));  // trailing blank kept
-    EXPECT_EQ(w.setup()->fraSpk->Label18->text(), QStringLiteral("Cradle          Pick Point:"));
+    EXPECT_EQ(Child<SpeakerPanel>(w.setup(), "fraSpk")->Label18->text(),
+              QStringLiteral("Cradle          Pick Point:"));
     const QStringList tabs = {QStringLiteral("Location"), QStringLiteral("Setup"),
                               QStringLiteral("Rigging"), QStringLiteral("Sub Array")};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.tab()->tabText(i), tabs[i]);
     LanguageService::instance().setLanguage(kLangGerman);
     EXPECT_EQ(w.tab()->tabText(0), QStringLiteral("Raum"));
-    EXPECT_EQ(w.setup()->fraSpk->lblNumSpk->text(), QStringLiteral("Gesamt Mid/High"));
+    EXPECT_EQ(Child<SpeakerPanel>(w.setup(), "fraSpk")->lblNumSpk->text(),
+              QStringLiteral("Gesamt Mid/High"));
 }
 
 // A sample of every kind of caption (label, frame, tooltip, page title, menu, button) read
@@ -83,7 +85,8 @@ TEST(MainWindowCaptions, SampleReadsAsWrittenInBothLanguages) {
         {"Warning_lbl", P::kCaption, -1, u"Warning Label", u"Warnhinweis"},
         {"PinAngle_opt(1)", P::kCaption, -1, u"Angle:", u"Winkel:"},
         {"Optimize_cmd", P::kCaption, -1, u"Optimize", u"Optimieren"},
-        {"Label18", P::kCaption, -1, u"Cradle          Pick Point:", u"Cradle          Pick Point:"},
+        {"Label18", P::kCaption, -1, u"Cradle          Pick Point:",
+         u"Cradle          Pick Point:"},
         {"AreaSpl_pbx", P::kToolTip, -1,
          u"Left click drag to define a fit line.  Right click to clear fit line.",
          u"Links-Klick-Drag zum Definieren einer Fit-Linie.  Rechts-Klick zum Löschen Fit-Line."},
@@ -109,8 +112,8 @@ TEST(MainWindowCaptions, SampleReadsAsWrittenInBothLanguages) {
         LanguageService::instance().setLanguage(german ? kLangGerman : kLangEnglish);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("ORPA - Velmor Audio"));
         for (const Sample& s : samples) {
-            SCOPED_TRACE(testing::Message() << s.control << " tab " << s.tabIndex << " german "
-                                            << german);
+            SCOPED_TRACE(testing::Message()
+                         << s.control << " tab " << s.tabIndex << " german " << german);
             const CaptionEntry entry{s.control, s.property, 0, s.tabIndex};
             EXPECT_EQ(ReadCaption(w, entry).toStdString(),
                       QString::fromUtf16(german ? s.german : s.english).toStdString());
@@ -123,8 +126,9 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
     FrmMain& w = *f.window;
     auto designTexts = [&] {
         QStringList t;
-        for (auto* l : {w.location()->Label3, w.location()->Label20, w.setup()->fraSpk->Label16,
-                        w.location()->Label4, w.location()->Label19, w.setup()->fraSpk->Label17})
+        for (auto* l : {w.location()->Label3, w.location()->Label20,
+                        Child<SpeakerPanel>(w.setup(), "fraSpk")->Label16, w.location()->Label4,
+                        w.location()->Label19, Child<SpeakerPanel>(w.setup(), "fraSpk")->Label17})
             t << l->text();
         for (int i = 0; i < 3; ++i)
             t << w.location()->lblX1[i]->text() << w.location()->lblY1[i]->text()
@@ -144,7 +148,7 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
 TEST(MainWindowCaptions, CompactSystemKeepsItsModelCaptions) {
     WindowFixture f(1);
     FrmMain& w = *f.window;
-    SpeakerPanel* spk = w.setup()->fraSpk;
+    SpeakerPanel* spk = Child<SpeakerPanel>(w.setup(), "fraSpk");
     // As the array controls set them up for the compact system.
     spk->lblTotSub->setText(QStringLiteral("TVL 9 C"));
     spk->lblNumSpk->setText(QStringLiteral("TVL 4 C"));

@@ -2,6 +2,8 @@
 // command that drops the project, Open, Save and Save As with their messages, the
 // recent-files list in the menu and the settings.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -9,14 +11,13 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "mainwindow/core/array_inputs.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
-#include "mainwindow/core/array_inputs.h"
 #include "model/project_file.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
@@ -125,18 +126,30 @@ struct QuestionCase {
 
 TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
     const QuestionCase cases[] = {
-        {Cmd::kNew, Script::kYesSaved, false},         {Cmd::kNew, Script::kYesDialogCancelled, false},
-        {Cmd::kNew, Script::kYesSaveFails, false},     {Cmd::kNew, Script::kNo, true},
-        {Cmd::kNew, Script::kCancel, false},           {Cmd::kOpen, Script::kYesSaved, false},
-        {Cmd::kOpen, Script::kYesDialogCancelled, false}, {Cmd::kOpen, Script::kYesSaveFails, false},
-        {Cmd::kOpen, Script::kNo, true},               {Cmd::kOpen, Script::kCancel, false},
-        {Cmd::kRecent, Script::kYesSaved, false},      {Cmd::kRecent, Script::kYesDialogCancelled, false},
-        {Cmd::kRecent, Script::kYesSaveFails, false},  {Cmd::kRecent, Script::kNo, true},
-        {Cmd::kRecent, Script::kCancel, false},        {Cmd::kExit, Script::kYesSaved, true},
-        {Cmd::kExit, Script::kYesDialogCancelled, false}, {Cmd::kExit, Script::kYesSaveFails, false},
-        {Cmd::kExit, Script::kNo, true},               {Cmd::kExit, Script::kCancel, false},
-        {Cmd::kClose, Script::kYesSaved, true},        {Cmd::kClose, Script::kYesDialogCancelled, false},
-        {Cmd::kClose, Script::kYesSaveFails, false},   {Cmd::kClose, Script::kNo, true},
+        {Cmd::kNew, Script::kYesSaved, false},
+        {Cmd::kNew, Script::kYesDialogCancelled, false},
+        {Cmd::kNew, Script::kYesSaveFails, false},
+        {Cmd::kNew, Script::kNo, true},
+        {Cmd::kNew, Script::kCancel, false},
+        {Cmd::kOpen, Script::kYesSaved, false},
+        {Cmd::kOpen, Script::kYesDialogCancelled, false},
+        {Cmd::kOpen, Script::kYesSaveFails, false},
+        {Cmd::kOpen, Script::kNo, true},
+        {Cmd::kOpen, Script::kCancel, false},
+        {Cmd::kRecent, Script::kYesSaved, false},
+        {Cmd::kRecent, Script::kYesDialogCancelled, false},
+        {Cmd::kRecent, Script::kYesSaveFails, false},
+        {Cmd::kRecent, Script::kNo, true},
+        {Cmd::kRecent, Script::kCancel, false},
+        {Cmd::kExit, Script::kYesSaved, true},
+        {Cmd::kExit, Script::kYesDialogCancelled, false},
+        {Cmd::kExit, Script::kYesSaveFails, false},
+        {Cmd::kExit, Script::kNo, true},
+        {Cmd::kExit, Script::kCancel, false},
+        {Cmd::kClose, Script::kYesSaved, true},
+        {Cmd::kClose, Script::kYesDialogCancelled, false},
+        {Cmd::kClose, Script::kYesSaveFails, false},
+        {Cmd::kClose, Script::kNo, true},
         {Cmd::kClose, Script::kCancel, false},
     };
     for (const QuestionCase& c : cases) {
@@ -173,11 +186,21 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
         if (c.cmd == Cmd::kOpen) f.dialogs.files.push_back(b);
 
         switch (c.cmd) {
-            case Cmd::kNew: f.window->mnuNewS_Click(); break;
-            case Cmd::kOpen: f.window->mnuOpen_Click(); break;
-            case Cmd::kRecent: f.window->mnuMRU_Click(0); break;
-            case Cmd::kExit: f.window->mnuExit_Click(); break;
-            case Cmd::kClose: f.window->close(); break;
+            case Cmd::kNew:
+                f.window->mnuNewS_Click();
+                break;
+            case Cmd::kOpen:
+                f.window->mnuOpen_Click();
+                break;
+            case Cmd::kRecent:
+                f.window->mnuMRU_Click(0);
+                break;
+            case Cmd::kExit:
+                f.window->mnuExit_Click();
+                break;
+            case Cmd::kClose:
+                f.window->close();
+                break;
         }
 
         EXPECT_TRUE(f.Asked(198)) << what;
@@ -191,7 +214,7 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
             c.cmd == Cmd::kExit || c.cmd == Cmd::kClose ? !f.window->isVisible()
             : c.cmd == Cmd::kNew  // the default project has no name
                 ? f.window->RoomModel().GSGetProjectName().find("Hall") == std::string::npos
-                                                        : f.doc().ProjectFile() == b;
+                : f.doc().ProjectFile() == b;
         EXPECT_EQ(replacedOrClosed, c.goesOn) << what;
         if (!c.goesOn) {
             EXPECT_EQ(f.doc().IsChanged(), !saveWanted) << what;
@@ -240,7 +263,8 @@ TEST(FileCommands, ExitCancelledSaveThenClosingAsksAgain) {
     EXPECT_EQ(f.exits, 1);
 }
 
-// ---- Open -----------------------------------------------------------------------------------------
+// ---- Open
+// -----------------------------------------------------------------------------------------
 
 struct OpenCase {
     const char* fixture;
@@ -250,8 +274,11 @@ struct OpenCase {
 
 TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
     const OpenCase cases[] = {
-        {"v0_old.lad", 0, 0},          {"v1_old.lad", 1, 0},       {"v2_flown_pin.lad", 2, 0},
-        {"v2_stacked_bass.lad", 2, 0}, {"v2_compact_repair.lad", 2, 1},
+        {"v0_old.lad", 0, 0},
+        {"v1_old.lad", 1, 0},
+        {"v2_flown_pin.lad", 2, 0},
+        {"v2_stacked_bass.lad", 2, 0},
+        {"v2_compact_repair.lad", 2, 1},
     };
     for (bool meters : {true, false}) {
         for (const OpenCase& c : cases) {
@@ -267,7 +294,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             f.window->Document().MarkChanged();
             f.dialogs.answers = {MsgAnswer::kNo};
             f.dialogs.files = {path};
-            f.window->setup()->fraSpk->Lock_chk->setChecked(true);
+            Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->setChecked(true);
             QSignalSpy invalidated(f.window.get(), &FrmMain::mapGridInvalidated);
 
             f.window->mnuOpen_Click();
@@ -283,7 +310,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             EXPECT_EQ(f.window->SubPositions(), p.subArray.faSubPos) << c.fixture;
             EXPECT_EQ(f.doc().ProjectFile(), path);
             EXPECT_EQ(f.MenuEntries(), QStringList{path});
-            EXPECT_FALSE(f.window->setup()->fraSpk->Lock_chk->isChecked());
+            EXPECT_FALSE(Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->isChecked());
             EXPECT_EQ(invalidated.count(), 1) << c.fixture;
             if (c.version == 0) {
                 // Stacks at -9, -7 ... 9 m; in feet the boxes show three decimals.
@@ -330,18 +357,15 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         QString path;
         int message;  // 0: none (cancelled dialog)
     } cases[] = {
-        {"truncated file", truncated, 202},
-        {"not a project file", notProject, 202},
-        {"folder", f.dir.path(), 202},
-        {"array beyond its system's lists", beyondLists, 202},
-        {"missing file", missing, 209},
-        {"cancelled dialog", QString(), 0},
+        {"truncated file", truncated, 202}, {"not a project file", notProject, 202},
+        {"folder", f.dir.path(), 202},      {"array beyond its system's lists", beyondLists, 202},
+        {"missing file", missing, 209},     {"cancelled dialog", QString(), 0},
     };
     for (const auto& c : cases) {
         f.doc().MarkChanged();
         f.doc().SetDialogPath(a);
         f.window->subArray()->SubArray_txt[3]->setText(QStringLiteral("typed"));
-        f.window->setup()->fraSpk->Lock_chk->setChecked(true);
+        Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->setChecked(true);
         const LineArray array = f.window->Array();
         const Room room = f.window->RoomModel();
         const QStringList recent = f.doc().RecentFiles();
@@ -366,7 +390,8 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         EXPECT_EQ(f.doc().DialogPath(), a) << c.what;
         EXPECT_TRUE(f.doc().IsChanged()) << c.what;
         EXPECT_EQ(f.window->subArray()->SubArray_txt[3]->text(), QStringLiteral("typed")) << c.what;
-        EXPECT_TRUE(f.window->setup()->fraSpk->Lock_chk->isChecked()) << c.what;
+        EXPECT_TRUE(Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->isChecked())
+            << c.what;
     }
     // A stale recent entry stays in the list after its message.
     f.doc().AddMRU(missing);
@@ -390,10 +415,11 @@ TEST(FileCommands, CompactRepairWithAutoCorrectionOffLeavesConsistentCounts) {
     EXPECT_EQ(a.GIGetNumBass(), 0);
     EXPECT_EQ(a.GIGetNumGerade() + a.GIGetNumSchraeg(), a.GIGetNumSpeakers());
     EXPECT_EQ(a.GIGetNumSchraeg(), 0);
-    for (bool invalid : f.window->Invalid()) EXPECT_FALSE(invalid);
+    for (bool invalid : f.window->setup()->Invalid()) EXPECT_FALSE(invalid);
 }
 
-// ---- Save and Save As ------------------------------------------------------------------------------
+// ---- Save and Save As
+// ------------------------------------------------------------------------------
 
 TEST(FileCommands, SaveAsWritesTheSameBytesBack) {
     for (const char* fixture : {"v2_flown_pin.lad", "v2_stacked_bass.lad"}) {
@@ -432,14 +458,14 @@ TEST(FileCommands, SaveGoesToTheProjectsFileOnlyWhenThereIsSomethingToSave) {
 
     // Invalid set-up: message 206, nothing written, no dialog.
     f.doc().MarkChanged();
-    f.window->Invalid()[2] = true;
+    f.window->setup()->Invalid()[2] = true;
     f.window->mnuSave_Click();
     f.window->mnuSaveAs_Click();
     EXPECT_TRUE(f.Asked(206));
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(f.dialogs.saveRequests.empty());
     EXPECT_TRUE(f.doc().IsChanged());
-    f.window->Invalid()[2] = false;
+    f.window->setup()->Invalid()[2] = false;
 
     // Changed: the project's own file, not the folder of the last dialog.
     f.doc().SetDialogPath(other);
@@ -484,7 +510,8 @@ TEST(FileCommands, SaveDialogProposesTheTrimmedProjectName) {
     }
 }
 
-// ---- recent files --------------------------------------------------------------------------------
+// ---- recent files
+// --------------------------------------------------------------------------------
 
 TEST(FileCommands, RecentFilesInTheMenuAndTheSettings) {
     QStringList paths;

@@ -38,8 +38,8 @@ struct InputsFixture {
     }
     FrmMain& w() { return *window; }
     LocationPage* loc() { return window->location(); }
-    SpeakerPanel* spk() { return window->setup()->fraSpk; }
-    BassBoxPanel* bass() { return window->setup()->BassBox_fra; }
+    SpeakerPanel* spk() { return Child<SpeakerPanel>(window->setup(), "fraSpk"); }
+    BassBoxPanel* bass() { return Child<BassBoxPanel>(window->setup(), "BassBox_fra"); }
     SubArrayPage* sub() { return window->subArray(); }
     bool Changed() const { return window->Document().IsChanged(); }
 
@@ -55,7 +55,8 @@ QStringList Texts(std::initializer_list<QLineEdit*> boxes) {
 }
 
 QStringList AreaTexts(LocationPage* p, int i) {
-    return Texts({p->txtXone[i], p->txtYone[i], p->txtXtwo[i], p->txtYtwo[i], p->txtAngle[i], p->txtLength[i]});
+    return Texts({p->txtXone[i], p->txtYone[i], p->txtXtwo[i], p->txtYtwo[i], p->txtAngle[i],
+                  p->txtLength[i]});
 }
 
 // Replaces the box's text by typing and commits it: Enter, or the focus moving on.
@@ -81,8 +82,10 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     EXPECT_EQ(spk->cmbNumBass->currentText(), "0");
     // The whole-list check with auto-correction on ends the list at the counted value.
     EXPECT_EQ(spk->cmbNumGer->count(), 7);  // 0 to the 6 straight cabinets
-    const QStringList joints{"0°", "0°", "1.5°", "1.5°", "1.5°", "3°", "3°", "3°", "4.5°", "6°", "7.5°"};
-    for (int j = 0; j < joints.size(); ++j) EXPECT_EQ(spk->cmbAngle[j]->currentText(), joints[j]) << j;
+    const QStringList joints{"0°", "0°", "1.5°", "1.5°", "1.5°", "3°",
+                             "3°", "3°", "4.5°", "6°",   "7.5°"};
+    for (int j = 0; j < joints.size(); ++j)
+        EXPECT_EQ(spk->cmbAngle[j]->currentText(), joints[j]) << j;
     EXPECT_EQ(spk->cmbType[3]->currentText(), "TVL 6 T");
     EXPECT_EQ(spk->cmbType[0]->currentText(), "TVL 6 S");
     EXPECT_EQ(spk->PinNumber_cmb->currentIndex(), 4);
@@ -98,7 +101,8 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     EXPECT_EQ(AreaTexts(p, 0), (QStringList{"5", "1.7", "20", "1.7", "0", "15"}));
     EXPECT_EQ(AreaTexts(p, 1), (QStringList{"20", "1.7", "25", "2.14", "5.03", "5.02"}));
     EXPECT_EQ(AreaTexts(p, 2), (QStringList{"18", "3.5", "27.4", "6.93", "20", "10"}));
-    EXPECT_EQ(Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt, p->FOHY_txt}),
+    EXPECT_EQ(Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt,
+                     p->FOHY_txt}),
               (QStringList{"30", "8", "0", "0", "20", "2.2"}));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(p->fraArea[i]->isEnabled());
     EXPECT_EQ(f.w().projectInfo()->ProjectName_txt->text(), "");
@@ -106,7 +110,7 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     EXPECT_EQ(f.sub()->SubArray_txt[0]->text(), "-9");
     EXPECT_EQ(f.sub()->SubArray_txt[9]->text(), "9");
     EXPECT_TRUE(f.app.settings.bUnitsMeters);
-    EXPECT_EQ(f.w().SelectedArea(), 1);
+    EXPECT_EQ(f.w().setup()->SelectedArea(), 1);
     EXPECT_FALSE(f.Changed());
     EXPECT_TRUE(f.w().Document().ProjectFile().isEmpty());
     EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
@@ -133,7 +137,8 @@ TEST(MainWindowDefaultProject, CompactSystemInFeet) {
     LocationPage* p = f.loc();
     EXPECT_EQ(Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->FOHX_txt, p->FOHY_txt}),
               (QStringList{"98.425", "26.247", "65.617", "7.218"}));
-    EXPECT_EQ(Texts({p->txtAngle[0], p->txtAngle[1], p->txtAngle[2]}), (QStringList{"0", "5.03", "20"}));
+    EXPECT_EQ(Texts({p->txtAngle[0], p->txtAngle[1], p->txtAngle[2]}),
+              (QStringList{"0", "5.03", "20"}));
     EXPECT_EQ(f.sub()->SubArray_txt[0]->text(), "-29.528");
     EXPECT_EQ(f.sub()->SubArray_txt[9]->text(), "29.528");
     EXPECT_EQ(f.w().SubPositions()[0], -9.0f);
@@ -146,15 +151,19 @@ QStringList PageTexts(InputsFixture& f) {
     QStringList out;
     LocationPage* p = f.loc();
     for (int i = 0; i < 3; ++i) out << AreaTexts(p, i);
-    out << Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt, p->FOHY_txt});
+    out << Texts(
+        {p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt, p->FOHY_txt});
     out << p->numAreas_cmb->currentText();
     SpeakerPanel* spk = f.spk();
-    for (QComboBox* c : {spk->cmbNumGer, spk->cmbNumSch, spk->cmbNumSpk, spk->cmbNumBass, spk->PinNumber_cmb})
+    for (QComboBox* c :
+         {spk->cmbNumGer, spk->cmbNumSch, spk->cmbNumSpk, spk->cmbNumBass, spk->PinNumber_cmb})
         out << c->currentText();
     for (QComboBox* c : spk->cmbType) out << c->currentText();
     for (QComboBox* c : spk->cmbAngle) out << c->currentText();
-    out << Texts({spk->Cradle_txt[0], spk->Cradle_txt[1], f.bass()->BassBox_txt[0], f.bass()->BassBox_txt[1]});
-    out << QString::number(spk->PinAngle_opt[0]->isChecked()) << QString::number(spk->Stacked_chk->isChecked());
+    out << Texts({spk->Cradle_txt[0], spk->Cradle_txt[1], f.bass()->BassBox_txt[0],
+                  f.bass()->BassBox_txt[1]});
+    out << QString::number(spk->PinAngle_opt[0]->isChecked())
+        << QString::number(spk->Stacked_chk->isChecked());
     return out;
 }
 
@@ -165,7 +174,7 @@ TEST(MainWindowDefaultProject, ControlsToModelsToControlsGiveTheSameTexts) {
             InputsFixture f(system, meters);
             const QStringList before = PageTexts(f);
             const Room roomBefore = *f.app.gRoom;
-            f.w().UpdateLineArray();
+            f.w().setup()->UpdateLineArray();
             f.w().UpdateRoom();
             f.w().RefreshFromClass();
             EXPECT_EQ(PageTexts(f), before);
@@ -173,7 +182,8 @@ TEST(MainWindowDefaultProject, ControlsToModelsToControlsGiveTheSameTexts) {
                 EXPECT_EQ(*f.app.gRoom, roomBefore);
             }
             EXPECT_EQ(f.app.gLineArray->GIGetNumSpeakers(), system == 0 ? 12 : 8);
-            EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
+            EXPECT_TRUE(f.dialogs.messages.isEmpty())
+                << f.dialogs.messages.join('\n').toStdString();
         }
     }
 }
@@ -185,7 +195,7 @@ TEST(MainWindowArrayInputs, FocusLossMarksChangedOnlyWhenTheModelChanged) {
     f.spk()->PinAngle_opt[1]->click();  // angle mode: the first-box angle box is shown
     EXPECT_TRUE(f.Changed());
     EXPECT_TRUE(f.spk()->box1Angle_txt->isVisible());
-    f.w().UpdateArrayView();  // the model in angle mode with the box's angle
+    f.w().setup()->UpdateArrayView();  // the model in angle mode with the box's angle
     f.w().Document().SetChanged(false);
 
     TypeAndCommit(f.spk()->box1Angle_txt, "-1.4", false);  // the value it holds already
@@ -226,7 +236,8 @@ TEST(MainWindowArrayInputs, CradleBoxesNormaliseAndRefuseWhatTheModelCannotHold)
 
     f.bass()->optBassYesNo[1]->click();
     for (QWidget* w : {static_cast<QWidget*>(f.bass()->BassBox_txt[0]),
-                       static_cast<QWidget*>(f.bass()->bassX_lbl), static_cast<QWidget*>(f.bass()->ShowDelay_chk)})
+                       static_cast<QWidget*>(f.bass()->bassX_lbl),
+                       static_cast<QWidget*>(f.bass()->ShowDelay_chk)})
         EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(f.Changed());
 }
@@ -278,8 +289,9 @@ TEST(MainWindowVenueInputs, BoxesNormaliseAndRefusedValuesShowTheModelAgain) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {p->RoomWidth_txt, "-12", "12"}, {p->RoomHeight_txt, "0", "1"}, {p->RoomHeight_txt, "abc", "1"},
-        {p->refX_txt, "-3", "3"},        {p->FOHX_txt, "-1", "20"},     {p->FOHY_txt, "1e39", "2.2"},
+        {p->RoomWidth_txt, "-12", "12"}, {p->RoomHeight_txt, "0", "1"},
+        {p->RoomHeight_txt, "abc", "1"}, {p->refX_txt, "-3", "3"},
+        {p->FOHX_txt, "-1", "20"},       {p->FOHY_txt, "1e39", "2.2"},
         {p->txtXone[1], "12,5", "12.5"}, {p->txtLength[1], "-2", "5.02"},
     };
     for (const Case& c : cases) {
@@ -298,9 +310,9 @@ TEST(MainWindowVenueInputs, BoxesNormaliseAndRefusedValuesShowTheModelAgain) {
 TEST(MainWindowVenueInputs, FewerAreasDisableTheirBoxesAndStoreZeros) {
     InputsFixture f;
     f.Show();
-    f.w().SetSelectedArea(3);
+    f.w().setup()->SetSelectedArea(3);
     f.loc()->numAreas_cmb->setCurrentIndex(0);
-    EXPECT_EQ(f.w().SelectedArea(), 1);
+    EXPECT_EQ(f.w().setup()->SelectedArea(), 1);
     EXPECT_TRUE(f.loc()->fraArea[0]->isEnabled());
     EXPECT_FALSE(f.loc()->fraArea[1]->isEnabled());
     EXPECT_FALSE(f.loc()->txtXone[2]->isEnabled());

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "drawing/draw_env.h"
 #include "drawing/project_fixture.h"
@@ -24,7 +27,6 @@
 #include "model/numeric.h"
 #include "optimizer/ui/frm_optimize.h"
 #include "text/strings.h"
-#include <QTimer>
 
 namespace orpa::test {
 namespace {
@@ -55,7 +57,7 @@ struct SetupFixture {
             InCodeGuard g = w().EnterCode();
             w().RefreshFromClass();
         }
-        w().SetSelectedArea(1);
+        w().setup()->SetSelectedArea(1);
         f.ShowAt(1280, 800);
         w().SetCurrentPage(static_cast<int>(Page::kSetup));
         f.Settle();
@@ -63,8 +65,8 @@ struct SetupFixture {
         DrawRoomScale();
     }
     FrmMain& w() { return *f.window; }
-    PictureBox* graph() { return w().setup()->AreaSpl_pbx; }
-    PictureBox* view() { return w().setup()->Main_pbx; }
+    PictureBox* graph() { return Child<PictureBox>(w().setup(), "AreaSpl_pbx"); }
+    PictureBox* view() { return Child<PictureBox>(w().setup(), "Main_pbx"); }
 
     // The area graph as the area curves leave it: x pixels from the plot's start, y the
     // negated level.
@@ -102,22 +104,22 @@ bool RedAround(const QImage& img, QPoint p) {
 TEST(FitLineOnGraph, DragRightToLeftIsStoredLeftToRightAndPaintedOverTheImage) {
     SetupFixture s;
     PictureBox* g = s.graph();
-    s.w().setup()->chkDrawLine->click();
-    ASSERT_TRUE(s.w().AreaLine().visible);
-    EXPECT_DOUBLE_EQ(s.w().AreaLine().x2, s.w().AreaGraphPlotWidth());
+    Child<QCheckBox>(s.w().setup(), "chkDrawLine")->click();
+    ASSERT_TRUE(s.w().setup()->AreaLine().visible);
+    EXPECT_DOUBLE_EQ(s.w().setup()->AreaLine().x2, s.w().setup()->AreaGraphPlotWidth());
 
     QTest::mousePress(g, Qt::LeftButton, {}, SetupFixture::Device(g, 200, -92));
     QTest::mouseMove(g, SetupFixture::Device(g, 120, -91));
-    EXPECT_NEAR(s.w().AreaLine().x2, 120, 1);
+    EXPECT_NEAR(s.w().setup()->AreaLine().x2, 120, 1);
     QTest::mouseRelease(g, Qt::LeftButton, {}, SetupFixture::Device(g, 40, -89));
-    const FitLine l = s.w().AreaLine();
+    const FitLine l = s.w().setup()->AreaLine();
     EXPECT_TRUE(l.visible);
     EXPECT_NEAR(l.x1, 40, 1);
     EXPECT_NEAR(l.x2, 200, 1);
     EXPECT_NEAR(l.y1, -89, 0.2);
     EXPECT_NEAR(l.y2, -92, 0.2);
-    EXPECT_FLOAT_EQ(s.w().FitLineHold1(), static_cast<float>(l.y1));
-    EXPECT_FLOAT_EQ(s.w().FitLineHold2(), static_cast<float>(l.y2));
+    EXPECT_FLOAT_EQ(s.w().setup()->FitLineHold1(), static_cast<float>(l.y1));
+    EXPECT_FLOAT_EQ(s.w().setup()->FitLineHold2(), static_cast<float>(l.y2));
 
     // Clearing the graph's image leaves the line on screen.
     g->canvas().Clear();
@@ -127,23 +129,23 @@ TEST(FitLineOnGraph, DragRightToLeftIsStoredLeftToRightAndPaintedOverTheImage) {
     // A drag past the plot's end stops at the end.
     QTest::mousePress(g, Qt::LeftButton, {}, SetupFixture::Device(g, 100, -90));
     QTest::mouseRelease(g, Qt::LeftButton, {}, QPoint(g->width() - 2, 10));
-    EXPECT_DOUBLE_EQ(s.w().AreaLine().x2, s.w().AreaGraphPlotWidth());
+    EXPECT_DOUBLE_EQ(s.w().setup()->AreaLine().x2, s.w().setup()->AreaGraphPlotWidth());
 
     // A right click hides the line, also with the box unticked.
-    s.w().setup()->chkDrawLine->click();
-    s.w().SetAreaLine({true, 0, -90, 100, -90});
+    Child<QCheckBox>(s.w().setup(), "chkDrawLine")->click();
+    s.w().setup()->SetAreaLine({true, 0, -90, 100, -90});
     QTest::mouseClick(g, Qt::RightButton, {}, SetupFixture::Device(g, 50, -90));
-    EXPECT_FALSE(s.w().AreaLine().visible);
+    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
     EXPECT_FALSE(g->fitLine().has_value());
 }
 
 TEST(FitLineOnGraph, ANewProjectHidesTheLineAndAGraphRedrawDoesNotBringItBack) {
     SetupFixture s;
-    s.w().SetAreaLine({true, 10, -90, 200, -92});
+    s.w().setup()->SetAreaLine({true, 10, -90, 200, -92});
     s.w().SetDefaultProject();
-    EXPECT_FALSE(s.w().AreaLine().visible);
-    s.w().CalcAreaSPL(true);
-    EXPECT_FALSE(s.w().AreaLine().visible);
+    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
+    s.w().setup()->CalcAreaSPL(true);
+    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
     EXPECT_FALSE(s.graph()->fitLine().has_value());
 }
 
@@ -152,13 +154,13 @@ TEST(AreaPicking, ClickSelectsTheNearestAreaAndTheMouseHighlightsIt) {
     PictureBox* v = s.view();
     // Near area 2 (20, 1.7)-(25, 2.14).
     QTest::mouseClick(v, Qt::LeftButton, {}, SetupFixture::Device(v, 22.5, -2.3));
-    EXPECT_EQ(s.w().SelectedArea(), 2);
+    EXPECT_EQ(s.w().setup()->SelectedArea(), 2);
     // Far from every area: the selection stays.
     QTest::mouseClick(v, Qt::LeftButton, {}, SetupFixture::Device(v, 2, -7.5));
-    EXPECT_EQ(s.w().SelectedArea(), 2);
+    EXPECT_EQ(s.w().setup()->SelectedArea(), 2);
     // The right button picks nothing.
     QTest::mouseClick(v, Qt::RightButton, {}, SetupFixture::Device(v, 10, -1.9));
-    EXPECT_EQ(s.w().SelectedArea(), 2);
+    EXPECT_EQ(s.w().setup()->SelectedArea(), 2);
 
     QTest::mouseMove(v, SetupFixture::Device(v, 10, -1.9));
     ASSERT_TRUE(v->selectionBox().has_value());
@@ -185,9 +187,9 @@ struct OpenerProbe {
     OptimizerSearch search;
     bool handed = false;
     OptimizerOpener Opener() {
-        return [this](FrmMain& w, const OptimizerHandoff& h) {
+        return [this](SetupPage& page, ProjectContext&, const OptimizerHandoff& h) {
             ++opened;
-            lineWhileOpen = w.AreaLine();
+            lineWhileOpen = page.AreaLine();
             handed = HandToSearch(search, h.workingCopy, h.system, h.inputs);
         };
     }
@@ -206,20 +208,26 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
     const HandoffCase cases[] = {
         {"no fit line: whole area, flat target", {false, 0, 0, 0, 0}, false, {5, 20, 0, 0}, whole},
         {"a 1-pixel line counts as none", {true, 0.5, -90, -1, -93}, false, {5, 20, 0, 0}, whole},
-        {"a +2 dB line over the whole 20 m area", {true, 0, -90, 1, -92}, true,
-         {5, 20, 0.1f, 90}, whole},
-        {"a line over the second half", {true, 0.5, -90, 1, -91}, true, {15, 10, 0.1f, 90},
+        {"a +2 dB line over the whole 20 m area",
+         {true, 0, -90, 1, -92},
+         true,
+         {5, 20, 0.1f, 90},
+         whole},
+        {"a line over the second half",
+         {true, 0.5, -90, 1, -91},
+         true,
+         {15, 10, 0.1f, 90},
          {15, 1.7f, 25, 1.7f, 0, 10}},
     };
     for (const HandoffCase& c : cases) {
         OpenerProbe probe;
         SetupFixture s(probe.Opener());
-        const double plot = s.w().AreaGraphPlotWidth();
+        const double plot = s.w().setup()->AreaGraphPlotWidth();
         FitLine line = c.line;
         line.x1 *= plot;
         line.x2 = line.x2 < 0 ? line.x1 + 1 : line.x2 * plot;
-        s.w().SetAreaLine(line);
-        s.w().setup()->Optimize_cmd->click();
+        s.w().setup()->SetAreaLine(line);
+        Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
         ASSERT_EQ(probe.opened, 1) << c.what;
         ASSERT_TRUE(probe.handed) << c.what;
         const OptimizerSearch& o = probe.search;
@@ -235,12 +243,11 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
             // Shown over the whole plot at level 0 while the optimizer is open.
             EXPECT_EQ(probe.lineWhileOpen, (FitLine{true, 0, 0, plot, 0})) << c.what;
         }
-        EXPECT_EQ(s.w().AreaLine().visible, c.visibleAfter) << c.what;
+        EXPECT_EQ(s.w().setup()->AreaLine().visible, c.visibleAfter) << c.what;
         EXPECT_EQ(s.graph()->fitLine().has_value(), c.visibleAfter) << c.what;
         EXPECT_TRUE(s.f.dialogs.messages.isEmpty()) << c.what;
     }
 }
-
 
 TEST(OptimizeButton, NoCabinetAimedAtTheAreaShowsTheMessageAndOpensNothing) {
     OpenerProbe probe;
@@ -248,8 +255,8 @@ TEST(OptimizeButton, NoCabinetAimedAtTheAreaShowsTheMessageAndOpensNothing) {
     // Area 3 moved up under the ceiling behind the array.
     const float high[] = {0.1f, 7.9f, 0.4f, 7.9f, 0, 0.3f};
     s.f.app.gRoom->GBSetAudienceArea3(high);
-    s.w().SetSelectedArea(3);
-    s.w().setup()->Optimize_cmd->click();
+    s.w().setup()->SetSelectedArea(3);
+    Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
     EXPECT_EQ(probe.opened, 0);
     ASSERT_EQ(s.f.dialogs.messages.size(), 1);
     EXPECT_TRUE(s.f.dialogs.messages[0].endsWith(QString::fromStdString(MlLoadString(251))));
@@ -270,9 +277,9 @@ TEST(OptimizeButton, DisabledWithItsReasonForOneCabinetOrAnInvalidSetup) {
         OpenerProbe probe;
         SetupFixture s(probe.Opener());
         s.f.app.gLineArray->GBSetNumSpeakers(static_cast<int16_t>(c.cabinets));
-        s.w().Invalid()[2] = c.invalid;
+        s.w().setup()->Invalid()[2] = c.invalid;
         s.w().ArrangeTab();
-        QPushButton* b = s.w().setup()->Optimize_cmd;
+        QPushButton* b = Child<QPushButton>(s.w().setup(), "Optimize_cmd");
         EXPECT_EQ(b->isEnabled(), c.enabled) << c.what;
         EXPECT_EQ(b->toolTip().isEmpty(), c.enabled) << c.what;
         // A click on a button enabled before the array changed hands nothing over.
@@ -282,7 +289,8 @@ TEST(OptimizeButton, DisabledWithItsReasonForOneCabinetOrAnInvalidSetup) {
     }
 }
 
-// Venue boxes and mounting as the user typed them (metres).
+// Venue and mounting as the user entered them (metres): the boxes and, as their commits
+// leave them, the room's areas and the line array's cradle point.
 void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
     FrmMain& w = s.w();
     InCodeGuard g = w.EnterCode();
@@ -290,15 +298,29 @@ void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
     loc->numAreas_cmb->clear();
     loc->numAreas_cmb->addItems({"1", "2", "3"});
     loc->numAreas_cmb->setCurrentIndex(2);
-    const char* boxes[3][4] = {{"5", "1.7", "25", "1.7"}, {"20", "1.7", "25", "2.14"},
-                               {"18", "3.5", "27.4", "6.93"}};
+    const char* boxes[3][4] = {
+        {"5", "1.7", "25", "1.7"}, {"20", "1.7", "25", "2.14"}, {"18", "3.5", "27.4", "6.93"}};
     for (int i = 0; i < 3; ++i) {
         loc->txtXone[i]->setText(boxes[i][0]);
         loc->txtYone[i]->setText(boxes[i][1]);
         loc->txtXtwo[i]->setText(boxes[i][2]);
         loc->txtYtwo[i]->setText(boxes[i][3]);
     }
-    SpeakerPanel* spk = w.setup()->fraSpk;
+    Room& room = *s.f.app.gRoom;
+    ASSERT_TRUE(room.GBSetNumAreas(3));
+    for (int i = 0; i < 3; ++i) {
+        const float x1 = std::stof(boxes[i][0]), y1 = std::stof(boxes[i][1]);
+        const float x2 = std::stof(boxes[i][2]), y2 = std::stof(boxes[i][3]);
+        const std::array<float, 6> area = {
+            x1, y1, x2, y2, Atan2Deg(x2 - x1, y2 - y1), std::hypot(x2 - x1, y2 - y1)};
+        const bool set = i == 0   ? room.GBSetAudienceArea1(area)
+                         : i == 1 ? room.GBSetAudienceArea2(area)
+                                  : room.GBSetAudienceArea3(area);
+        ASSERT_TRUE(set) << "area " << i + 1;
+    }
+    const std::array<float, 2> cradle = {static_cast<float>(cradleX), 0.5f};
+    ASSERT_TRUE(s.f.app.gLineArray->GBSetCradleCoord(cradle));
+    SpeakerPanel* spk = Child<SpeakerPanel>(w.setup(), "fraSpk");
     spk->Stacked_chk->setChecked(stacked);
     spk->Cradle_txt[0]->setText(QString::number(cradleX));
     spk->Cradle_txt[1]->setText("0.5");
@@ -309,7 +331,7 @@ void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
 TEST(AutoButton, StackedWithNoAreaInFrontShowsTheMessageAndChangesNothing) {
     SetupFixture s;
     TypeVenue(s, true, 20);  // every area starts at or before x = 20
-    SpeakerPanel* spk = s.w().setup()->fraSpk;
+    SpeakerPanel* spk = Child<SpeakerPanel>(s.w().setup(), "fraSpk");
     spk->box1Angle_txt->setText("1");
     spk->cmdAuto->click();
     ASSERT_EQ(s.f.dialogs.messages.size(), 1);
@@ -342,9 +364,9 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         a.GFACalcCOM(s.f.app.current);
         {
             InCodeGuard g = s.w().EnterCode();
-            s.w().setup()->fraSpk->cmbType[0]->setCurrentIndex(c.frameType);
+            Child<SpeakerPanel>(s.w().setup(), "fraSpk")->cmbType[0]->setCurrentIndex(c.frameType);
         }
-        SpeakerPanel* spk = s.w().setup()->fraSpk;
+        SpeakerPanel* spk = Child<SpeakerPanel>(s.w().setup(), "fraSpk");
         spk->PinAngle_opt[0]->setChecked(true);
         const float want = c.expected(a, s.f.app.current);
         spk->cmdAuto->click();
@@ -352,7 +374,8 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         EXPECT_TRUE(spk->PinAngle_opt[1]->isChecked()) << c.what;
         // The model holds the angle in tenths; the refresh shows it with one decimal.
         EXPECT_EQ(a.GIAGetAllAngle()[0], ToInt16(RoundHalfEven(-10.0 * want))) << c.what;
-        EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), RoundDecimals(want, 1), 1e-4)
+        EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), RoundDecimals(want, 1),
+                    1e-4)
             << c.what;
     }
 }
@@ -466,9 +489,7 @@ TEST(RiggingPage, ArrayChangedByAMenuCommandIsRedrawnWhileThePageIsShown) {
     s.f.Settle();
     const QString before = s.w().rigging()->rigText_txt->toPlainText();
     // A command that changes the array (as Open does).
-    s.w().SetMenuCommand(s.w().menu().mnuOpen, [&] {
-        s.f.app.gLineArray->GBSetNumSpeakers(6);
-    });
+    s.w().SetMenuCommand(s.w().menu().mnuOpen, [&] { s.f.app.gLineArray->GBSetNumSpeakers(6); });
     s.w().RunMenuCommand(s.w().menu().mnuOpen);
     EXPECT_NE(s.w().rigging()->rigText_txt->toPlainText(), before);
 }
@@ -491,9 +512,9 @@ void WhenOptimizerOpens(std::function<void(FrmOptimize&)> script) {
 
 TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
     SetupFixture s(MakeOptimizerWindowOpener());
-    const double plot = s.w().AreaGraphPlotWidth();
-    s.w().SetAreaLine({true, plot / 2, -90, plot, -91});
-    s.w().SetFitLineHolds(-90, -91);
+    const double plot = s.w().setup()->AreaGraphPlotWidth();
+    s.w().setup()->SetAreaLine({true, plot / 2, -90, plot, -91});
+    s.w().setup()->SetFitLineHolds(-90, -91);
     s.graph()->canvas().Clear();
     AudienceArea area{}, whole{};
     int16_t number = 0;
@@ -505,7 +526,7 @@ TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
         wasShown = s.graph()->fitLine().has_value();
         win.cmdCancel->click();
     });
-    s.w().setup()->Optimize_cmd->click();
+    Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
     EXPECT_NEAR(area[0], 15, 1e-4);
     EXPECT_NEAR(area[2], 25, 1e-4);
     EXPECT_NEAR(whole[0], 5, 1e-4);
@@ -513,7 +534,7 @@ TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
     EXPECT_TRUE(wasShown);
     // The graph is drawn again (its axes are black) and the fit line is still shown.
     EXPECT_FALSE(InkRows(s.graph()->image()).empty());
-    EXPECT_TRUE(s.w().AreaLine().visible);
+    EXPECT_TRUE(s.w().setup()->AreaLine().visible);
     EXPECT_FALSE(s.w().Document().IsChanged());
 }
 
@@ -537,7 +558,7 @@ TEST(OptimizerWindow, AcceptMakesTheChosenConfigurationTheProjectsArray) {
         chosen = win.search().ListedConfigs().at(0).iaAngles;
         win.cmdCommit->click();
     });
-    s.w().setup()->Optimize_cmd->click();
+    Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
     EXPECT_EQ(s.f.app.gLineArray->GIAGetAllAngle(), chosen);
     EXPECT_NE(chosen, before);
     EXPECT_TRUE(s.w().Document().IsChanged());

@@ -1,9 +1,11 @@
 // The print version and the Tools, Options and Help commands of the main window, with the
 // modal dialogs driven the way a user would and the document viewer intercepted.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "fixture.h"
 #include "mainwindow/project_info_frame.h"
@@ -97,8 +98,8 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     EXPECT_EQ(f.dialogs.openedDocuments, QStringList{rtf});
     EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
     // Nothing but the report (and the settings) in its folder.
-    EXPECT_EQ(QDir(f.dir.path()).entryList({QStringLiteral("*.rtf"), QStringLiteral("*.bmp")},
-                                           QDir::Files),
+    EXPECT_EQ(QDir(f.dir.path())
+                  .entryList({QStringLiteral("*.rtf"), QStringLiteral("*.bmp")}, QDir::Files),
               QStringList{QStringLiteral("report.rtf")});
 
     // LibreOffice reads it: the PDF it makes holds the heading, the printout and the picture.
@@ -112,9 +113,10 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     QDir().mkpath(out);
     QProcess lo;
     lo.setWorkingDirectory(out);
-    lo.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + f.dir.filePath("lo-profile"),
-                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                       QStringLiteral("pdf"), QStringLiteral("--outdir"), out, rtf});
+    lo.start(soffice,
+             {QStringLiteral("-env:UserInstallation=file://") + f.dir.filePath("lo-profile"),
+              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+              QStringLiteral("--outdir"), out, rtf});
     ASSERT_TRUE(lo.waitForFinished(180000));
     const QString pdf = QDir(out).filePath(QStringLiteral("report.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << lo.readAllStandardError().toStdString();
@@ -130,7 +132,8 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
         EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << text.toStdString();
     }
     // Heading, picture caption, printout: in this order.
-    EXPECT_LT(text.indexOf(QStringLiteral("RTF Document")), text.indexOf(QStringLiteral("Rigging Display")));
+    EXPECT_LT(text.indexOf(QStringLiteral("RTF Document")),
+              text.indexOf(QStringLiteral("Rigging Display")));
     EXPECT_LT(text.indexOf(QStringLiteral("Rigging Display")), text.indexOf(firstLine));
     const QString images = RunTool(pdfimages, {QStringLiteral("-list"), pdf}, out);
     EXPECT_GE(images.split('\n', Qt::SkipEmptyParts).size(), 3) << images.toStdString();
@@ -233,7 +236,8 @@ TEST(MenuCommands, CalculatorDoesNotBlockTheWindow) {
     calc->close();
 }
 
-// ---- General Options, Change Language --------------------------------------------------------------
+// ---- General Options, Change Language
+// --------------------------------------------------------------
 
 TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
     MenuFixture f;
@@ -256,12 +260,13 @@ TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
     EXPECT_FALSE(f.settings.bUnitsMeters);
     const std::vector<QLabel*> units = f.window->UnitLabels();
     ASSERT_EQ(units.size(), 45u);
-    for (QLabel* l : units) EXPECT_EQ(l->text(), QStringLiteral("ft")) << l->objectName().toStdString();
+    for (QLabel* l : units)
+        EXPECT_EQ(l->text(), QStringLiteral("ft")) << l->objectName().toStdString();
     const auto& boxes = f.window->subArray()->SubArray_txt;
     EXPECT_EQ(boxes[0]->text(), QStringLiteral("-29.53"));  // -9 m, two decimals
     EXPECT_EQ(boxes[1]->text(), QStringLiteral("4.1"));     // 1.25 m = 4.10105 ft
     EXPECT_EQ(boxes[9]->text(), QStringLiteral("29.53"));
-    EXPECT_EQ(pos[0], -9.0f);  // the model keeps metres
+    EXPECT_EQ(pos[0], -9.0f);                                         // the model keeps metres
     EXPECT_EQ(page.VirtDist_txt[0]->text(), QStringLiteral("5.87"));  // 29.53 ft * tan(45/4 deg)
     EXPECT_EQ(page.SubDelay_txt[0]->text(), delayBefore);  // the same distance, the same delay
 }
@@ -269,7 +274,7 @@ TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
 TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
     MenuFixture f;
     f.ShowAt(1200, 800);
-    SplControlsPanel* spl = f.window->setup()->fraSPLControls;
+    SplControlsPanel* spl = Child<SplControlsPanel>(f.window->setup(), "fraSPLControls");
     if (spl->Average_cmb->count() < 3) {
         for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
     }

@@ -2,6 +2,8 @@
 // what the Calculate buttons compute and cache, what every other control redraws from the
 // cache, abort, the busy state of a running job, closing during a job, and the FOH level.
 
+#include "acoustics/spl_map.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,24 +12,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTabWidget>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "acoustics/spl_engine.h"
-#include "acoustics/spl_map.h"
 #include "acoustics/ui/progress_window.h"
 #include "drawing/colour_map.h"
 #include "drawing/project_fixture.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/fixture.h"
-#include "mainwindow/spl_fixture.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
+#include "mainwindow/spl_fixture.h"
 #include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/ui/frm_optimize.h"
@@ -44,7 +45,7 @@ int CountCached(const std::array<bool, kNumBands>& f) {
 
 // Busy state given back: code flag, tab control, cursor, project commands.
 void ExpectIdle(FrmMain& w) {
-    EXPECT_FALSE(w.MapJobRunning());
+    EXPECT_FALSE(w.setup()->MapJobRunning());
     EXPECT_FALSE(w.IsInCode());
     EXPECT_TRUE(w.tab()->isEnabled());
     EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
@@ -55,30 +56,30 @@ void ExpectIdle(FrmMain& w) {
 TEST(SplMap, CalculateBandLocksCachesTheBandAndPaintsTheMap) {
     SplWindow f;
     EXPECT_FALSE(f.spk()->Lock_chk->isChecked());
-    const int64_t rows0 = f.w().MapState().RawRows();
+    const int64_t rows0 = f.w().setup()->Job().State().RawRows();
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
     ExpectIdle(f.w());
     // The array inputs are locked.
     EXPECT_TRUE(f.spk()->Lock_chk->isChecked());
     EXPECT_FALSE(f.spk()->Cradle_txt[0]->isEnabled());
     EXPECT_FALSE(f.spk()->cmbNumSpk->isEnabled());
-    EXPECT_FALSE(f.w().setup()->BassBox_fra->BassBox_txt[1]->isEnabled());
+    EXPECT_FALSE(Child<BassBoxPanel>(f.w().setup(), "BassBox_fra")->BassBox_txt[1]->isEnabled());
     // Band 0 only is cached, by one raw pass over every row.
     const std::array<bool, kNumBands> cached = f.Cached();
     EXPECT_TRUE(cached[0]);
     EXPECT_EQ(CountCached(cached), 1);
-    const SPLMapGrid grid = f.w().MapState().Grid();
-    EXPECT_EQ(f.w().MapState().RawRows() - rows0, grid.ny);
+    const SPLMapGrid grid = f.w().setup()->Job().State().Grid();
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows() - rows0, grid.ny);
     EXPECT_TRUE(f.spl()->chkAiming->isEnabled());
 
     // Map pixels at cells away from the room's lines carry the colour of the summed level.
     const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
-    const std::optional<SummedMap> sum =
-        CalcSummedSPL(scene, grid, *f.w().MapState().Cache(), 0, 0, 0, false, nullptr, 1);
+    const std::optional<SummedMap> sum = CalcSummedSPL(
+        scene, grid, *f.w().setup()->Job().State().Cache(), 0, 0, 0, false, nullptr, 1);
     ASSERT_TRUE(sum.has_value());
     const HueScale hs = HueScaleFor(sum->fMax);
-    const QImage& img = f.w().setup()->Main_pbx->image();
-    const Canvas& c = f.w().setup()->Main_pbx->canvas();
+    const QImage& img = Child<PictureBox>(f.w().setup(), "Main_pbx")->image();
+    const Canvas& c = Child<PictureBox>(f.w().setup(), "Main_pbx")->canvas();
     struct Probe {
         float x, y;  // metres from the reference point, y up
     };
@@ -101,17 +102,17 @@ TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
     SplWindow f;
     // One band cached: another band draws the plain view and computes nothing.
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
-    int64_t rows = f.w().MapState().RawRows();
+    int64_t rows = f.w().setup()->Job().State().RawRows();
     EXPECT_FALSE(f.Request([&] { f.spl()->cmbTerzOktave->setCurrentIndex(3); }));
-    EXPECT_EQ(f.w().MapState().RawRows(), rows);
-    EXPECT_FALSE(f.w().MapShown());
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows);
+    EXPECT_FALSE(f.w().setup()->MapShown());
     EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
     ExpectIdle(f.w());
 
     // Calculate All fills the cache; then band, averaging, mode and weighting only re-sum.
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); }));
     EXPECT_EQ(CountCached(f.Cached()), kNumBands);
-    rows = f.w().MapState().RawRows();
+    rows = f.w().setup()->Job().State().RawRows();
     struct Step {
         const char* what;
         std::function<void()> action;
@@ -128,7 +129,7 @@ TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
     };
     for (const Step& s : steps) {
         EXPECT_TRUE(f.Request(s.action)) << s.what;
-        EXPECT_EQ(f.w().MapState().RawRows(), rows) << s.what;
+        EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows) << s.what;
         EXPECT_TRUE(f.spl()->chkAiming->isEnabled()) << s.what;
     }
     ExpectIdle(f.w());
@@ -168,14 +169,14 @@ TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
         }
     });
     timer->start(5);
-    f.w().setup()->Optimize_cmd->click();
+    Child<QPushButton>(f.w().setup(), "Optimize_cmd")->click();
     ASSERT_TRUE(accepted);
     ASSERT_NE(f.app.gLineArray->GIAGetAllAngle(), before);
-    EXPECT_EQ(CountCached(f.w().MapState().Cache()->baBandDone), 0)
+    EXPECT_EQ(CountCached(f.w().setup()->Job().State().Cache()->baBandDone), 0)
         << "the bands of the old array are dropped";
-    const int64_t rows = f.w().MapState().RawRows();
+    const int64_t rows = f.w().setup()->Job().State().RawRows();
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
-    EXPECT_EQ(f.w().MapState().RawRows() - rows, f.w().MapState().Grid().ny)
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows() - rows, f.w().setup()->Job().State().Grid().ny)
         << "the next map is computed afresh";
 }
 
@@ -232,7 +233,7 @@ TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
     f.spl()->cmbTerzOktave->setCurrentIndex(5);
     // The job aborts itself after its third raw row.
     std::atomic<int> rows{0};
-    f.w().MapState().rowHook = [&rows](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [&rows](JobProgress& p) {
         if (p.iPhase.load() == static_cast<int>(MapPhase::Raw) && ++rows == 3) p.bAbort = true;
     };
     EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
@@ -242,45 +243,45 @@ TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
     ExpectIdle(f.w());
 
     // The rerun computes band 5 from the first row, as a pass of its own would.
-    f.w().MapState().rowHook = nullptr;
+    f.w().setup()->Job().State().rowHook = nullptr;
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
-    const SPLMapCache& cache = *f.w().MapState().Cache();
+    const SPLMapCache& cache = *f.w().setup()->Job().State().Cache();
     ASSERT_TRUE(cache.baBandDone[5]);
     SPLMapCache fresh;
     const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
-    ASSERT_TRUE(CalcRawSPL(scene, 5, 5, f.w().MapState().Grid(), fresh, nullptr, 1));
+    ASSERT_TRUE(CalcRawSPL(scene, 5, 5, f.w().setup()->Job().State().Grid(), fresh, nullptr, 1));
     ASSERT_EQ(fresh.PlaneSize(), cache.PlaneSize());
     EXPECT_TRUE(std::equal(fresh.Plane(5), fresh.Plane(5) + fresh.PlaneSize(), cache.Plane(5)));
 }
 
 TEST(SplMap, AbortInTheSummingPassKeepsTheRawMapsForTheNextRedraw) {
     SplWindow f;
-    f.w().MapState().rowHook = [](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [](JobProgress& p) {
         if (p.iPhase.load() == static_cast<int>(MapPhase::Summed)) p.bAbort = true;
     };
     EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
     EXPECT_TRUE(f.Cached()[0]);
     EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
     ExpectIdle(f.w());
-    f.w().MapState().rowHook = nullptr;
-    const int64_t rows = f.w().MapState().RawRows();
+    f.w().setup()->Job().State().rowHook = nullptr;
+    const int64_t rows = f.w().setup()->Job().State().RawRows();
     EXPECT_TRUE(f.Request([&] { f.spl()->chkAWeight->toggle(); }));
-    EXPECT_EQ(f.w().MapState().RawRows(), rows);
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows);
 }
 
 TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
     SplWindow f;
     // The job waits in its first raw row until it is aborted.
     std::atomic<bool> inJob{false};
-    f.w().MapState().rowHook = [&](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [&](JobProgress& p) {
         inJob = true;
         while (!p.Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
-    QSignalSpy spy(f.window.get(), &FrmMain::mapRequestFinished);
+    QSignalSpy spy(f.window->setup(), &SetupPage::mapRequestFinished);
     f.spl()->CalcAll_cmd->click();
-    ASSERT_TRUE(f.w().MapJobRunning());
+    ASSERT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
-    ProgressWindow* progress = f.w().MapState().Progress();
+    ProgressWindow* progress = f.w().setup()->Job().State().Progress();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     auto* abort = progress->findChild<QPushButton*>(QStringLiteral("Abort_cmb"));
@@ -289,7 +290,7 @@ TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 60000));
     EXPECT_FALSE(spy.last().at(0).toBool());
     EXPECT_EQ(CountCached(f.Cached()), 0);
-    EXPECT_EQ(f.w().MapState().Progress(), nullptr);
+    EXPECT_EQ(f.w().setup()->Job().State().Progress(), nullptr);
     ExpectIdle(f.w());
 }
 
@@ -302,28 +303,31 @@ TEST(SplMap, StaleBandsAreNeverShown) {
     };
     const Case cases[] = {
         {"Options applied", [&] { f.app.InvalidateMapGrid(); }},
-        {"new temperature", [&] {
+        {"new temperature",
+         [&] {
              f.app.settings.fTemperature = 35;
              f.app.RebuildBandTables();
          }},
-        {"array changed under the lock", [&] {
+        {"array changed under the lock",
+         [&] {
              AngleList a = f.app.gLineArray->GIAGetAllAngle();
              a[3] = static_cast<int16_t>(a[3] + 1);
              f.app.gLineArray->GBSetAllAngle(a);
              f.app.gLineArray->GFACalcCOM(f.app.current);
          }},
         {"grid invalidated", [&] { f.w().InvalidateMapGrid(); }},
-        {"window resized", [&] {
+        {"window resized",
+         [&] {
              f.w().resize(1300, 850);
              f.Settle();
          }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); })) << c.what;
-        const int64_t rows = f.w().MapState().RawRows();
+        const int64_t rows = f.w().setup()->Job().State().RawRows();
         c.change();
         EXPECT_FALSE(f.Request([&] { f.spl()->chkAWeight->toggle(); })) << c.what;
-        EXPECT_EQ(f.w().MapState().RawRows(), rows) << c.what;
+        EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows) << c.what;
     }
 }
 
@@ -335,7 +339,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     AppState* state = nullptr;
     SplWindow f([&](int16_t, QWidget*) {
         ++exits;
-        exitRanWhileJob = window->MapJobRunning();
+        exitRanWhileJob = window->setup()->MapJobRunning();
         state->gLineArray.reset();
         state->gRoom.reset();
     });
@@ -344,37 +348,38 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     // The job waits in its first row until the test lets it go (or it is aborted).
     std::atomic<bool> go{false};
     std::atomic<bool> inJob{false};
-    f.w().MapState().rowHook = [&](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [&](JobProgress& p) {
         inJob = true;
-        while (!go.load() && !p.Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!go.load() && !p.Aborted())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     int newRuns = 0;
     f.w().SetMenuCommand(f.w().menu().mnuNewS, [&] { ++newRuns; });
 
     f.spl()->CalcAll_cmd->click();
-    ASSERT_TRUE(f.w().MapJobRunning());
+    ASSERT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
     // Busy: the pages and the project commands are held; the window answers events.
     EXPECT_TRUE(f.w().IsInCode());
     EXPECT_FALSE(f.w().tab()->isEnabled());
     EXPECT_EQ(f.w().cursor().shape(), Qt::WaitCursor);
-    for (QAction* a : {f.w().menu().mnuNewS, f.w().menu().mnuOpen, f.w().menu().mnuSave,
-                       f.w().menu().mnuSaveAs, f.w().menu().mnuGenOptions,
-                       f.w().menu().mnuToolsChangeLanguage, f.w().menu().mnuFont}) {
+    for (QAction* a :
+         {f.w().menu().mnuNewS, f.w().menu().mnuOpen, f.w().menu().mnuSave, f.w().menu().mnuSaveAs,
+          f.w().menu().mnuGenOptions, f.w().menu().mnuToolsChangeLanguage, f.w().menu().mnuFont}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     f.w().RunMenuCommand(f.w().menu().mnuNewS);
-    QTest::keyClick(f.w().setup()->Main_pbx, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(Child<PictureBox>(f.w().setup(), "Main_pbx"), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newRuns, 0);
-    EXPECT_TRUE(f.w().MapState().Progress() != nullptr);
+    EXPECT_TRUE(f.w().setup()->Job().State().Progress() != nullptr);
 
     // A close request aborts the job, waits for it, then closes.
     f.w().close();
-    EXPECT_TRUE(f.w().isVisible() || f.w().MapJobRunning() || exits == 1);
+    EXPECT_TRUE(f.w().isVisible() || f.w().setup()->MapJobRunning() || exits == 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.w().isVisible(); }, 60000));
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(exitRanWhileJob);
-    EXPECT_FALSE(f.w().MapJobRunning());
+    EXPECT_FALSE(f.w().setup()->MapJobRunning());
     // Nothing queued reaches the freed models afterwards.
     f.Settle();
     EXPECT_EQ(f.app.gLineArray, nullptr);
@@ -398,7 +403,7 @@ TEST(SplMap, FohLevelInEveryModeAndWeighting) {
         const BandRange r = PanelBandRange(f.spl()->cmbTerzOktave->currentIndex(),
                                            f.spl()->Average_cmb->currentIndex());
         const SPLCurve level = CalcLineSPL(scene, r.iStart, r.iEnd, point, c.mode, 1, c.aWeight);
-        const std::string text = f.w().FOH_SPL();
+        const std::string text = f.w().setup()->FOH_SPL();
         EXPECT_EQ(text, FohLevelText(level[0], c.aWeight, U'.')) << c.option << c.aWeight;
         EXPECT_EQ(text.ends_with(" dB(A)"), c.aWeight) << text;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "mainwindow/core/in_code_guard.h"
 #include "model/system_data.h"
 
 namespace orpa {
@@ -89,7 +88,7 @@ std::optional<AngleRange> JointRange(int arrayType, int t0, int t1) {
 // ---- filling ----------------------------------------------------------------------------
 
 void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     const int arrayType = host_.ArrayType();
     const ArrayPanelTexts texts = ArrayPanelTextsFor(arrayType, [](int) { return std::string(); });
     const std::vector<std::string> angles = LineArray::GSALookupAngles();
@@ -120,7 +119,7 @@ void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
 }
 
 bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapezoid) {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     bool ok = true;
     if (midHigh >= 1 && midHigh <= lists_.numSpk->Count()) {
         lists_.numSpk->Select(midHigh - 1);
@@ -150,7 +149,7 @@ bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapez
 
 bool CabinetListRules::SetRowType(int position, int typeCode) {
     if (position < 0 || position >= kListRows) return false;
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     ListControl* t = lists_.type[static_cast<size_t>(position)];
     const bool ok = typeCode >= 0 && typeCode < t->Count();
     t->Select(ok ? typeCode : -1);
@@ -160,7 +159,7 @@ bool CabinetListRules::SetRowType(int position, int typeCode) {
 bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
     if (joint < 0 || joint >= kListJoints) return false;
     if (angleIndex < 0 || angleIndex >= kNumSplayAngles) return false;
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(
         LineArray::GSALookupAngles()[static_cast<size_t>(angleIndex)]);
     return true;
@@ -168,7 +167,7 @@ bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
 
 bool CabinetListRules::SetJointText(int joint, const std::string& text) {
     if (joint < 0 || joint >= kListJoints) return false;
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(text);
     return true;
 }
@@ -237,23 +236,23 @@ void CabinetListRules::CheckCount(ListControl* list, int counted, int iChanged, 
 
 void CabinetListRules::CheckArraySetup(int iChanged) {
     if (host_.SettingDefaults()) return;
-    bool& inCodeFlag = host_.IsInCode();
-    const bool entryInCode = inCodeFlag;
-    InCodeGuard inCode(inCodeFlag);
+    const Change change(host_);
     const bool autoCorrect = host_.AutoCorrect();
     const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(host_.ArrayType()));
     const int L = LastUsedPosition();
 
     int bassCount = 0;
     for (int i = 0; i <= L; ++i) bassCount += TypeOf(i) == codes.giTypeBass ? 1 : 0;
-    if (bassCount > kListRows - 1)
-        lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
+    if (bassCount > kListRows - 1) lists_.type[kListRows - 1]->Select(codes.giTypeGerade);
 
     int G = 0, S = 0, B = 0;
     auto count = [&](int type) {
-        if (type == codes.giTypeGerade) ++G;
-        else if (type == codes.giTypeSchraeg) ++S;
-        else if (type == codes.giTypeBass) ++B;
+        if (type == codes.giTypeGerade)
+            ++G;
+        else if (type == codes.giTypeSchraeg)
+            ++S;
+        else if (type == codes.giTypeBass)
+            ++B;
     };
     bool invalidAngle = false;
     std::optional<AngleRange> lastRange;
@@ -261,8 +260,8 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
     for (int i = 1; i <= L; ++i) {
         const std::string oldAngle = lists_.angle[static_cast<size_t>(i - 1)]->SelectedText();
         count(TypeOf(i));
-        const bool rebuild = iChanged == kCheckAll || iChanged == i - 1 || iChanged == i ||
-                             iChanged == i + 1;
+        const bool rebuild =
+            iChanged == kCheckAll || iChanged == i - 1 || iChanged == i || iChanged == i + 1;
         if (rebuild)
             RebuildJoint(i - 1, oldAngle, TypeOf(i - 1), TypeOf(i), lastRange, autoCorrect,
                          invalidAngle);
@@ -288,10 +287,8 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
             // No mid/high cabinet left: one is appended through the mid/high count's click,
             // which checks the whole list again and shows the result.
             appendingMidHigh_ = true;
-            inCodeFlag = false;
             lists_.numSpk->Select(0);
             cmbNumSpk_Click();
-            inCodeFlag = entryInCode;
             appendingMidHigh_ = false;
             return;
         }
@@ -329,7 +326,7 @@ void CabinetListRules::MoveRowsUp(int from, int last) {
 }
 
 void CabinetListRules::AutoCorrectNumSpk() {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     // Both modes: the two counts never need more than the 32 rows.
     if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kListRows - 1)
         lists_.numSpk->Select(kListRows - 1 - Sel(lists_.numBass));
@@ -360,7 +357,7 @@ void CabinetListRules::AutoCorrectNumSpk() {
 }
 
 void CabinetListRules::AutoCorrectNumBass() {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kListRows - 1)
         lists_.numBass->Select(kListRows - 1 - Sel(lists_.numSpk));
     if (!host_.AutoCorrect()) return;
@@ -397,19 +394,16 @@ void CabinetListRules::AutoCorrectNumBass() {
 // ---- click handlers -------------------------------------------------------------------------
 
 void CabinetListRules::cmbType_Click(int index) {
-    if (host_.IsInCode()) return;
     CheckArraySetup(index);
     host_.MarkChanged();
 }
 
 void CabinetListRules::cmbAngle_Click(int index) {
-    if (host_.IsInCode()) return;
     CheckArraySetup(index + 1);
     host_.MarkChanged();
 }
 
 void CabinetListRules::cmbNumGer_Click() {
-    if (host_.IsInCode()) return;
     CheckArraySetup(kCheckCounts);
     host_.MarkChanged();
 }
@@ -419,10 +413,9 @@ void CabinetListRules::cmbNumSch_Click() {
 }
 
 void CabinetListRules::cmbNumSpk_Click() {
-    if (host_.IsInCode()) return;
     if (host_.ArrayType() != 0) {
         // The compact system's only mid/high cabinet: its count is the straight count.
-        InCodeGuard inCode(host_.IsInCode());
+        const Change change(host_);
         FillCounts(lists_.numGer, kListRows);
         lists_.numGer->Select(Sel(lists_.numSpk) + 1);
     }
@@ -433,7 +426,6 @@ void CabinetListRules::cmbNumSpk_Click() {
 }
 
 void CabinetListRules::cmbNumBass_Click() {
-    if (host_.IsInCode()) return;
     AutoCorrectNumBass();
     host_.CountsChanged();
     CheckArraySetup(kCheckAll);

@@ -17,21 +17,23 @@ class FakeHost : public CabinetListHost {
     int ArrayType() const override { return arrayType; }
     bool AutoCorrect() const override { return autoCorrect; }
     int ModelRowsInUse() const override { return modelRows; }
-    bool& IsInCode() override { return inCode; }
+    void BeginControlsChange() override { ++openChanges; }
+    void EndControlsChange() override { --openChanges; }
     bool SettingDefaults() const override { return settingDefaults; }
     InvalidFlags& Invalid() override { return flags; }
     void MarkChanged() override { ++changed; }
     void ShowSetupWarning() override {
         ++warnings;
         // A valid setup goes into the line array: its counts follow the lists.
-        if (!AnyInvalid(flags)) modelRows = lists_.numSpk->Selected() + 1 + lists_.numBass->Selected();
+        if (!AnyInvalid(flags))
+            modelRows = lists_.numSpk->Selected() + 1 + lists_.numBass->Selected();
     }
     void CountsChanged() override { ++countChanges; }
 
     int arrayType = 0;
     bool autoCorrect = true;
     int modelRows = 0;
-    bool inCode = false;
+    int openChanges = 0;  // change scopes begun and not yet ended
     bool settingDefaults = false;
     InvalidFlags flags{};
     int changed = 0;
@@ -57,8 +59,10 @@ struct CabinetFixture {
         l.numSch = &numSch;
         l.numSpk = &numSpk;
         l.numBass = &numBass;
-        for (int i = 0; i < kListRows; ++i) l.type[static_cast<size_t>(i)] = &type[static_cast<size_t>(i)];
-        for (int j = 0; j < kListJoints; ++j) l.angle[static_cast<size_t>(j)] = &angle[static_cast<size_t>(j)];
+        for (int i = 0; i < kListRows; ++i)
+            l.type[static_cast<size_t>(i)] = &type[static_cast<size_t>(i)];
+        for (int j = 0; j < kListJoints; ++j)
+            l.angle[static_cast<size_t>(j)] = &angle[static_cast<size_t>(j)];
         return l;
     }
 
@@ -94,8 +98,10 @@ struct CabinetFixture {
             }
         }
         rules.SetCounts(g + s, b, g, s);
-        for (size_t i = 0; i < types.size(); ++i) rules.SetRowType(static_cast<int>(i), Code(types[i]));
-        for (size_t j = 0; j < joints.size(); ++j) rules.SetJointAngle(static_cast<int>(j), joints[j]);
+        for (size_t i = 0; i < types.size(); ++i)
+            rules.SetRowType(static_cast<int>(i), Code(types[i]));
+        for (size_t j = 0; j < joints.size(); ++j)
+            rules.SetJointAngle(static_cast<int>(j), joints[j]);
         host.modelRows = static_cast<int>(types.size());
     }
 
@@ -103,7 +109,8 @@ struct CabinetFixture {
     std::string Types() const {
         std::string out;
         const int L = numSpk.Selected() + numBass.Selected();
-        for (int i = 0; i <= L && i < kListRows; ++i) out += Letter(type[static_cast<size_t>(i)].Selected());
+        for (int i = 0; i <= L && i < kListRows; ++i)
+            out += Letter(type[static_cast<size_t>(i)].Selected());
         return out;
     }
     // Selected texts of joints 0 .. n-1.
