@@ -219,19 +219,16 @@ void SetupPage::ShowPinAngleControls() {
     const bool stacked = spk->Stacked_chk->isChecked();
     const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
     spk->PinNumber_cmb->setVisible(pinMode);
-    spk->PinNumber_cmb->setEnabled(pinMode);
     spk->Pin_fra->setVisible(pinMode);
     spk->Pin_fra->setEnabled(pinMode);
     const bool angleMode = !stacked && !pinMode;
     spk->Angle_fra->setVisible(angleMode);
     spk->Angle_fra->setEnabled(angleMode);
     spk->box1Angle_txt->setVisible(!pinMode);
-    spk->box1Angle_txt->setEnabled(!pinMode);
-    if (!stacked) {
-        spk->PinAngle_opt[0]->setEnabled(true);
-        spk->PinAngle_opt[1]->setEnabled(true);
-        spk->lblAngleMeas3->setVisible(true);
-    }
+    if (!stacked) spk->lblAngleMeas3->setVisible(true);
+    // The pick-hole list, the first-box angle and the two options: by the mode, and not at
+    // all while the lock is ticked.
+    EnableArrayInputs();
 }
 
 }  // namespace orpa

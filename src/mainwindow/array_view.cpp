@@ -73,42 +73,42 @@ void SetupPage::SetLocked(bool locked) {
 }
 
 void SetupPage::Lock_chk_Click() {
+    EnableArrayInputs();
+    if (!fraSpk->Lock_chk->isChecked()) job_->State().ClearBands();
+}
+
+// Every input that changes the line array, enabled by its own rule while the lock is off and
+// disabled while it is ticked, whatever routine ran last: the routines that show or arrange
+// the inputs end here instead of enabling them themselves.
+void SetupPage::EnableArrayInputs() {
     SpeakerPanel* spk = fraSpk;
+    BassBoxPanel* bass = BassBox_fra;
     const bool locked = spk->Lock_chk->isChecked();
     const bool stacked = spk->Stacked_chk->isChecked();
-    std::vector<QWidget*> inputs = {spk->Cradle_txt[0],
-                                    spk->Cradle_txt[1],
-                                    spk->cmbNumGer,
-                                    spk->cmbNumSch,
-                                    spk->cmbNumSpk,
-                                    spk->cmbNumBass,
-                                    spk->box1Angle_txt,
-                                    spk->PinNumber_cmb,
-                                    spk->Stacked_chk,
-                                    spk->PinAngle_opt[0],
-                                    spk->PinAngle_opt[1],
-                                    spk->cmbType[0],
-                                    spk->cmdAuto,
-                                    BassBox_fra->BassBox_txt[0],
-                                    BassBox_fra->BassBox_txt[1],
-                                    BassBox_fra->optBassYesNo[0],
-                                    BassBox_fra->optBassYesNo[1]};
-    // The type list of every further cabinet position and the angle list of every joint.
-    const int further =
-        std::max(0, spk->cmbNumSpk->currentIndex()) + std::max(0, spk->cmbNumBass->currentIndex());
-    for (int i = 1; i <= further; ++i) {
-        if (static_cast<size_t>(i - 1) < spk->cmbAngle.size())
-            inputs.push_back(spk->cmbAngle[static_cast<size_t>(i - 1)]);
-        if (static_cast<size_t>(i) < spk->cmbType.size())
-            inputs.push_back(spk->cmbType[static_cast<size_t>(i)]);
-    }
-    for (QWidget* w : inputs) {
-        if (!w) continue;
-        // Pin mode is open to a flown array only.
-        const bool enable = !locked && !(w == spk->PinAngle_opt[0] && stacked);
-        w->setEnabled(enable);
-    }
-    if (!locked) job_->State().ClearBands();
+    const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
+    const bool bassBox = bass->optBassYesNo[0]->isChecked();
+    const std::pair<QWidget*, bool> rules[] = {
+        {spk->Cradle_txt[0], true},
+        {spk->Cradle_txt[1], true},
+        {spk->cmbNumGer, true},
+        {spk->cmbNumSch, true},
+        {spk->cmbNumSpk, true},
+        {spk->cmbNumBass, true},
+        {spk->box1Angle_txt, !pinMode},
+        {spk->PinNumber_cmb, pinMode},
+        {spk->Stacked_chk, true},
+        {spk->PinAngle_opt[0], !stacked},  // pin mode is open to a flown array only
+        {spk->PinAngle_opt[1], true},
+        {spk->cmdAuto, true},
+        {bass->BassBox_txt[0], bassBox},
+        {bass->BassBox_txt[1], bassBox},
+        {bass->optBassYesNo[0], true},
+        {bass->optBassYesNo[1], true},
+    };
+    for (const auto& [w, rule] : rules) w->setEnabled(!locked && rule);
+    // The type list of every cabinet position and the angle list of every joint.
+    for (QComboBox* t : spk->cmbType) t->setEnabled(!locked);
+    for (QComboBox* a : spk->cmbAngle) a->setEnabled(!locked);
 }
 
 }  // namespace orpa

@@ -182,11 +182,10 @@ void SetupPage::SetupArrayControls() {
     spk->lblTotGer->setVisible(texts.straightAndTrapezoid);
     spk->lblTotSch->setVisible(texts.straightAndTrapezoid);
     spk->lblTotSub->show();
-    for (QComboBox* t : spk->cmbType) t->setEnabled(true);
-    // The joint lists too: a lock over more cabinets than the new project's would otherwise
-    // leave the joints past its last cabinet disabled once the user adds cabinets there (the
-    // callers clear the lock).
-    for (QComboBox* a : spk->cmbAngle) a->setEnabled(true);
+    // Every type and joint list by the lock: a lock over more cabinets than the new project's
+    // would otherwise leave the joints past its last cabinet disabled once the user adds
+    // cabinets there (the callers clear the lock, which enables them all).
+    EnableArrayInputs();
     spk->cmbNumBass->show();
     spk->cmbNumGer->setVisible(texts.straightAndTrapezoid);
     spk->cmbNumSch->setVisible(texts.straightAndTrapezoid);

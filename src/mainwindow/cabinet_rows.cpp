@@ -52,7 +52,6 @@ void SetupPage::ArrangeSpkPanel() {
     SpeakerPanel* spk = fraSpk;
     const bool stacked = spk->Stacked_chk->isChecked();
     if (!stacked) {
-        spk->PinAngle_opt[0]->setEnabled(true);
         for (QWidget* w :
              {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
               static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->Angle_fra),
@@ -64,7 +63,6 @@ void SetupPage::ArrangeSpkPanel() {
             const QSignalBlocker other(spk->PinAngle_opt[0]);
             spk->PinAngle_opt[1]->setChecked(true);
         }
-        spk->PinAngle_opt[0]->setEnabled(false);
         for (QWidget* w :
              {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
               static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->cmdAuto)})
@@ -72,6 +70,7 @@ void SetupPage::ArrangeSpkPanel() {
         spk->Angle_fra->hide();
         spk->Pin_fra->hide();
     }
+    EnableArrayInputs();  // the pin option by the mounting
     spk->ArrangeGeometry(ctx_.LayoutMargin());
     iVisibleRows_ = static_cast<int16_t>(spk->VisibleRows());
     UpdateSpkScroll();

@@ -244,6 +244,7 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     void Stacked_chk_Click();
     void optBassYesNo_Click(int index);
     void EnableBassBoxInputs();
+    void EnableArrayInputs();
     void ShowArrayCoordinates();
     // SPL panel.
     void CalcAll_cmd_Click();

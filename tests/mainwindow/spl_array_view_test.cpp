@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <functional>
+#include <vector>
 
 #include "acoustics/spl_engine.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/spl_fixture.h"
+#include "text/strings.h"
 
 namespace orpa::test {
 namespace {
@@ -45,35 +49,96 @@ TEST(SplArrayView, PlainViewReplacesTheMapAndCarriesTheGreenReferenceMark) {
     EXPECT_EQ(Child<PictureBox>(f.w().setup(), "Main_pbx")->image(), before);
 }
 
-TEST(SplArrayView, LockDisablesTheArrayInputsAndUnlockKeepsPinModeOffWhenStacked) {
-    SplWindow f;
+// Every input that changes the line array, as the lock sees them.
+std::vector<QWidget*> LockedInputs(SplWindow& f) {
     SpeakerPanel* spk = f.spk();
-    const std::vector<QWidget*> inputs = {
-        spk->Cradle_txt[0],
-        spk->Cradle_txt[1],
-        spk->cmbNumGer,
-        spk->cmbNumSch,
-        spk->cmbNumSpk,
-        spk->cmbNumBass,
-        spk->box1Angle_txt,
-        spk->Stacked_chk,
-        spk->PinAngle_opt[1],
-        spk->cmbType[0],
-        spk->cmdAuto,
-        Child<BassBoxPanel>(f.w().setup(), "BassBox_fra")->BassBox_txt[0],
-        Child<BassBoxPanel>(f.w().setup(), "BassBox_fra")->optBassYesNo[1]};
+    BassBoxPanel* bass = Child<BassBoxPanel>(f.w().setup(), "BassBox_fra");
+    std::vector<QWidget*> inputs = {
+        spk->Cradle_txt[0],   spk->Cradle_txt[1],   spk->cmbNumGer,        spk->cmbNumSch,
+        spk->cmbNumSpk,       spk->cmbNumBass,      spk->box1Angle_txt,    spk->PinNumber_cmb,
+        spk->Stacked_chk,     spk->PinAngle_opt[0], spk->PinAngle_opt[1],  spk->cmdAuto,
+        bass->BassBox_txt[0], bass->BassBox_txt[1], bass->optBassYesNo[0], bass->optBassYesNo[1]};
+    const int used = spk->cmbNumSpk->currentIndex() + spk->cmbNumBass->currentIndex();
+    for (int i = 0; i <= used; ++i) {
+        inputs.push_back(spk->cmbType[static_cast<size_t>(i)]);
+        if (i > 0) inputs.push_back(spk->cmbAngle[static_cast<size_t>(i - 1)]);
+    }
+    return inputs;
+}
+
+// With the lock ticked no event gives an array input back: the optimizer's Accept (its
+// refresh), a language change, a display-font change and a resize each run routines that
+// show or arrange the inputs.
+TEST(SplArrayView, LockKeepsEveryArrayInputDisabledThroughEveryEvent) {
     struct Case {
-        bool stacked;
-        bool pinModeAfterUnlock;
+        const char* what;
+        std::function<void(SplWindow&)> event;
     };
-    for (const Case& c : {Case{false, true}, Case{true, false}}) {
-        spk->Stacked_chk->setChecked(c.stacked);
-        spk->Lock_chk->setChecked(true);
-        for (QWidget* w : inputs) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-        EXPECT_FALSE(spk->PinAngle_opt[0]->isEnabled());
-        spk->Lock_chk->setChecked(false);
-        for (QWidget* w : inputs) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-        EXPECT_EQ(spk->PinAngle_opt[0]->isEnabled(), c.pinModeAfterUnlock) << c.stacked;
+    const Case cases[] = {
+        {"optimizer Accept", [](SplWindow& f) { f.w().setup()->ExternalCallRefresh(); }},
+        {"language", [](SplWindow&) { LanguageService::instance().setLanguage(kLangGerman); }},
+        {"font",
+         [](SplWindow& f) {
+             QFont big = QApplication::font();
+             big.setPointSize(big.pointSize() + 2);
+             f.w().ApplyDisplayFont(big);
+         }},
+        {"resize", [](SplWindow& f) { f.w().resize(1300, 850); }},
+    };
+    const QFont original = QApplication::font();
+    for (const Case& c : cases) {
+        SplWindow f;
+        f.spk()->Lock_chk->click();
+        ASSERT_TRUE(f.spk()->Lock_chk->isChecked()) << c.what;
+        c.event(f);
+        f.Settle();
+        ASSERT_TRUE(f.spk()->Lock_chk->isChecked()) << c.what;
+        for (QWidget* w : LockedInputs(f))
+            EXPECT_FALSE(w->isEnabled()) << c.what << ": " << w->objectName().toStdString();
+        QApplication::setFont(original);
+    }
+}
+
+// Unlocked, each input follows its own rule: the pick-hole list in flown pin mode only, the
+// first-box angle otherwise, the pin option for a flown array, the bass-box boxes and the
+// delay box with a bass box only.
+TEST(SplArrayView, UnlockEnablesEachInputByItsOwnRule) {
+    struct Case {
+        const char* what;
+        bool stacked, pinMode, bassBox;
+    };
+    const Case cases[] = {
+        {"flown, pin mode, bass box", false, true, true},
+        {"flown, angle mode, no bass box", false, false, false},
+        {"stacked, bass box", true, false, true},
+        {"stacked, no bass box", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SplWindow f;
+        SpeakerPanel* spk = f.spk();
+        BassBoxPanel* bass = Child<BassBoxPanel>(f.w().setup(), "BassBox_fra");
+        // As the user sets them: mounting, mode, bass box.
+        if (spk->Stacked_chk->isChecked() != c.stacked) spk->Stacked_chk->click();
+        if (!c.stacked) spk->PinAngle_opt[c.pinMode ? 0 : 1]->click();
+        bass->optBassYesNo[c.bassBox ? 0 : 1]->click();
+        spk->Lock_chk->click();
+        f.w().resize(1350, 880);  // a layout while locked
+        f.Settle();
+        spk->Lock_chk->click();
+        ASSERT_FALSE(spk->Lock_chk->isChecked()) << c.what;
+        const bool pin = !c.stacked && c.pinMode;
+        EXPECT_EQ(spk->PinNumber_cmb->isEnabled(), pin) << c.what;
+        EXPECT_EQ(spk->box1Angle_txt->isEnabled(), !pin) << c.what;
+        EXPECT_EQ(spk->PinAngle_opt[0]->isEnabled(), !c.stacked) << c.what;
+        EXPECT_TRUE(spk->PinAngle_opt[1]->isEnabled()) << c.what;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(bass->BassBox_txt[i]->isEnabled(), c.bassBox) << c.what;
+        EXPECT_EQ(bass->ShowDelay_chk->isEnabled(), c.bassBox) << c.what;
+        for (QWidget* w :
+             {static_cast<QWidget*>(spk->Cradle_txt[0]), static_cast<QWidget*>(spk->cmbNumSpk),
+              static_cast<QWidget*>(spk->cmbType[0]), static_cast<QWidget*>(spk->Stacked_chk),
+              static_cast<QWidget*>(spk->cmdAuto), static_cast<QWidget*>(bass->optBassYesNo[1])})
+            EXPECT_TRUE(w->isEnabled()) << c.what << ": " << w->objectName().toStdString();
     }
 }
 
