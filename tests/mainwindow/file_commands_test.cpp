@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/project_file.h"
@@ -570,6 +572,49 @@ TEST(FileCommands, RecentFileCaptionsShowTheWholePath) {
     const QList<QAction*> actions = f.window->menu().mnuFile->actions();
     EXPECT_LT(actions.indexOf(f.window->menu().mnuPrint), actions.indexOf(entry));
     EXPECT_LT(actions.indexOf(entry), actions.indexOf(f.window->menu().mnuExit));
+}
+
+// However maps and saves follow each other, every recent-file entry the menu shows can be
+// chosen: a map job gives the project commands back as a whole, also an entry that was still
+// hidden (and so reported itself disabled) when the job began.
+TEST(FileCommands, RecentFilesStayUsableAfterMapsAndSaves) {
+    struct Case {
+        const char* what;
+        const char* steps;  // m: a map request, s: Save As to a new file
+    };
+    const Case cases[] = {
+        {"map, then the first save", "ms"},
+        {"save, map, save", "sms"},
+        {"two maps, two saves", "mmss"},
+    };
+    for (const Case& c : cases) {
+        FileFixture f;
+        f.ShowAt(1400, 900);
+        f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
+        f.Settle();
+        int saves = 0;
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'm') {
+                Child<SplControlsPanel>(f.window->setup(), "fraSPLControls")->CalcBand_cmd->click();
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return !f.window->setup()->MapJobRunning(); }, 60000))
+                    << c.what << ": the map job did not end";
+            } else {
+                f.dialogs.files.push_back(f.Path(QStringLiteral("saved%1.lad").arg(saves++)));
+                f.window->RunMenuCommand(f.window->menu().mnuSaveAs);
+            }
+        }
+        ASSERT_EQ(f.MenuEntries().size(), saves) << c.what;
+        for (QAction* a : f.window->menu().mnuMRU) {
+            if (a && a->isVisible())
+                EXPECT_TRUE(a->isEnabled()) << c.what << ": " << a->text().toStdString();
+        }
+        // The newest entry opens its file.
+        const QString newest = f.Path(QStringLiteral("saved%1.lad").arg(saves - 1));
+        f.doc().SetChanged(false);
+        f.window->menu().mnuMRU[0]->trigger();
+        EXPECT_EQ(f.doc().ProjectFile(), newest) << c.what;
+    }
 }
 
 }  // namespace
