@@ -48,6 +48,17 @@ bool SetupPage::CloseAfterMapJob() {
     return true;
 }
 
+void SetupPage::ShowAfterLayout() {
+    const bool mapWasShown = job_->Shown();
+    ShowSetupWarning();
+    if (!mapWasShown || AnyInvalidEntry()) return;
+    const Canvas& c = Main_pbx->canvas();
+    if (!job_->State().GridValid(QSize(c.PixelWidth(), c.PixelHeight()))) return;
+    // Redraw only: the map comes back when every band of the range is cached for this
+    // array, else the plain view stays.
+    CalcSPLMap(false, true);
+}
+
 void SetupPage::StopMapJob() {
     if (job_) job_->Shutdown();
 }

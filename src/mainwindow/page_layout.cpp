@@ -94,7 +94,7 @@ void PageLayout::LayoutPages() {
     w_.setup()->ArrangeSpkPanel();
     w_.setup()->ShowPinAngleControls();
     w_.ArrangeTab();
-    if (w_.CurrentPage() == static_cast<int>(Page::kSetup)) w_.setup()->ShowSetupWarning();
+    if (w_.CurrentPage() == static_cast<int>(Page::kSetup)) w_.setup()->ShowAfterLayout();
     if (w_.CurrentPage() == static_cast<int>(Page::kSubArray)) w_.CalcSubArray();
     LogoWidget* maker = w_.makerLogo();
     maker->move(tabW - maker->width() - M, maker->y());

@@ -23,7 +23,11 @@ class PageLayout {
     // The current page laid out on the page area.
     void ArrangeTab();
     // A layout is owed (a resize came while code changed controls).
-    void MarkPending() { layoutPending_ = true; }
+    void MarkPending() {
+        if (layoutPending_ || stopped_) return;
+        layoutPending_ = true;
+        ScheduleLayout();  // a pending layout always has its retry on the way
+    }
     // No layout runs any more (the window unloads): a pending retry does nothing.
     void Stop() {
         stopped_ = true;

@@ -105,6 +105,10 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     // the project changed, the view): after Open, Options and the optimizer's Accept, not
     // in the default project.
     void FinishRefresh(bool asEdit);
+    // The page's part of a page layout: the warning or the plain view for the new frames; a
+    // colour map that was shown comes back from the band cache when the picture kept the size
+    // of its grid.
+    void ShowAfterLayout();
     // The delay check box (stored at exit, set from the settings at start).
     bool ShowDelay() const;
     void SetShowDelay(bool on);

@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "acoustics/spl_engine.h"
@@ -406,6 +408,74 @@ TEST(SplMap, FohLevelInEveryModeAndWeighting) {
         const std::string text = f.w().setup()->FOH_SPL();
         EXPECT_EQ(text, FohLevelText(level[0], c.aWeight, U'.')) << c.option << c.aWeight;
         EXPECT_EQ(text.ends_with(" dB(A)"), c.aWeight) << text;
+    }
+}
+
+// A resize, or a minimise and restore, while the map job runs is laid out once the job has
+// ended, and none is lost: a later resize is laid out as well. The map the job produced stays
+// where the array view kept the size of its grid; a view of another size shows the plain
+// view until the next Calculate.
+TEST(SplMap, ResizeAndMinimiseDuringAJobAreLaidOutWhenItEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(SplWindow&)> during;
+        bool mapKept;
+    };
+    const Case cases[] = {
+        {"resize", [](SplWindow& f) { f.w().resize(1300, 850); }, false},
+        {"resize and back",
+         [](SplWindow& f) {
+             f.w().resize(1300, 850);
+             f.Settle();
+             f.w().resize(1400, 900);
+         },
+         true},
+        {"minimise and restore",
+         [](SplWindow& f) {
+             f.w().showMinimized();
+             f.Settle();
+             f.w().showNormal();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SplWindow f;
+        std::atomic<bool> go{false};
+        std::atomic<bool> inJob{false};
+        f.w().setup()->Job().State().rowHook = [&](JobProgress& p) {
+            inJob = true;
+            while (!go.load() && !p.Aborted())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        QSignalSpy finished(f.w().setup(), &SetupPage::mapRequestFinished);
+        f.spl()->CalcBand_cmd->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000)) << c.what;
+        c.during(f);
+        f.Settle();
+        ASSERT_TRUE(f.w().setup()->MapJobRunning()) << c.what;
+        go = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() >= 1; }, 60000)) << c.what;
+        EXPECT_TRUE(finished.at(0).at(0).toBool()) << c.what << ": the job's map";
+
+        // The array view reaches the page's right edge (less 2M) once the page is laid out.
+        const PictureBox* view = Child<PictureBox>(f.w().setup(), "Main_pbx");
+        const QWidget* area = f.w().PageArea();
+        const int M = f.w().LayoutMargin();
+        auto laidOut = [&] { return view->geometry().right() + 1 == area->width() - 2 * M; };
+        if (c.mapKept) {
+            // The layout's redraw from the cache shows the map again.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() >= 2; }, 60000))
+                << c.what << ": no layout after the job";
+            EXPECT_TRUE(finished.last().at(0).toBool()) << c.what;
+        }
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return laidOut() && !f.w().setup()->MapJobRunning(); }, 60000))
+            << c.what << ": the page was not laid out after the job";
+        f.Settle();
+        EXPECT_EQ(f.w().setup()->MapShown(), c.mapKept) << c.what;
+
+        f.w().resize(1450, 920);
+        ASSERT_TRUE(QTest::qWaitFor(laidOut, 60000)) << c.what << ": a later resize was lost";
     }
 }
 
