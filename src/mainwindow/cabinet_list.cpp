@@ -171,6 +171,8 @@ CabinetListRules& SetupPage::CabinetRules() {
 
 void SetupPage::SetupArrayControls() {
     const ControlsChange change(ctx_);
+    // The lists start anew: nothing in them is invalid until the next check.
+    baInvalid_.fill(false);
     SpeakerPanel* spk = fraSpk;
     const int arrayType = ctx_.ArrayType();
     CabinetRules().SetupArrayControls(&cabinetList_->Pins(), ctx_.System().cradle.iNumHoles);

@@ -217,9 +217,15 @@ bool SetupPage::ShowArrayFromModel() {
     array.GFACalcCOM(ctx_.System());
     const ArrayInputs in = ArrayInputsFromLineArray(array, ctx_.settings().bUnitsMeters, fmt);
     const ControlsChange change(ctx_);
-    if (!FillArrayLists(in)) {
+    if (AnyInvalidEntry()) {
+        // The list is the user's unfinished edit, which the model does not hold (General
+        // Options refreshes every page): it stays as the user left it, red entries and all.
+    } else if (!ListsCanShow(in)) {
+        // Nothing on the page changes.
         ctx_.dialogs().Message(ctx_.DialogOwner(), Q(MlLoadString(kIdRefreshError)));
         return false;
+    } else {
+        FillArrayLists(in);
     }
     SpeakerPanel* spk = fraSpk;
     BassBoxPanel* bass = BassBox_fra;
@@ -285,6 +291,29 @@ void SetupPage::ClampSelectedArea(int inUse) {
 
 bool SetupPage::AnyInvalidEntry() const {
     return AnyInvalid(baInvalid_);
+}
+
+bool SetupPage::CountsInvalid() const {
+    return baInvalid_[kInvalidStraight] || baInvalid_[kInvalidTrapezoid] ||
+           baInvalid_[kInvalidMidHigh] || baInvalid_[kInvalidBass];
+}
+
+// Whether the lists, as set up for the system, hold every value of the model's array: the
+// counts within their lists (straight and trapezoid up to the mid/high count) and a type of
+// the list at every used position.
+bool SetupPage::ListsCanShow(const ArrayInputs& in) const {
+    const SpeakerPanel* spk = fraSpk;
+    const int midHigh = in.numSpkIndex + 1;
+    if (midHigh < 1 || midHigh > spk->cmbNumSpk->count()) return false;
+    if (in.numBassIndex < 0 || in.numBassIndex >= spk->cmbNumBass->count()) return false;
+    if (in.numGerIndex < 0 || in.numGerIndex > midHigh) return false;
+    if (in.numSchIndex < 0 || in.numSchIndex > midHigh) return false;
+    const int used = std::min(midHigh + in.numBassIndex, kListRows);
+    for (int i = 0; i < used; ++i) {
+        const int t = in.typeIndex[static_cast<size_t>(i)];
+        if (t < 0 || t >= spk->cmbType[static_cast<size_t>(i)]->count()) return false;
+    }
+    return true;
 }
 
 }  // namespace orpa

@@ -97,9 +97,10 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     void ShowDefaultFirstAngle(const QString& text);
     void ShowDefaultsAfterRefresh();
     // The Setup part of the refresh from the models: the lists, the mounting, pin or angle,
-    // the cradle and the bass box as the line array holds them. False (after message 216)
-    // when the model holds a value the lists cannot show. FinishRefresh runs after the other
-    // pages took their part (the mounting applied, pin and angle read-outs).
+    // the cradle and the bass box as the line array holds them; an invalid list (which the
+    // model does not hold) stays as the user left it. False (after message 216, with nothing
+    // on the page changed) when the model holds a value the lists cannot show. FinishRefresh runs
+    // after the other pages took their part (the mounting applied, pin and angle read-outs).
     bool ShowArrayFromModel();
     // asEdit: the mounting is applied as the user's edit would apply it (rows, panel, scroll,
     // the project changed, the view): after Open, Options and the optimizer's Accept, not
@@ -210,6 +211,8 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     std::array<bool, 5>& Invalid() { return baInvalid_; }
     const std::array<bool, 5>& Invalid() const { return baInvalid_; }
     bool AnyInvalidEntry() const;
+    // One of the four counts is invalid (its list red).
+    bool CountsInvalid() const;
     int16_t VisibleRows() const { return iVisibleRows_; }
     bool SettingDefaults() const { return bSettingDefaults_; }
     void SetSettingDefaults(bool on) { bSettingDefaults_ = on; }
@@ -267,6 +270,7 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     void FinishMapRequest(std::shared_ptr<const SummedMap> map, bool aborted, uint64_t generation);
     void DrawMapOverlays();
     void DrawPlainMapView();
+    bool ListsCanShow(const ArrayInputs& in) const;
     // The pick point and bass-box position on the array view, from the line array.
     std::array<float, 2> PickPoint() const;
     std::array<float, 2> BassBoxPosition() const;
