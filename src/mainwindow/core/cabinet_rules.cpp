@@ -307,6 +307,9 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
         flags.fill(false);
         for (ListControl* l : {lists_.numGer, lists_.numSch, lists_.numSpk, lists_.numBass})
             Paint(l, false);
+        // A count held at the end of its list leaves out the last row: the rows shown follow
+        // the counts, as the line array will.
+        if (LastUsedPosition() != L) host_.CountsChanged();
     }
     host_.ShowSetupWarning();
 }

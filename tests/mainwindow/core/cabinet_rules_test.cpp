@@ -518,5 +518,33 @@ TEST(CabinetRules, WarningTextsWordForWord) {
     }
 }
 
+// With auto-correction a type change that pushes a count past the end of its list holds the
+// count there, which leaves out the last row; the rows shown are then laid out again, so the
+// list shows what the line array will hold.
+TEST(CabinetRules, ACountHeldAtTheEndOfItsListShowsItsRowsAgain) {
+    struct Case {
+        const char* what;
+        int arrayType;
+        std::string types;
+        int position;
+        char now;
+        int rowsAfter;
+    };
+    const Case cases[] = {
+        {"compact: a 7th bass", 1, "CC" + std::string(6, 'B'), 0, 'B', 7},
+        {"standard: a 25th mid/high", 0, std::string(24, 'S') + "B", 24, 'S', 24},
+        {"standard: a 21st bass", 0, "SS" + std::string(20, 'B'), 0, 'B', 21},
+    };
+    for (const Case& c : cases) {
+        CabinetFixture f;
+        f.Load(c.arrayType, c.types, std::vector<int>(c.types.size() - 1, 0));
+        const int before = f.host.countChanges;
+        f.ChooseType(c.position, c.now);
+        EXPECT_EQ(static_cast<int>(f.Types().size()), c.rowsAfter) << c.what;
+        EXPECT_GT(f.host.countChanges, before) << c.what << ": the rows were not shown again";
+        EXPECT_FALSE(AnyInvalid(f.host.flags)) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace orpa::test
