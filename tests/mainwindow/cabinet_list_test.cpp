@@ -311,5 +311,35 @@ TEST(CabinetListWindow, NewProjectAfterALockLeavesEveryRowEditable) {
         EXPECT_TRUE(spk->cmbAngle[static_cast<size_t>(j)]->isEnabled()) << j;
 }
 
+// With auto-correction, a type change that pushes a count past its list holds the count at
+// the list's end: the rows shown, the model and so a saved file all leave the last row out.
+TEST(CabinetListWindow, RowsShownAndModelAgreeAfterACountIsHeldAtItsListsEnd) {
+    struct Case {
+        const char* what;
+        int arrayType;
+        std::string types;
+        int position;
+        int type;
+    };
+    const Case cases[] = {
+        {"compact: a 7th bass", 1, "CC" + std::string(6, 'B'), 0, 1},
+        {"standard: a 25th mid/high", 0, std::string(24, 'S') + "B", 24, 0},
+        {"standard: a 21st bass", 0, "SS" + std::string(20, 'B'), 0, 2},
+    };
+    for (const Case& c : cases) {
+        CabinetWindow f(c.arrayType);
+        f.ShowAt(QSize(1400, 900));
+        f.Fill(c.types, std::vector<int>(c.types.size() - 1, 0));
+        SpeakerPanel* spk = f.spk();
+        CabinetWindow::Choose(spk->cmbType[static_cast<size_t>(c.position)], c.type);
+        f.Settle();
+        int shown = 0;
+        for (QComboBox* t : spk->cmbType) shown += t->isVisibleTo(spk->fraArray) ? 1 : 0;
+        const LineArray& a = *f.app.gLineArray;
+        EXPECT_EQ(shown, static_cast<int>(c.types.size()) - 1) << c.what;
+        EXPECT_EQ(shown, a.GIGetNumSpeakers() + a.GIGetNumBass()) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace orpa::test
