@@ -22,9 +22,13 @@ namespace orpa {
 
 void SetupPage::UpdateArrayView() {
     UpdateLineArray();
-    const std::array<float, 2> bassPos = ctx_.Array().GFAGetBassBoxCoord();
     UpdatePinAngleLabels();
-    if (!IsCurrentPage()) return;
+    if (IsCurrentPage()) DrawArrayView();
+}
+
+// The plain view of the line array as it stands, at the picture's present size.
+void SetupPage::DrawArrayView() {
+    const std::array<float, 2> bassPos = BassBoxPosition();
     PictureBox* pbx = Main_pbx;
     const Room& room = ctx_.RoomModel();
     const std::array<float, 2> dims = room.GFAGetRoomDims();

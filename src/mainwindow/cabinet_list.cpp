@@ -247,23 +247,32 @@ void SetupPage::cmbNumBass_Click() {
 }
 
 void SetupPage::ShowSetupWarning() {
-    SetupPage* page = this;
-    SplControlsPanel* spl = page->fraSPLControls;
-    if (AnyInvalid(baInvalid_)) {
-        page->Warning_fra->show();
-        page->Warning_lbl->setText(
+    SplControlsPanel* spl = fraSPLControls;
+    const bool invalid = AnyInvalid(baInvalid_);
+    const bool frameWasShown = !Warning_fra->isHidden();
+    if (invalid) {
+        Warning_fra->show();
+        Warning_lbl->setText(
             QString::fromStdString(SetupWarningText(ctx_.ArrayType(), baInvalid_, MlLoadString)));
-        QPalette pal = page->Warning_lbl->palette();
+        QPalette pal = Warning_lbl->palette();
         pal.setColor(QPalette::WindowText, kWarningText);
-        page->Warning_lbl->setPalette(pal);
+        Warning_lbl->setPalette(pal);
         spl->CalcAll_cmd->setEnabled(false);
         spl->CalcBand_cmd->setEnabled(false);
     } else {
-        page->Warning_fra->hide();
+        Warning_fra->hide();
+    }
+    // The frame moves the array view: the view takes its new size before it is drawn on.
+    const bool frameChanged = frameWasShown != !Warning_fra->isHidden();
+    if (frameChanged) emit arrangeRequested();
+    if (!invalid) {
         UpdateArrayView();
         UpdatePinAngleLabels();
         spl->CalcAll_cmd->setEnabled(true);
         spl->CalcBand_cmd->setEnabled(true);
+    } else if (frameChanged && IsCurrentPage()) {
+        // The model keeps the last valid array: its view, at the picture's new size.
+        DrawArrayView();
     }
     emit arrangeRequested();
 }

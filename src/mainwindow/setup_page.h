@@ -149,6 +149,8 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     void UpdateLineArray();
     void UpdatePinAngleLabels();
     void UpdateArrayView();
+    // The plain view from the models at the picture's present size (no model update).
+    void DrawArrayView();
     void Lock_chk_Click();
 
     // ---- SPL map (spl_panel.cpp, map_request.cpp) ------------------------------------------

@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "drawing/draw_env.h"
+#include "drawing/qimage_canvas.h"
+#include "drawing/room_drawing.h"
 #include "fixture.h"
 #include "mainwindow/core/cabinet_rules.h"
 #include "mainwindow/core/cabinet_scroll.h"
@@ -338,6 +341,35 @@ TEST(CabinetListWindow, RowsShownAndModelAgreeAfterACountIsHeldAtItsListsEnd) {
         const LineArray& a = *f.app.gLineArray;
         EXPECT_EQ(shown, static_cast<int>(c.types.size()) - 1) << c.what;
         EXPECT_EQ(shown, a.GIGetNumSpeakers() + a.GIGetNumBass()) << c.what;
+    }
+}
+
+// The red warning frame moves the array view when it appears and when it goes: the view
+// takes its new size first and is drawn at that size, so its scale is the one the room gives
+// a picture of that size (no blank strip, the mouse mapping on the image).
+TEST(CabinetListWindow, ArrayViewIsDrawnAtItsSizeWhenTheWarningToggles) {
+    CabinetWindow f;
+    f.app.settings.bAutoCorrect = false;
+    f.ShowAt(QSize(1400, 900));
+    f.Fill("SSSS", {0, 0, 0});
+    SpeakerPanel* spk = f.spk();
+    QFrame* warning = Child<QFrame>(f.w().setup(), "Warning_fra");
+    PictureBox* view = Child<PictureBox>(f.w().setup(), "Main_pbx");
+    ASSERT_FALSE(warning->isVisible());
+    for (const int type : {1, 0}) {  // a trapezoid makes the counts invalid, straight again not
+        const int heightBefore = view->height();
+        CabinetWindow::Choose(spk->cmbType[1], type);
+        f.Settle();
+        ASSERT_EQ(warning->isVisible(), type == 1);
+        ASSERT_NE(view->height(), heightBefore) << "the frame did not move the view";
+        const Canvas& c = view->canvas();
+        EXPECT_EQ(c.PixelHeight(), view->height());
+        QImageCanvas fresh(c.PixelWidth(), c.PixelHeight());
+        float refX = 0, refY = 0;
+        ASSERT_TRUE(GRoomSetup(fresh, *f.app.gRoom, refX, refY, false, f.w().MakeDrawEnv()));
+        EXPECT_DOUBLE_EQ(c.ScaleHeight(), fresh.ScaleHeight()) << "type " << type;
+        EXPECT_DOUBLE_EQ(c.ScaleWidth(), fresh.ScaleWidth()) << "type " << type;
+        EXPECT_DOUBLE_EQ(c.ScaleTop(), fresh.ScaleTop()) << "type " << type;
     }
 }
 
