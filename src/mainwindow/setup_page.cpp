@@ -90,6 +90,8 @@ bool SetupPage::IsCurrentPage() const {
 void SetupPage::DesignControls(int layoutMargin) {
     fraSpk->DesignControls();
     fraSPLControls->DesignButtons(layoutMargin);
+    // The rows in use at the tops of the present row height (another font, another height).
+    if (cabinetList_) ArrangeArrayRows();
 }
 
 int SetupPage::ArrayPanelWidth() const {

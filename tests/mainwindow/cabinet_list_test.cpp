@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <string>
 
 #include "drawing/draw_env.h"
 #include "drawing/qimage_canvas.h"
@@ -370,6 +373,64 @@ TEST(CabinetListWindow, ArrayViewIsDrawnAtItsSizeWhenTheWarningToggles) {
         EXPECT_DOUBLE_EQ(c.ScaleHeight(), fresh.ScaleHeight()) << "type " << type;
         EXPECT_DOUBLE_EQ(c.ScaleWidth(), fresh.ScaleWidth()) << "type " << type;
         EXPECT_DOUBLE_EQ(c.ScaleTop(), fresh.ScaleTop()) << "type " << type;
+    }
+}
+
+// A larger display font: the rows and boxes of the cabinet list take the font's height (no
+// row over another, no list clipped), the list window shows the rows its scroll bar puts
+// there, and the average and band lists hold their longest entries.
+TEST(CabinetListWindow, RowsAndBoxesFollowTheDisplayFontsHeight) {
+    struct Case {
+        int points;
+        bool stacked;
+    };
+    const Case cases[] = {{14, false}, {14, true}, {18, false}};
+    const QFont original = QApplication::font();
+    for (const Case& c : cases) {
+        CabinetWindow f;
+        f.ShowAt(QSize(1280, 800));
+        f.Fill(std::string(20, 'T'), std::vector<int>(19, 4));
+        f.SetStacked(c.stacked);
+        f.Settle();
+        QFont big = original;
+        big.setPointSize(c.points);
+        f.w().ApplyDisplayFont(big);
+        f.Settle();
+        SpeakerPanel* spk = f.spk();
+        const std::string what =
+            std::to_string(c.points) + (c.stacked ? " pt, stacked" : " pt, flown");
+
+        std::vector<QComboBox*> rows;
+        for (int i = 0; i < 20; ++i) rows.push_back(spk->cmbType[static_cast<size_t>(i)]);
+        ASSERT_GT(spk->RowHeight(), 21) << what << ": the font did not reach the rows";
+        std::sort(rows.begin(), rows.end(),
+                  [](const QComboBox* a, const QComboBox* b) { return a->y() < b->y(); });
+        for (size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_GE(rows[k]->height(), rows[k]->minimumSizeHint().height()) << what;
+            if (k > 0) EXPECT_GE(rows[k]->y(), rows[k - 1]->geometry().bottom() + 1) << what;
+        }
+        for (QWidget* box :
+             {static_cast<QWidget*>(spk->Cradle_txt[0]), static_cast<QWidget*>(spk->cmbNumSpk),
+              static_cast<QWidget*>(spk->PinNumber_cmb)})
+            EXPECT_GE(box->height(), box->minimumSizeHint().height()) << what;
+
+        // The list window shows whole the rows the scroll bar puts there (display order:
+        // flown from the frame down, stacked from the ground up).
+        const int value = spk->VScroll1->isVisible() ? spk->VScroll1->value() : 0;
+        std::vector<int> expected;
+        for (int v = value; v < value + f.w().setup()->VisibleRows() && v < 20; ++v)
+            expected.push_back(c.stacked ? 19 - v : v);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(f.SeenRows(), expected) << what;
+
+        SplControlsPanel* spl = Child<SplControlsPanel>(f.w().setup(), "fraSPLControls");
+        for (const char* entry : {"Broadband", " All avgd."}) {
+            EXPECT_GE(
+                spl->Average_cmb->width(),
+                spl->Average_cmb->fontMetrics().horizontalAdvance(QString::fromLatin1(entry)) + 30)
+                << what << ": " << entry;
+        }
+        QApplication::setFont(original);
     }
 }
 
