@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "drawing/draw_env.h"
@@ -432,6 +433,54 @@ TEST(CabinetListWindow, RowsAndBoxesFollowTheDisplayFontsHeight) {
         }
         QApplication::setFont(original);
     }
+}
+
+// Without auto-correction a joint whose angle the cabinet pair does not allow stays red with
+// its angle, and the model receives that angle (only the counts wait for a valid list).
+TEST(CabinetListWindow, ADisallowedRedAngleReachesTheModelWithoutAutoCorrection) {
+    // Types a, b at positions 0 and 1 with a splay k they allow and that a followed by the
+    // type c does not (S, T, B are codes 0, 1, 2).
+    int first = -1, second = -1, other = -1, splay = -1;
+    for (int ta = 0; ta <= 2 && splay < 0; ++ta) {
+        for (int tb = 0; tb <= 2 && splay < 0; ++tb) {
+            const std::optional<AngleRange> allowed = JointRange(0, ta, tb);
+            if (!allowed) continue;
+            for (int tc = 0; tc <= 2 && splay < 0; ++tc) {
+                const std::optional<AngleRange> r = JointRange(0, ta, tc);
+                if (!r || tc == tb) continue;
+                // Not the first angle, which a joint without an angle would give as well.
+                for (int k = (*allowed)[1]; k >= std::max<int>(1, (*allowed)[0]) && splay < 0;
+                     --k) {
+                    if (k < (*r)[0] || k > (*r)[1]) {
+                        first = ta;
+                        second = tb;
+                        other = tc;
+                        splay = k;
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_GE(splay, 0) << "no cabinet pair narrows another's splays";
+    const std::string letters = "STB";
+    std::string types = {letters[static_cast<size_t>(first)], letters[static_cast<size_t>(second)],
+                         'S', 'S'};
+    CabinetWindow f;
+    f.app.settings.bAutoCorrect = false;
+    f.ShowAt(QSize(1400, 900));
+    f.Fill(types, {splay, 0, 0});
+    SpeakerPanel* spk = f.spk();
+    const QString angle = spk->cmbAngle[0]->currentText();
+    CabinetWindow::Choose(spk->cmbType[1], other);
+    f.Settle();
+    ASSERT_TRUE(f.w().setup()->Invalid()[kInvalidAngles]);
+    EXPECT_EQ(spk->cmbAngle[0]->currentText(), angle);
+    EXPECT_EQ(spk->cmbAngle[0]->palette().color(QPalette::Button), QColor(255, 0, 0));
+    // A commit of another input refreshes the model from the page.
+    spk->Cradle_txt[0]->setText(QStringLiteral("1.5"));
+    spk->Cradle_txt[0]->Commit();
+    EXPECT_EQ(f.app.gLineArray->GIAGetAllAngle()[1], splay);
+    EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[0], 1.5f);
 }
 
 }  // namespace
