@@ -45,7 +45,8 @@ void SetupPage::DrawArrayView() {
     const bool bassBox = bass->optBassYesNo[0]->isChecked();
     DrawAimingLines(c, room, ctx_.Array(), ctx_.System(), bassPos,
                     bass->ShowDelay_chk->isChecked() && bassBox, bassBox, env);
-    if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) FOH_SPL();
+    const bool fohLevel = spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked();
+    fohShown_ = fohLevel ? FOH_SPL() : std::string();
     // The reference mark: a green circle with an X, arms 0.05 m from the centre.
     const Rgb green = RgbOf(0, 255, 0);
     c.Circle(0, 0, 0.05, green);

@@ -172,6 +172,7 @@ void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool abor
         if (current) {
             if (ProgressWindow* p = state.Progress()) p->setAbortEnabled(false);
             RenderMapping(c, *map, env);
+            fohShown_.clear();
             job_->SetShown(true);
             spl->chkAiming->setEnabled(true);
         } else {
@@ -200,7 +201,8 @@ void SetupPage::DrawPlainMapView() {
     const bool showDelay = bass->ShowDelay_chk->isChecked() && bassBox;
     DrawAimingLines(Main_pbx->canvas(), ctx_.RoomModel(), ctx_.Array(), ctx_.System(),
                     BassBoxPosition(), showDelay, bassBox, ctx_.MakeDrawEnv());
-    if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) FOH_SPL();
+    const bool fohLevel = spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked();
+    fohShown_ = fohLevel ? FOH_SPL() : std::string();
 }
 
 // Over the map or the plain view: the array at its pick point, the room without clearing,

@@ -174,6 +174,8 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     // ---- area curves, fit line, area picking (area_curves.cpp, area_picking.cpp) -------------
     void CalcAreaSPL(bool selectedOnly);
     std::string FOH_SPL();
+    // The FOH level the array view shows (the Continuous and Peak plain views), else empty.
+    const std::string& ShownFohLevel() const { return fohShown_; }
     const std::vector<float>& AreaSPL() const { return gfaAreaSPL_; }
     FitLine AreaLine() const;
     void SetAreaLine(const FitLine& line);
@@ -306,7 +308,8 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     float fRealRefX_ = 0;  // drawing offsets of the reference point on the array view
     float fRealRefY_ = 0;
     std::vector<float> gfaAreaSPL_;
-    bool refreshPinMode_ = false;  // pin mode of the model at the last refresh
+    bool refreshPinMode_ = false;
+    std::string fohShown_;  // pin mode of the model at the last refresh
 };
 
 }  // namespace orpa

@@ -380,6 +380,48 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
     }
 }
 
+// In feet the rule reads the venue and the cradle point from the models in the display
+// unit: stacked the angle is the one in metres; flown too, except that the 0.1 taken off the
+// end height of the last area is 0.1 ft then.
+TEST(AutoButton, AimsTheSameVenueInFeet) {
+    for (bool stacked : {false, true}) {
+        int16_t tenths[2] = {0, 0};
+        float offset = 0;  // flown: what the frame and the joints add to the ray's angle
+        float rayFeet = 0;
+        for (int feet = 0; feet < 2; ++feet) {
+            SetupFixture s;
+            TypeVenue(s, stacked, 19);
+            s.f.settings.bUnitsMeters = feet == 0;
+            // The origin: the first mid/high cabinet's acoustic origin, as the array stands.
+            LineArray a = s.f.app.gLineArray->Duplicate();
+            a.GFACalcCOM(s.f.app.current);
+            const CabinetOrigins o = a.GFAGetOriginPTSandAng(s.f.app.current, true);
+            int j = 0;
+            while (a.GIAGetAllType()[static_cast<size_t>(j)] == s.f.app.current.types.giTypeBass)
+                ++j;
+            const float ox = o[static_cast<size_t>(j)];
+            const float oy = o[static_cast<size_t>(j + kNumPositions)];
+            Child<SpeakerPanel>(s.w().setup(), "fraSpk")->cmdAuto->click();
+            ASSERT_TRUE(s.f.dialogs.messages.isEmpty()) << stacked;
+            tenths[feet] = s.f.app.gLineArray->GIAGetAllAngle()[0];
+            if (stacked) continue;
+            if (feet == 0) {
+                // The frame (4.5) and the joints (1.5 per splay step) add multiples of 1.5.
+                const float raw =
+                    -static_cast<float>(tenths[0]) / 10.0f - Atan2Deg(27.4f - ox, 6.83f - oy);
+                offset = 1.5f * std::round(raw / 1.5f);
+            } else {
+                rayFeet = Atan2Deg(27.4f - ox, 6.93f - 0.03048f - oy);
+            }
+        }
+        if (stacked) {
+            EXPECT_EQ(tenths[1], tenths[0]) << "stacked";
+        } else {
+            EXPECT_EQ(tenths[1], ToInt16(RoundHalfEven(-10.0 * (rayFeet + offset)))) << "flown";
+        }
+    }
+}
+
 // ---- rigging page --------------------------------------------------------------------------
 
 // Rows of the picture holding a black pixel, outside the scale note's corner.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -171,6 +172,45 @@ TEST(SplArrayView, AreaGraphCurveAtTwoPixelsPerPoint) {
     const SPLCurve want =
         CalcLineSPL(scene, 0, kNumBands - 1, f.app.gRoom->GFAGetAudienceArea2(), 1, n, true);
     EXPECT_EQ(f.w().setup()->AreaSPL(), want);
+}
+
+// The FOH level is printed on the plain views of the Continuous and Peak modes, the array
+// view's and the map request's, and on no other view: not in the Detailed mode, not over a
+// colour map.
+TEST(SplArrayView, FohLevelOnTheContinuousAndPeakPlainViewsOnly) {
+    for (int mode = 0; mode < 3; ++mode) {
+        SplWindow f;
+        if (!f.spl()->MapType_opt[static_cast<size_t>(mode)]->isChecked()) {
+            f.spl()->MapType_opt[static_cast<size_t>(mode)]->setChecked(true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !f.w().setup()->MapJobRunning(); }, 60000));
+        }
+        const bool printed = mode != 2;
+        EXPECT_FALSE(f.Request([&] { f.w().setup()->CalcSPLMap(false, true); })) << mode;
+        EXPECT_EQ(!f.w().setup()->ShownFohLevel().empty(), printed) << "map request, mode " << mode;
+        f.w().setup()->UpdateArrayView();
+        EXPECT_EQ(!f.w().setup()->ShownFohLevel().empty(), printed) << "array view, mode " << mode;
+        if (printed) {
+            EXPECT_EQ(f.w().setup()->ShownFohLevel(), f.w().setup()->FOH_SPL()) << mode;
+        }
+        EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); })) << mode;
+        EXPECT_TRUE(f.w().setup()->ShownFohLevel().empty()) << "over the map, mode " << mode;
+    }
+}
+
+// Aiming lines asked for over a colour map are drawn over it: the map with them differs from
+// the map without them, and the map stays shown.
+TEST(SplArrayView, AimingLinesAreDrawnOverAMap) {
+    SplWindow f;
+    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    const QImage without = Child<PictureBox>(f.w().setup(), "Main_pbx")->image().copy();
+    ASSERT_TRUE(f.spl()->chkAiming->isEnabled());
+    EXPECT_TRUE(f.Request([&] { f.spl()->chkAiming->click(); }));
+    EXPECT_TRUE(f.w().setup()->MapShown());
+    const QImage with = Child<PictureBox>(f.w().setup(), "Main_pbx")->image();
+    ASSERT_EQ(with.size(), without.size());
+    EXPECT_NE(with, without);
+    EXPECT_TRUE(f.Request([&] { f.spl()->chkAiming->click(); }));
+    EXPECT_EQ(Child<PictureBox>(f.w().setup(), "Main_pbx")->image(), without);
 }
 
 }  // namespace
