@@ -90,9 +90,9 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     void InitSPLControls();
     // A new language: the average list's texts and the Calculate caption of the level mode.
     void ApplyLanguage();
-    // The Setup part of the default project (before the refresh: the A-weighting and the
-    // level mode, the rigging read-outs, the selected area, the fit line hidden) and of the
-    // default project's end (lock cleared, the panel laid out and checked).
+    // The Setup part of the default project: before the refresh the A-weighting, the first
+    // level mode, the rigging read-outs and area 1 selected; after it the default first-box
+    // angle; at its end the lock cleared and the panel laid out and checked.
     void ShowDefaultsBeforeRefresh();
     void ShowDefaultFirstAngle(const QString& text);
     void ShowDefaultsAfterRefresh();
