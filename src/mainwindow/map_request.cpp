@@ -184,8 +184,11 @@ void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool abor
     } else {
         spl->chkAiming->setEnabled(false);
     }
+    // What this request drew, told as it was: the end of the job may let a postponed page
+    // layout run at once, which redraws the view.
+    const bool shown = job_->Shown();
     const MapJob::Ended ended = job_->End();
-    emit mapRequestFinished(job_->Shown());
+    emit mapRequestFinished(shown);
     if (ended.close) {
         emit closeRequested();
         return;
