@@ -13,16 +13,15 @@
 // time of all threads (on a loaded machine the wall time is longer than cpu_ms / 8).
 // Run pinned: taskset -c 0-7 build/bench/map_request_bench
 
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -32,10 +31,10 @@
 #include "acoustics/spl_map.h"
 #include "drawing/colour_map.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/map_job.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/spl_map_state.h"
 #include "shell/app_state.h"
 #include "shell/user_dialogs.h"
 
@@ -66,7 +65,8 @@ LineArray Array24(const SystemData& sys) {
     la.GBSetNumSpeakers(24);
     TypeList types;
     types.fill(sys.types.giTypeNone);
-    for (int j = 0; j < 24; ++j) types[j] = j < 12 ? sys.types.giTypeGerade : sys.types.giTypeSchraeg;
+    for (int j = 0; j < 24; ++j)
+        types[j] = j < 12 ? sys.types.giTypeGerade : sys.types.giTypeSchraeg;
     la.GBSetAllType(types);
     la.GBSetMounting(true);
     la.GBSetAngleOrPin(false);
@@ -119,8 +119,9 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     w.SetCurrentPage(static_cast<int>(Page::kSetup));
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    SplControlsPanel* spl = w.setup()->fraSPLControls;
-    SpeakerPanel* spk = w.setup()->fraSpk;
+    SplControlsPanel* spl =
+        w.setup()->findChild<SplControlsPanel*>(QStringLiteral("fraSPLControls"));
+    SpeakerPanel* spk = w.setup()->findChild<SpeakerPanel*>(QStringLiteral("fraSpk"));
     const int radiating = CountRadiating(MakeSplScene(w.Array(), w.System(), w.Bands()));
     if (radiating != 24) {
         std::fprintf(stderr, "the array has %d radiating cabinets, not 24\n", radiating);
@@ -129,7 +130,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
 
     // Phase times from the workers' rows.
     std::atomic<int64_t> firstSum{0}, lastSum{0};
-    w.MapState().rowHook = [&](JobProgress& p) {
+    w.setup()->Job().State().rowHook = [&](JobProgress& p) {
         if (p.iPhase.load() != static_cast<int>(MapPhase::Summed)) return;
         const int64_t now = Clock::now().time_since_epoch().count();
         int64_t zero = 0;
@@ -146,7 +147,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         firstSum = 0;
         lastSum = 0;
         QEventLoop loop;
-        QObject::connect(&w, &FrmMain::mapRequestFinished, &loop, &QEventLoop::quit);
+        QObject::connect(w.setup(), &SetupPage::mapRequestFinished, &loop, &QEventLoop::quit);
         // The longest time between two turns of the event loop.
         QElapsedTimer sinceTurn;
         qint64 maxGapNs = 0;
@@ -171,7 +172,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         click = std::max(click, static_cast<double>(sinceTurn.nsecsElapsed()) / 1e6);
         maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());
         sinceTurn.restart();
-        if (w.MapJobRunning()) loop.exec();
+        if (w.setup()->MapJobRunning()) loop.exec();
         const Clock::time_point t1 = Clock::now();
         cpu += CpuMs() - cpu0;
         maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());
@@ -184,18 +185,19 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         sum += Ms(s1 - s0);
         finish += Ms(t1 - s1);
         gap = std::max(gap, static_cast<double>(maxGapNs) / 1e6);
-        if (!w.MapShown()) state.SkipWithError("no map shown");
+        if (!w.setup()->MapShown()) state.SkipWithError("no map shown");
         // The colour rendering alone, on the same picture with the same map.
         const SplScene scene = MakeSplScene(*app.gLineArray, app.current, app.bands);
-        const std::optional<SummedMap> m = CalcSummedSPL(scene, w.MapState().Grid(),
-                                                         *w.MapState().Cache(), 0, 0, 0, false,
-                                                         nullptr);
+        const std::optional<SummedMap> m =
+            CalcSummedSPL(scene, w.setup()->Job().State().Grid(), *w.setup()->Job().State().Cache(),
+                          0, 0, 0, false, nullptr);
         if (m) {
             const Clock::time_point r0 = Clock::now();
-            RenderMapping(w.setup()->Main_pbx->canvas(), *m, w.MakeDrawEnv());
+            RenderMapping(w.setup()->findChild<PictureBox*>(QStringLiteral("Main_pbx"))->canvas(),
+                          *m, w.MakeDrawEnv());
             render += Ms(Clock::now() - r0);
         }
-        cells = w.MapState().Grid().Cells();
+        cells = w.setup()->Job().State().Grid().Cells();
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());

@@ -9,8 +9,7 @@
 #include "acoustics/spl_engine.h"
 #include "drawing/spl_graph.h"
 #include "mainwindow/core/spl_panel_rules.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 
@@ -70,31 +69,31 @@ class CurveCursor {
 
 }  // namespace
 
-std::string FrmMain::FOH_SPL() {
-    const Room& room = RoomModel();
+std::string SetupPage::FOH_SPL() {
+    const Room& room = ctx_.RoomModel();
     const std::array<float, 2> foh = room.GFAGetFOH();
-    const PanelReading p = ReadPanel(setup_->fraSPLControls);
+    const PanelReading p = ReadPanel(fraSPLControls);
     const AudienceArea point = {foh[0], foh[1], foh[0], foh[1], 0, 0};
-    const SplScene scene = MakeSplScene(Array(), System(), Bands());
+    const SplScene scene = MakeSplScene(ctx_.Array(), ctx_.System(), ctx_.Bands());
     const SPLCurve level =
         CalcLineSPL(scene, p.range.iStart, p.range.iEnd, point, p.mode, 1, p.aWeight);
     if (level.empty()) return {};
-    Canvas& c = setup_->Main_pbx->canvas();
+    Canvas& c = Main_pbx->canvas();
     c.SetCurrent(foh[0], -foh[1]);
-    std::string text = FohLevelText(level[0], p.aWeight, MakeDrawEnv().fmt.decimal);
+    std::string text = FohLevelText(level[0], p.aWeight, ctx_.MakeDrawEnv().fmt.decimal);
     c.Print(text);
-    setup_->Main_pbx->update();
+    Main_pbx->update();
     return text;
 }
 
-void FrmMain::CalcAreaSPL(bool selectedOnly) {
-    CurveCursor cursor(this);
-    const PanelReading p = ReadPanel(setup_->fraSPLControls);
-    const Room& room = RoomModel();
-    const SplScene scene = MakeSplScene(Array(), System(), Bands());
-    const DrawEnv env = MakeDrawEnv();
-    PictureBox* graph = setup_->AreaSpl_pbx;
-    PictureBox* pbx = setup_->Main_pbx;
+void SetupPage::CalcAreaSPL(bool selectedOnly) {
+    CurveCursor cursor(ctx_.DialogOwner());
+    const PanelReading p = ReadPanel(fraSPLControls);
+    const Room& room = ctx_.RoomModel();
+    const SplScene scene = MakeSplScene(ctx_.Array(), ctx_.System(), ctx_.Bands());
+    const DrawEnv env = ctx_.MakeDrawEnv();
+    PictureBox* graph = AreaSpl_pbx;
+    PictureBox* pbx = Main_pbx;
 
     auto drawGraph = [&] {
         const AudienceArea area = AreaOf(room, iSelectedArea_);
@@ -109,10 +108,8 @@ void FrmMain::CalcAreaSPL(bool selectedOnly) {
     if (selectedOnly) {
         drawGraph();
     } else {
-        // The area count is the list's; before the list is filled, the room's.
-        int last = location_->numAreas_cmb->currentIndex();
-        if (last < 0) last = room.GIGetNumAreas() - 1;
-        last = std::min(last, 2);
+        // The areas in use, as the room holds them.
+        const int last = std::min(room.GIGetNumAreas() - 1, 2);
         std::vector<std::vector<float>> curves;
         Canvas& c = pbx->canvas();
         for (int i = 0; i <= last; ++i) {

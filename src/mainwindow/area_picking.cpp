@@ -5,11 +5,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "mainwindow/core/area_pick.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "shell/app_state.h"
@@ -33,30 +31,31 @@ class LeaveWatcher : public QObject {
 
 }  // namespace
 
-void FrmMain::ConnectInteraction() {
-    SetupPage* s = setup_;
-    connect(s->chkDrawLine, &QCheckBox::toggled, this, [this] { chkDrawLine_Click(); });
-    connect(s->AreaSpl_pbx, &PictureBox::mousePressed, this,
-            [this](int b, Qt::KeyboardModifiers, double x, double y) { AreaSpl_pbx_MouseDown(b, x, y); });
-    connect(s->AreaSpl_pbx, &PictureBox::mouseMoved, this,
-            [this](int b, Qt::KeyboardModifiers, double x, double y) { AreaSpl_pbx_MouseMove(b, x, y); });
-    connect(s->AreaSpl_pbx, &PictureBox::mouseReleased, this,
-            [this](int b, Qt::KeyboardModifiers, double x, double y) { AreaSpl_pbx_MouseUp(b, x, y); });
-    connect(s->Main_pbx, &PictureBox::mousePressed, this,
-            [this](int b, Qt::KeyboardModifiers, double x, double y) { Main_pbx_MouseDown(b, x, y); });
-    connect(s->Main_pbx, &PictureBox::mouseMoved, this,
+void SetupPage::ConnectInteraction() {
+    connect(chkDrawLine, &QCheckBox::toggled, this, [this] { chkDrawLine_Click(); });
+    connect(AreaSpl_pbx, &PictureBox::mousePressed, this,
+            [this](int b, Qt::KeyboardModifiers, double x, double y) {
+                AreaSpl_pbx_MouseDown(b, x, y);
+            });
+    connect(AreaSpl_pbx, &PictureBox::mouseMoved, this,
+            [this](int b, Qt::KeyboardModifiers, double x, double y) {
+                AreaSpl_pbx_MouseMove(b, x, y);
+            });
+    connect(
+        AreaSpl_pbx, &PictureBox::mouseReleased, this,
+        [this](int b, Qt::KeyboardModifiers, double x, double y) { AreaSpl_pbx_MouseUp(b, x, y); });
+    connect(
+        Main_pbx, &PictureBox::mousePressed, this,
+        [this](int b, Qt::KeyboardModifiers, double x, double y) { Main_pbx_MouseDown(b, x, y); });
+    connect(Main_pbx, &PictureBox::mouseMoved, this,
             [this](int, Qt::KeyboardModifiers, double x, double y) { Main_pbx_MouseMove(x, y); });
-    s->Main_pbx->installEventFilter(new LeaveWatcher(this, [this] { HideSelectionBox(); }));
-    connect(s->fraSpk->cmdAuto, &QPushButton::clicked, this, [this] { cmdAuto_Click(); });
-    connect(s->Optimize_cmd, &QPushButton::clicked, this, [this] { Optimize_cmd_Click(); });
-    connect(rigging_->RigHScroll, &QScrollBar::valueChanged, this,
-            [this](int v) { RigHScroll_Change(v); });
-    connect(rigging_->RigVScroll, &QScrollBar::valueChanged, this,
-            [this](int v) { RigVScroll_Change(v); });
+    Main_pbx->installEventFilter(new LeaveWatcher(this, [this] { HideSelectionBox(); }));
+    connect(fraSpk->cmdAuto, &QPushButton::clicked, this, [this] { cmdAuto_Click(); });
+    connect(Optimize_cmd, &QPushButton::clicked, this, [this] { Optimize_cmd_Click(); });
 }
 
-FitLine FrmMain::AreaLine() const {
-    if (const std::optional<OverlayLine>& shown = setup_->AreaSpl_pbx->fitLine()) {
+FitLine SetupPage::AreaLine() const {
+    if (const std::optional<OverlayLine>& shown = AreaSpl_pbx->fitLine()) {
         return {true, shown->x1, shown->y1, shown->x2, shown->y2};
     }
     FitLine hidden = areaLine_;
@@ -64,9 +63,9 @@ FitLine FrmMain::AreaLine() const {
     return hidden;
 }
 
-void FrmMain::SetAreaLine(const FitLine& line) {
+void SetupPage::SetAreaLine(const FitLine& line) {
     areaLine_ = line;
-    PictureBox* pbx = setup_->AreaSpl_pbx;
+    PictureBox* pbx = AreaSpl_pbx;
     if (line.visible) {
         pbx->setFitLine(OverlayLine{line.x1, line.y1, line.x2, line.y2});
     } else {
@@ -74,62 +73,65 @@ void FrmMain::SetAreaLine(const FitLine& line) {
     }
 }
 
-void FrmMain::ApplyFitLineHolds() {
+void SetupPage::HideFitLine() {
+    AreaSpl_pbx->setFitLine(std::nullopt);
+}
+
+void SetupPage::ApplyFitLineHolds() {
     FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
     FitLineApplyHolds(st);
     SetAreaLine(st.line);
 }
 
-double FrmMain::AreaGraphPlotWidth() const {
-    return GraphPlotWidth(setup_->AreaSpl_pbx->canvas().ScaleWidth());
+double SetupPage::AreaGraphPlotWidth() const {
+    return GraphPlotWidth(AreaSpl_pbx->canvas().ScaleWidth());
 }
 
-void FrmMain::chkDrawLine_Click() {
-    if (IsInCode()) return;
+void SetupPage::chkDrawLine_Click() {
     FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
-    FitLineTick(st, setup_->chkDrawLine->isChecked(), AreaGraphPlotWidth());
+    FitLineTick(st, chkDrawLine->isChecked(), AreaGraphPlotWidth());
     SetAreaLine(st.line);
 }
 
-void FrmMain::AreaSpl_pbx_MouseDown(int button, double x, double y) {
+void SetupPage::AreaSpl_pbx_MouseDown(int button, double x, double y) {
     FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
-    FitLinePress(st, button, setup_->chkDrawLine->isChecked(), x, y);
+    FitLinePress(st, button, chkDrawLine->isChecked(), x, y);
     SetFitLineHolds(st.hold1, st.hold2);
     SetAreaLine(st.line);
 }
 
-void FrmMain::AreaSpl_pbx_MouseMove(int buttons, double x, double y) {
+void SetupPage::AreaSpl_pbx_MouseMove(int buttons, double x, double y) {
     HideSelectionBox();
     FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
-    if (FitLineMove(st, buttons, setup_->chkDrawLine->isChecked(), x, y)) SetAreaLine(st.line);
+    if (FitLineMove(st, buttons, chkDrawLine->isChecked(), x, y)) SetAreaLine(st.line);
 }
 
-void FrmMain::AreaSpl_pbx_MouseUp(int button, double x, double y) {
+void SetupPage::AreaSpl_pbx_MouseUp(int button, double x, double y) {
     FitLineState st{AreaLine(), FitLineHold1_, FitLineHold2_};
-    FitLineRelease(st, button, setup_->chkDrawLine->isChecked(), x, y, AreaGraphPlotWidth());
+    FitLineRelease(st, button, chkDrawLine->isChecked(), x, y, AreaGraphPlotWidth());
     SetFitLineHolds(st.hold1, st.hold2);
     SetAreaLine(st.line);
 }
 
-void FrmMain::Main_pbx_MouseDown(int button, double x, double y) {
+void SetupPage::Main_pbx_MouseDown(int button, double x, double y) {
     if (button != kLeftButton) return;
-    const int16_t k = FindNearestArea(RoomModel(), x, y);
+    const int16_t k = FindNearestArea(ctx_.RoomModel(), x, y);
     if (k == -1) return;
     SetSelectedArea(k);
     CalcAreaSPL(true);
 }
 
-void FrmMain::Main_pbx_MouseMove(double x, double y) {
-    const std::optional<SelectionRect> r = SelectionAt(RoomModel(), x, y);
+void SetupPage::Main_pbx_MouseMove(double x, double y) {
+    const std::optional<SelectionRect> r = SelectionAt(ctx_.RoomModel(), x, y);
     if (!r) {
         HideSelectionBox();
         return;
     }
-    setup_->Main_pbx->setSelectionBox(OverlayBox{r->left, r->top, r->width, r->height});
+    Main_pbx->setSelectionBox(OverlayBox{r->left, r->top, r->width, r->height});
 }
 
-void FrmMain::HideSelectionBox() {
-    if (setup_->Main_pbx->selectionBox()) setup_->Main_pbx->setSelectionBox(std::nullopt);
+void SetupPage::HideSelectionBox() {
+    if (Main_pbx->selectionBox()) Main_pbx->setSelectionBox(std::nullopt);
 }
 
 }  // namespace orpa

@@ -4,42 +4,44 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "drawing/draw_env.h"
 #include "mainwindow/core/auto_aim.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/core/input_text.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/line_array.h"
+#include "model/room.h"
 #include "settings/settings.h"
 #include "shell/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
-namespace {
-
-double NumberIn(const QLineEdit* box) { return StrToNum(box->text().toStdString()); }
-
-}  // namespace
-
-void FrmMain::cmdAuto_Click() {
-    SpeakerPanel* spk = setup_->fraSpk;
-    const SystemData& sys = System();
+void SetupPage::cmdAuto_Click() {
+    SpeakerPanel* spk = fraSpk;
+    const SystemData& sys = ctx_.System();
     // The acoustic origins follow the array's tilt and centre of mass as they stand.
-    LineArray array = Array().Duplicate();
+    LineArray array = ctx_.Array().Duplicate();
     array.GFACalcCOM(sys);
 
     AutoAimInput in;
     in.stacked = spk->Stacked_chk->isChecked();
-    in.numAreas = location_->numAreas_cmb->currentIndex() + 1;
+    // The areas and the stand's base point as the room and the line array hold them, in the
+    // display unit the rule works in.
+    const Room& room = ctx_.RoomModel();
+    const double f = DisplayFactor(ctx_.settings().bUnitsMeters);
+    in.numAreas = std::clamp<int>(room.GIGetNumAreas(), 1, 3);
     for (int i = 0; i < 3; ++i) {
-        in.areas[i] = {NumberIn(location_->txtXone[i]), NumberIn(location_->txtYone[i]),
-                       NumberIn(location_->txtXtwo[i]), NumberIn(location_->txtYtwo[i])};
+        const std::vector<float> a = room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(i + 1));
+        if (a.size() < 4) continue;
+        in.areas[i] = {a[0] * f, a[1] * f, a[2] * f, a[3] * f};
     }
-    in.cradleX = NumberIn(spk->Cradle_txt[0]);
-    in.cradleY = NumberIn(spk->Cradle_txt[1]);
-    in.unitsMeters = settings().bUnitsMeters;
+    const std::array<float, 2> cradle = ctx_.Array().GFAGetCradleCoord();
+    in.cradleX = cradle[0] * f;
+    in.cradleY = cradle[1] * f;
+    in.unitsMeters = ctx_.settings().bUnitsMeters;
     in.frameTypeIndex = spk->cmbType[0]->currentIndex();
     in.types = array.GIAGetAllType();
     in.angles = array.GIAGetAllAngle();
@@ -49,7 +51,7 @@ void FrmMain::cmdAuto_Click() {
 
     const std::optional<float> angle = AutoAimAngle(in);
     if (!angle) {
-        dialogs().Message(this, QString::fromStdString(MlLoadString(197)));
+        ctx_.dialogs().Message(ctx_.DialogOwner(), QString::fromStdString(MlLoadString(197)));
         return;
     }
     // Angle mode, then the angle through the box's own commit.
@@ -59,7 +61,8 @@ void FrmMain::cmdAuto_Click() {
     } else {
         angleMode->setChecked(true);
     }
-    spk->box1Angle_txt->setText(QString::fromStdString(SngToStr(*angle, MakeDrawEnv().fmt.decimal)));
+    spk->box1Angle_txt->setText(
+        QString::fromStdString(SngToStr(*angle, ctx_.MakeDrawEnv().fmt.decimal)));
     spk->box1Angle_txt->Commit();
 }
 

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 
 #include "mainwindow/core/array_inputs.h"
-#include "mainwindow/frm_main.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
@@ -85,30 +85,32 @@ void ComboList::SetBackColour(ListColour colour) {
 
 class CabinetList::Host : public CabinetListHost {
   public:
-    Host(FrmMain& w, bool& inCode) : w_(w), inCode_(inCode) {}
-    int ArrayType() const override { return w_.ArrayType(); }
-    bool AutoCorrect() const override { return w_.settings().bAutoCorrect; }
+    Host(SetupPage& page, ProjectContext& ctx) : page_(page), ctx_(ctx) {}
+    int ArrayType() const override { return ctx_.ArrayType(); }
+    bool AutoCorrect() const override { return ctx_.settings().bAutoCorrect; }
     int ModelRowsInUse() const override {
-        return w_.Array().GIGetNumBass() + w_.Array().GIGetNumSpeakers();
+        return ctx_.Array().GIGetNumBass() + ctx_.Array().GIGetNumSpeakers();
     }
-    bool& IsInCode() override { return inCode_; }
-    bool SettingDefaults() const override { return w_.SettingDefaults(); }
-    InvalidFlags& Invalid() override { return w_.Invalid(); }
-    void MarkChanged() override { w_.Document().MarkChanged(); }
-    void ShowSetupWarning() override { w_.ShowSetupWarning(); }
+    void BeginControlsChange() override { ctx_.BeginControlsChange(); }
+    void EndControlsChange() override { ctx_.EndControlsChange(); }
+    bool SettingDefaults() const override { return page_.SettingDefaults(); }
+    InvalidFlags& Invalid() override { return page_.Invalid(); }
+    void MarkChanged() override { ctx_.MarkChanged(); }
+    void ShowSetupWarning() override { page_.ShowSetupWarning(); }
     void CountsChanged() override {
-        w_.ShowSpkRows();
-        w_.UpdateSpkScroll();
-        w_.ArrangeArrayRows();
+        page_.ShowSpkRows();
+        page_.UpdateSpkScroll();
+        page_.ArrangeArrayRows();
     }
 
   private:
-    FrmMain& w_;
-    bool& inCode_;
+    SetupPage& page_;
+    ProjectContext& ctx_;
 };
 
-CabinetList::CabinetList(FrmMain& window, bool& inCode) : window_(window) {
-    SpeakerPanel* spk = window.setup()->fraSpk;
+CabinetList::CabinetList(SetupPage& page, ProjectContext& ctx, SpeakerPanel& panel)
+    : page_(page), panel_(panel) {
+    SpeakerPanel* spk = &panel;
     auto wrap = [this](QComboBox* box) {
         lists_.push_back(std::make_unique<ComboList>(box));
         return lists_.back().get();
@@ -121,7 +123,7 @@ CabinetList::CabinetList(FrmMain& window, bool& inCode) : window_(window) {
     for (size_t i = 0; i < lists.type.size(); ++i) lists.type[i] = wrap(spk->cmbType[i]);
     for (size_t j = 0; j < lists.angle.size(); ++j) lists.angle[j] = wrap(spk->cmbAngle[j]);
     pins_ = std::make_unique<ComboList>(spk->PinNumber_cmb);
-    host_ = std::make_unique<Host>(window, inCode);
+    host_ = std::make_unique<Host>(page, ctx);
     rules_ = std::make_unique<CabinetListRules>(lists, *host_);
 }
 
@@ -129,22 +131,22 @@ CabinetList::~CabinetList() = default;
 
 bool CabinetList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        SpeakerPanel* spk = window_.setup()->fraSpk;
         for (int i = 0; i < kListRows; ++i) {
-            if (watched == spk->cmbType[static_cast<size_t>(i)]) window_.cmbType_GotFocus(i);
+            if (watched == panel_.cmbType[static_cast<size_t>(i)]) page_.cmbType_GotFocus(i);
         }
         for (int j = 0; j < kListJoints; ++j) {
-            if (watched == spk->cmbAngle[static_cast<size_t>(j)]) window_.cmbAngle_GotFocus(j);
+            if (watched == panel_.cmbAngle[static_cast<size_t>(j)]) page_.cmbAngle_GotFocus(j);
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-// ---- FrmMain: set-up, rules and warning ---------------------------------------------------------
+// ---- the page: set-up, rules and warning
+// ---------------------------------------------------------
 
-void FrmMain::ConnectCabinetList() {
-    cabinetList_ = std::make_unique<CabinetList>(*this, bIsInCode_);
-    SpeakerPanel* spk = setup_->fraSpk;
+void SetupPage::ConnectCabinetList() {
+    cabinetList_ = std::make_unique<CabinetList>(*this, ctx_, *fraSpk);
+    SpeakerPanel* spk = fraSpk;
     // Click: a choice of the user (activated), never a change made by code.
     for (int i = 0; i < kListRows; ++i) {
         QComboBox* box = spk->cmbType[static_cast<size_t>(i)];
@@ -163,15 +165,17 @@ void FrmMain::ConnectCabinetList() {
     ConnectCabinetScrolling();
 }
 
-CabinetListRules& FrmMain::CabinetRules() {
+CabinetListRules& SetupPage::CabinetRules() {
     return cabinetList_->Rules();
 }
 
-void FrmMain::SetupArrayControls() {
-    InCodeGuard inCode(bIsInCode_);
-    SpeakerPanel* spk = setup_->fraSpk;
-    const int arrayType = ArrayType();
-    CabinetRules().SetupArrayControls(&cabinetList_->Pins(), System().cradle.iNumHoles);
+void SetupPage::SetupArrayControls() {
+    const ControlsChange change(ctx_);
+    // The lists start anew: nothing in them is invalid until the next check.
+    baInvalid_.fill(false);
+    SpeakerPanel* spk = fraSpk;
+    const int arrayType = ctx_.ArrayType();
+    CabinetRules().SetupArrayControls(&cabinetList_->Pins(), ctx_.System().cradle.iNumHoles);
     const ArrayPanelTexts texts = ArrayPanelTextsFor(arrayType, MlLoadString);
     spk->lblTotGer->setText(QString::fromStdString(texts.lblTotGer));
     spk->lblTotSch->setText(QString::fromStdString(texts.lblTotSch));
@@ -180,17 +184,16 @@ void FrmMain::SetupArrayControls() {
     spk->lblTotGer->setVisible(texts.straightAndTrapezoid);
     spk->lblTotSch->setVisible(texts.straightAndTrapezoid);
     spk->lblTotSub->show();
-    for (QComboBox* t : spk->cmbType) t->setEnabled(true);
-    // The joint lists too: a lock over more cabinets than the new project's would otherwise
-    // leave the joints past its last cabinet disabled once the user adds cabinets there (the
-    // callers clear the lock).
-    for (QComboBox* a : spk->cmbAngle) a->setEnabled(true);
+    // Every type and joint list by the lock: a lock over more cabinets than the new project's
+    // would otherwise leave the joints past its last cabinet disabled once the user adds
+    // cabinets there (the callers clear the lock, which enables them all).
+    EnableArrayInputs();
     spk->cmbNumBass->show();
     spk->cmbNumGer->setVisible(texts.straightAndTrapezoid);
     spk->cmbNumSch->setVisible(texts.straightAndTrapezoid);
 }
 
-bool FrmMain::FillArrayLists(const ArrayInputs& in) {
+bool SetupPage::FillArrayLists(const ArrayInputs& in) {
     CabinetListRules& rules = CabinetRules();
     bool ok = rules.SetCounts(in.numSpkIndex + 1, in.numBassIndex, in.numGerIndex, in.numSchIndex);
     const int used = in.numSpkIndex + 1 + in.numBassIndex;
@@ -201,68 +204,77 @@ bool FrmMain::FillArrayLists(const ArrayInputs& in) {
     return ok;
 }
 
-void FrmMain::CheckArraySetup(int index) {
+void SetupPage::CheckArraySetup(int index) {
     CabinetRules().CheckArraySetup(index);
 }
 
-void FrmMain::AutoCorrectNumSpk() {
+void SetupPage::AutoCorrectNumSpk() {
     CabinetRules().AutoCorrectNumSpk();
 }
 
-void FrmMain::AutoCorrectNumBass() {
+void SetupPage::AutoCorrectNumBass() {
     CabinetRules().AutoCorrectNumBass();
 }
 
-void FrmMain::cmbType_Click(int index) {
+void SetupPage::cmbType_Click(int index) {
     if (!cabinetList_) return;
     CabinetRules().cmbType_Click(index);
 }
 
-void FrmMain::cmbAngle_Click(int index) {
+void SetupPage::cmbAngle_Click(int index) {
     if (!cabinetList_) return;
     CabinetRules().cmbAngle_Click(index);
 }
 
-void FrmMain::cmbNumGer_Click() {
+void SetupPage::cmbNumGer_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumGer_Click();
 }
 
-void FrmMain::cmbNumSch_Click() {
+void SetupPage::cmbNumSch_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumSch_Click();
 }
 
-void FrmMain::cmbNumSpk_Click() {
+void SetupPage::cmbNumSpk_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumSpk_Click();
 }
 
-void FrmMain::cmbNumBass_Click() {
+void SetupPage::cmbNumBass_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumBass_Click();
 }
 
-void FrmMain::ShowSetupWarning() {
-    SetupPage* page = setup_;
-    SplControlsPanel* spl = page->fraSPLControls;
-    if (AnyInvalid(baInvalid_)) {
-        page->Warning_fra->show();
-        page->Warning_lbl->setText(
-            QString::fromStdString(SetupWarningText(ArrayType(), baInvalid_, MlLoadString)));
-        QPalette pal = page->Warning_lbl->palette();
+void SetupPage::ShowSetupWarning() {
+    SplControlsPanel* spl = fraSPLControls;
+    const bool invalid = AnyInvalid(baInvalid_);
+    const bool frameWasShown = !Warning_fra->isHidden();
+    if (invalid) {
+        Warning_fra->show();
+        Warning_lbl->setText(
+            QString::fromStdString(SetupWarningText(ctx_.ArrayType(), baInvalid_, MlLoadString)));
+        QPalette pal = Warning_lbl->palette();
         pal.setColor(QPalette::WindowText, kWarningText);
-        page->Warning_lbl->setPalette(pal);
+        Warning_lbl->setPalette(pal);
         spl->CalcAll_cmd->setEnabled(false);
         spl->CalcBand_cmd->setEnabled(false);
     } else {
-        page->Warning_fra->hide();
+        Warning_fra->hide();
+    }
+    // The frame moves the array view: the view takes its new size before it is drawn on.
+    const bool frameChanged = frameWasShown != !Warning_fra->isHidden();
+    if (frameChanged) emit arrangeRequested();
+    if (!invalid) {
         UpdateArrayView();
         UpdatePinAngleLabels();
         spl->CalcAll_cmd->setEnabled(true);
         spl->CalcBand_cmd->setEnabled(true);
+    } else if (frameChanged && IsCurrentPage()) {
+        // The model keeps the last valid array: its view, at the picture's new size.
+        DrawArrayView();
     }
-    ArrangeTab();
+    emit arrangeRequested();
 }
 
 }  // namespace orpa

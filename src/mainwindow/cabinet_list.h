@@ -2,14 +2,14 @@
 // The cabinet list of the Setup page bound to its rules: the 32 type lists, 31 joint lists,
 // the four count lists and the pick-hole list seen through ListControl, and the window seen
 // through CabinetListHost, so that the rules of mainwindow/core/cabinet_rules.h work on the
-// real combo boxes. FrmMain owns one; its members SetupArrayControls, CheckArraySetup,
+// real combo boxes. The Setup page owns one; its members SetupArrayControls, CheckArraySetup,
 // ShowSetupWarning, AutoCorrectNumSpk/Bass, the list handlers and the row layout and
 // scrolling (cabinet_list.cpp, cabinet_rows.cpp) use it.
 //
 // Filling the lists from a project (default project, loaded file, optimizer result):
-// FrmMain::SetupArrayControls(), then FrmMain::CabinetRules().SetCounts(...), SetRowType(i,
-// code) for every used position and SetJointAngle(j, index) for every used joint, then
-// ShowSpkRows, UpdateSpkScroll and CheckArraySetup(-2) as the refresh does.
+// SetupPage::SetupArrayControls(), then SetupPage::CabinetRules().SetCounts(...),
+// SetRowType(i, code) for every used position and SetJointAngle(j, index) for every used
+// joint, then ShowSpkRows, UpdateSpkScroll and CheckArraySetup(-2) as the refresh does.
 
 #include <QObject>
 #include <array>
@@ -22,7 +22,9 @@ class QComboBox;
 
 namespace orpa {
 
-class FrmMain;
+class ProjectContext;
+class SetupPage;
+class SpeakerPanel;
 
 // A combo box as a ListControl. Code-driven changes raise no signal, and a first insert
 // leaves the list without a selection (the combo box would select it).
@@ -49,8 +51,8 @@ class ComboList : public ListControl {
 
 class CabinetList : public QObject {
   public:
-    // inCode is the window's "code is changing controls" flag.
-    CabinetList(FrmMain& window, bool& inCode);
+    // The rules' changes of the lists are changes of controls made by code (ctx).
+    CabinetList(SetupPage& page, ProjectContext& ctx, SpeakerPanel& panel);
     ~CabinetList() override;
 
     CabinetListRules& Rules() { return *rules_; }
@@ -62,7 +64,8 @@ class CabinetList : public QObject {
 
   private:
     class Host;
-    FrmMain& window_;
+    SetupPage& page_;
+    SpeakerPanel& panel_;
     std::vector<std::unique_ptr<ComboList>> lists_;
     std::unique_ptr<ComboList> pins_;
     std::unique_ptr<Host> host_;

@@ -6,12 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "mainwindow/cabinet_list.h"
 #include "mainwindow/core/cabinet_scroll.h"
-#include "mainwindow/frm_main.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/numeric.h"
@@ -26,8 +27,8 @@ bool Stacked(const SpeakerPanel* spk) {
 
 }  // namespace
 
-void FrmMain::ConnectCabinetScrolling() {
-    SpeakerPanel* spk = setup_->fraSpk;
+void SetupPage::ConnectCabinetScrolling() {
+    SpeakerPanel* spk = fraSpk;
     spk->VScroll1->setSingleStep(1);
     connect(spk->VScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { VScroll1_Change(value); });
@@ -35,18 +36,49 @@ void FrmMain::ConnectCabinetScrolling() {
     connect(spk->spkDown_cmd, &QPushButton::clicked, this, [this] { spkDown_cmd_Click(); });
 }
 
-int FrmMain::LastUsedCabinet() const {
+int SetupPage::LastUsedCabinet() const {
     return cabinetList_->Rules().LastUsedPosition();
 }
 
-CabinetScroll FrmMain::SpkScroll() const {
-    const QScrollBar* bar = setup_->fraSpk->VScroll1;
+CabinetScroll SetupPage::SpkScroll() const {
+    const QScrollBar* bar = fraSpk->VScroll1;
     return CabinetScroll{bar->value(), bar->maximum(), !bar->isHidden()};
 }
 
-void FrmMain::ShowSpkRows() {
+// The array panel: the controls of the mounting shown, the parts stacked, the rows that fit
+// counted and the list window sized to them.
+void SetupPage::ArrangeSpkPanel() {
+    const ControlsChange change(ctx_);
+    SpeakerPanel* spk = fraSpk;
+    const bool stacked = spk->Stacked_chk->isChecked();
+    if (!stacked) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
+              static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->Angle_fra),
+              static_cast<QWidget*>(spk->Pin_fra), static_cast<QWidget*>(spk->cmdAuto)})
+            w->show();
+    } else {
+        {
+            const QSignalBlocker block(spk->PinAngle_opt[1]);
+            const QSignalBlocker other(spk->PinAngle_opt[0]);
+            spk->PinAngle_opt[1]->setChecked(true);
+        }
+        for (QWidget* w :
+             {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
+              static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->cmdAuto)})
+            w->show();
+        spk->Angle_fra->hide();
+        spk->Pin_fra->hide();
+    }
+    EnableArrayInputs();  // the pin option by the mounting
+    spk->ArrangeGeometry(ctx_.LayoutMargin());
+    iVisibleRows_ = static_cast<int16_t>(spk->VisibleRows());
+    UpdateSpkScroll();
+}
+
+void SetupPage::ShowSpkRows() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = setup_->fraSpk;
+    SpeakerPanel* spk = fraSpk;
     const int n = LastShownRow(LastUsedCabinet());
     for (int i = 0; i < kListRows; ++i) {
         const bool shown = i <= n;
@@ -57,13 +89,13 @@ void FrmMain::ShowSpkRows() {
     }
 }
 
-void FrmMain::ArrangeArrayRows() {
+void SetupPage::ArrangeArrayRows() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = setup_->fraSpk;
+    SpeakerPanel* spk = fraSpk;
     const int L = LastUsedCabinet();
     const bool stacked = Stacked(spk);
     const double H = spk->RowHeight();
-    const double M = layoutMargin_;
+    const double M = ctx_.LayoutMargin();
     for (int i = 0; i <= L && i < kListRows; ++i) {
         const int top = ToInt32(RowTop(i, L, stacked, H, M));
         QLabel* number = spk->lblNumber[static_cast<size_t>(i)];
@@ -77,9 +109,9 @@ void FrmMain::ArrangeArrayRows() {
     }
 }
 
-void FrmMain::UpdateSpkScroll() {
+void SetupPage::UpdateSpkScroll() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = setup_->fraSpk;
+    SpeakerPanel* spk = fraSpk;
     QScrollBar* bar = spk->VScroll1;
     CabinetScroll s = SpkScroll();
     s.Update(LastUsedCabinet() + 1, iVisibleRows_, Stacked(spk));
@@ -104,39 +136,39 @@ void FrmMain::UpdateSpkScroll() {
     bar->resize(bar->width(), spk->fraSpkL->height());
 }
 
-void FrmMain::VScroll1_Change(int value) {
+void SetupPage::VScroll1_Change(int value) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = setup_->fraSpk;
+    SpeakerPanel* spk = fraSpk;
     if (spk->VScroll1->isHidden()) return;
     CabinetScroll s = SpkScroll();
     s.value = value;
-    const int top = ToInt32(s.SheetTop(spk->RowHeight(), layoutMargin_));
+    const int top = ToInt32(s.SheetTop(spk->RowHeight(), ctx_.LayoutMargin()));
     spk->fraArray->move(spk->fraArray->x(), top);
 }
 
-void FrmMain::spkUp_cmd_Click() {
+void SetupPage::spkUp_cmd_Click() {
     CabinetScroll s = SpkScroll();
     s.Up();
-    setup_->fraSpk->VScroll1->setValue(s.value);
+    fraSpk->VScroll1->setValue(s.value);
 }
 
-void FrmMain::spkDown_cmd_Click() {
+void SetupPage::spkDown_cmd_Click() {
     CabinetScroll s = SpkScroll();
     s.Down();
-    setup_->fraSpk->VScroll1->setValue(s.value);
+    fraSpk->VScroll1->setValue(s.value);
 }
 
-void FrmMain::cmbType_GotFocus(int index) {
+void SetupPage::cmbType_GotFocus(int index) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = setup_->fraSpk;
+    SpeakerPanel* spk = fraSpk;
     CabinetScroll s = SpkScroll();
     s.BringRowIntoView(VisualRow(index, LastUsedCabinet(), Stacked(spk)), iVisibleRows_);
     if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);
 }
 
-void FrmMain::cmbAngle_GotFocus(int index) {
+void SetupPage::cmbAngle_GotFocus(int index) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = setup_->fraSpk;
+    SpeakerPanel* spk = fraSpk;
     CabinetScroll s = SpkScroll();
     s.BringJointIntoView(index, LastUsedCabinet(), Stacked(spk), iVisibleRows_);
     if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);

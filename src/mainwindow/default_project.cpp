@@ -25,105 +25,53 @@
 
 namespace orpa {
 
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// "error in refresh from class"
-constexpr int kIdRefreshError = 216;
-
-}  // namespace
-
 void FrmMain::SetDefaultProject() {
-    SetSettingDefaults(true);
-    setup_->AreaSpl_pbx->setFitLine(std::nullopt);
+    setup_->SetSettingDefaults(true);
+    setup_->HideFitLine();
 
     const int16_t t = DefaultArrayType(settings().bNewCompact);
     SelectArrayType(t);
     Array().GBSetArrayType(t);
-    SetupArrayControls();
-    baInvalid_.fill(false);
+    setup_->SetupArrayControls();
+    setup_->Invalid().fill(false);
     {
         ControlsChange change(*this);
-        setup_->fraSPLControls->chkAWeight->setChecked(true);
-        setup_->fraSPLControls->MapType_opt[0]->setChecked(true);
+        // The A-weighting and the first level mode, the rigging read-outs, area 1 selected.
+        setup_->ShowDefaultsBeforeRefresh();
         document_.SetProjectFile(QString());
 
         Array() = DefaultLineArray(Array().GIGetArrayType(), System().types);
         RoomModel() = DefaultRoom();
 
-        setup_->fraSpk->RemAng_lbl->setText(QStringLiteral("0"));
-        setup_->fraSpk->AnglePin_lbl->setText(QStringLiteral("0"));
-        iSelectedArea_ = 1;
-
         subArray_->ShowDefaultSubArray();
 
         RefreshFromClass();
-        setup_->fraSpk->box1Angle_txt->setText(QString::fromLatin1(kDefaultFirstAngle));
+        setup_->ShowDefaultFirstAngle(QString::fromLatin1(kDefaultFirstAngle));
     }
-    SetSettingDefaults(false);
+    setup_->SetSettingDefaults(false);
     document_.SetChanged(false);
     InvalidateMapGrid();
 
-    setup_->fraSpk->Lock_chk->setChecked(false);
-    ArrangeSpkPanel();
-    ShowSpkRows();
-    ShowPinAngleControls();
-    UpdateSpkScroll();
-    ArrangeArrayRows();
-    CheckArraySetup(-2);
+    // Lock cleared, the array panel laid out and checked.
+    setup_->ShowDefaultsAfterRefresh();
     // On the Sub Array page the delays and the picture follow the new positions and angle at
     // once (other pages compute them when the page is shown).
     if (CurrentPage() == static_cast<int>(Page::kSubArray)) subArray_->CalcSubArray();
 }
 
 void FrmMain::RefreshFromClass() {
-    const NumberFormat fmt = DisplayFormat();
-    const bool meters = settings().bUnitsMeters;
-    LineArray& array = Array();
-    // The rigging read-outs below need the centre of mass of this array, not of the one before.
-    array.GFACalcCOM(System());
-    const ArrayInputs in = ArrayInputsFromLineArray(array, meters, fmt);
-    SpeakerPanel* spk = setup_->fraSpk;
-    BassBoxPanel* bass = setup_->BassBox_fra;
+    // A refresh made while code changes controls (the default project) shows the models; one
+    // made on its own (after Open, Options, the optimizer) applies the mounting as an edit.
+    const bool asEdit = !IsInCode();
     {
         ControlsChange change(*this);
         location_->ShowVenue();
         Project_fra_->ShowProjectInfo();
-
-        if (!FillArrayLists(in)) {
-            dialogs().Message(this, Q(MlLoadString(kIdRefreshError)));
-            return;
-        }
-        spk->Stacked_chk->setChecked(in.stacked);
-        spk->PinAngle_opt[0]->setChecked(in.pinMode);
-        spk->PinAngle_opt[1]->setChecked(!in.pinMode);
-        if (in.pinMode) {
-            spk->PinNumber_cmb->setCurrentIndex(in.pinIndex);
-        } else {
-            spk->box1Angle_txt->setText(Q(in.box1Angle));
-        }
-        for (int i = 0; i < 2; ++i) {
-            spk->Cradle_txt[i]->setText(Q(in.cradle[i]));
-            bass->BassBox_txt[i]->setText(Q(in.bassBox[i]));
-        }
-        bass->optBassYesNo[0]->setChecked(in.bassBoxOn);
-        bass->optBassYesNo[1]->setChecked(!in.bassBoxOn);
-        optBassYesNo_Click(in.bassBoxOn ? 0 : 1);  // the enabling, also when nothing toggled
-        ShowSpkRows();
-        UpdateSpkScroll();
-        CheckArraySetup(-2);
+        // The Setup page's part: false after its message (a value its lists cannot show).
+        if (!setup_->ShowArrayFromModel()) return;
     }
-    Stacked_chk_Click();
     location_->EnableAreaInputs();
-    ControlsChange change(*this);
-    if (in.pinMode) {
-        spk->box1Angle_txt->setText(Q(SingleText(-array.GFFirstAngle(System()), fmt)));
-    } else {
-        spk->PinNumber_cmb->setCurrentIndex(array.GIPinPoint(System()));
-    }
+    setup_->FinishRefresh(asEdit);
 }
 
 }  // namespace orpa

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include "mainwindow/cabinet_list.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
+#include "mainwindow/core/input_text.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/logos.h"
 #include "mainwindow/page_layout.h"
@@ -25,7 +27,6 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/spl_map_state.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/system_data.h"
 #include "shell/app_state.h"
@@ -53,7 +54,6 @@ FrmMain::FrmMain(MainWindowEnv env, QWidget* parent)
       document_(static_cast<DocumentWindow&>(*this)),
       menu_(menuBar()) {
     setObjectName(QStringLiteral("frmMain"));
-    mapState_ = std::make_unique<SplMapState>(this);
     layoutMargin_ =
         env_.layoutMarginTwips > 0 ? std::max(1, TwipsToPixels(env_.layoutMarginTwips, this)) : 3;
     BuildControls();
@@ -108,19 +108,85 @@ DrawEnv FrmMain::MakeDrawEnv() const {
 }
 
 void FrmMain::BeginControlsChange() {
-    if (controlsChangeDepth_++ == 0) inCodeBeforeChange_ = bIsInCode_;
-    bIsInCode_ = true;
+    ++controlsChangeDepth_;
 }
 
 void FrmMain::EndControlsChange() {
-    if (controlsChangeDepth_ > 0 && --controlsChangeDepth_ == 0) {
-        bIsInCode_ = inCodeBeforeChange_;
-        CodeScopeEnded();
-    }
+    if (controlsChangeDepth_ > 0 && --controlsChangeDepth_ == 0) CodeScopeEnded();
 }
 
 void FrmMain::CodeScopeEnded() {
     if (!bIsInCode_ && controlsChangeDepth_ == 0 && layout_) layout_->ControlsChangeEnded();
+}
+
+NumberFormat FrmMain::DisplayFormat() const {
+    const QString sep = locale().decimalPoint();
+    return DisplayNumberFormat(sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.at(0).unicode()));
+}
+
+// ---- the Setup page -------------------------------------------------------------------------
+
+namespace {
+
+// The commands held back while the map job runs: they change the project, the grid or the
+// data. The Load Data entry is held too, but never enabled (its command is not offered).
+std::vector<QAction*> ProjectCommands(const MainMenu& menu) {
+    std::vector<QAction*> held = {
+        menu.mnuNewS,   menu.mnuNewC,  menu.mnuOpen,       menu.mnuSave,
+        menu.mnuSaveAs, menu.mnuPrint, menu.mnuGenOptions, menu.mnuToolsChangeLanguage,
+        menu.mnuFont};
+    for (QAction* a : menu.mnuMRU) {
+        if (a) held.push_back(a);
+    }
+    return held;
+}
+
+}  // namespace
+
+void FrmMain::ConnectSetupPage() {
+    connect(setup_, &SetupPage::arrangeRequested, this, [this] { ArrangeTab(); });
+    connect(setup_, &SetupPage::refreshRequested, this, [this] { RefreshFromClass(); });
+    connect(setup_, &SetupPage::mapJobRunningChanged, this, &FrmMain::ShowMapJobBusy);
+    connect(setup_, &SetupPage::closeRequested, this, [this] { close(); });
+    // The Options window's Apply makes the grid invalid through the program's state.
+    if (env_.app) env_.app->onInvalidateMapGrid = [this] { InvalidateMapGrid(); };
+}
+
+// While the map job runs the window is busy: the wait cursor, the pages and the project
+// commands disabled, and a resize laid out when the job has ended. The commands are enabled
+// again as a whole, not put back to a recorded state: an entry hidden at the start (a recent
+// file not listed yet) is usable once it is shown.
+void FrmMain::ShowMapJobBusy(bool running) {
+    if (running) {
+        BeginControlsChange();
+        setCursor(Qt::WaitCursor);
+        Main_SSTab_->setEnabled(false);
+    } else {
+        unsetCursor();
+        Main_SSTab_->setEnabled(true);
+    }
+    for (QAction* a : ProjectCommands(menu_)) a->setEnabled(!running);
+    if (!running) {
+        setFocus();
+        EndControlsChange();
+    }
+}
+
+bool FrmMain::MenuCommandAllowed(QAction* action) const {
+    if (!setup_->MapJobRunning()) return true;
+    const std::vector<QAction*> held = ProjectCommands(menu_);
+    return std::find(held.begin(), held.end(), action) == held.end() && action != menu_.mnuLoadData;
+}
+
+void FrmMain::InvalidateMapGrid() {
+    setup_->InvalidateMapGrid();
+    emit mapGridInvalidated();
+}
+
+void FrmMain::StopBackgroundWork() {
+    setup_->StopMapJob();
+    if (layout_) layout_->Stop();
+    if (env_.app) env_.app->onInvalidateMapGrid = nullptr;
 }
 
 int FrmMain::ArrayType() const {
@@ -174,7 +240,7 @@ void FrmMain::BuildControls() {
     Main_SSTab_->setDocumentMode(true);
     setCentralWidget(Main_SSTab_);
     location_ = new LocationPage(*this, nullptr);
-    setup_ = new SetupPage(nullptr);
+    setup_ = new SetupPage(*this, env_.openOptimizer);
     rigging_ = new RiggingPage(*this, nullptr);
     subArray_ = new SubArrayPage(*this, nullptr);
     Main_SSTab_->addTab(location_, QString());
@@ -206,34 +272,27 @@ void FrmMain::MakeLayout() {
     parts.controlsChanging = [this] { return bIsInCode_ || controlsChangeDepth_ > 0; };
     // The Setup page's steps, as the window's code serving that page offers them.
     SetupLayoutSteps& setup = parts.setup;
-    setup.designControls = [this](int margin) {
-        setup_->fraSpk->DesignControls();
-        setup_->fraSPLControls->DesignButtons(margin);
-    };
-    setup.columnWidth = [this] { return setup_->fraSpk->DesignWidth(); };
+    setup.designControls = [this](int margin) { setup_->DesignControls(margin); };
+    setup.columnWidth = [this] { return setup_->ArrayPanelWidth(); };
     setup.stripHeight = [this] {
-        return std::max(setup_->BassBox_fra->sizeHint().height(),
-                        setup_->fraSPLControls->sizeHint().height());
+        return std::max(setup_->BassBoxHint().height(), setup_->SplPanelHint().height());
     };
     setup.design = [this](const PageGrid& grid, int areaGraphHeight) {
         setup_->Design(grid, areaGraphHeight);
-        PlaceBassCountControls(ArrayType());
+        setup_->PlaceBassCount(ArrayType());
     };
     setup.layoutPanel = [this](int tabH, int margin) {
-        SpeakerPanel* spk = setup_->fraSpk;
-        spk->resize(spk->width(), std::max(0, tabH - (margin + spk->y())));
-        ArrangeSpkPanel();
-        ShowPinAngleControls();
+        setup_->FitArrayPanel(tabH, margin);
+        setup_->ArrangeSpkPanel();
+        setup_->ShowPinAngleControls();
     };
     setup.arrange = [this](int tabW, int tabH, int margin, int projectBottom) {
         const int top = setup_->Arrange(tabW, tabH, margin, projectBottom);
-        UpdateOptimizeButton();
+        setup_->UpdateOptimizeButton();
         return top;
     };
-    setup.afterLayout = [this] { ShowSetupWarning(); };
-    setup.pictures = [this] {
-        return std::vector<QWidget*>{setup_->Main_pbx, setup_->AreaSpl_pbx};
-    };
+    setup.afterLayout = [this] { setup_->ShowAfterLayout(); };
+    setup.hidePictures = [this] { setup_->HidePictures(); };
     layout_ = std::make_unique<PageLayout>(*this, std::move(parts));
 }
 
@@ -242,13 +301,11 @@ void FrmMain::ConnectPages() {
         InvalidateMapGrid();
         ArrangeTab();
     });
-    connect(location_, &LocationPage::areaCountChanged, this, [this](int inUse) {
-        if (iSelectedArea_ > inUse) iSelectedArea_ = static_cast<int16_t>(inUse);
-    });
+    connect(location_, &LocationPage::areaCountChanged, this,
+            [this](int inUse) { setup_->ClampSelectedArea(inUse); });
 }
 
 void FrmMain::ConnectEvents() {
-    ConnectCabinetList();
     for (QAction* a : menu_.Commands()) {
         connect(a, &QAction::triggered, this, [this, a] { RunMenuCommand(a); });
     }
@@ -279,9 +336,7 @@ void FrmMain::ConnectEvents() {
 
     connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
             &FrmMain::ml_RuntimeSupport_LanguageChanged);
-    ConnectInteraction();
-    ConnectSplPanel();
-    ConnectArrayInputs();
+    ConnectSetupPage();
     ConnectPages();
 }
 
@@ -324,16 +379,15 @@ void FrmMain::Form_Load() {
         SetCurrentPage(static_cast<int>(Page::kLocation));
         currentTab_ = 0;
         PlaceOnWorkArea();
-        InitSPLControls();
+        setup_->InitSPLControls();
         ApplyFormStyle();
         layout_->DesignLayout();
         if (settings().bShowNewQuery && env_.chooseSystem) env_.chooseSystem(this);
         SetDefaultProject();
-        CheckArraySetup(-2);
+        setup_->CheckArraySetup(-2);
         document_.SetExitAsked(false);
         document_.SetChanged(false);
     }
-    setup_->fraSPLControls->chkAiming->setEnabled(false);
     document_.SetMRULast(-1);
     LoadMRUList();
     SetUnitLabels();
@@ -400,13 +454,9 @@ void FrmMain::ArrangeTab() {
     layout_->ArrangeTab();
 }
 
-void FrmMain::PlaceBassCountControls(int arrayType) {
-    setup_->fraSpk->PlaceBassCount(arrayType);
-}
-
 void FrmMain::SelectArrayType(int16_t arrayType) {
     orpa::SelectArrayType(app().store, arrayType, app().current);
-    PlaceBassCountControls(arrayType);
+    setup_->PlaceBassCount(arrayType);
 }
 
 // ---- resize -------------------------------------------------------------------------------
@@ -430,7 +480,7 @@ void FrmMain::changeEvent(QEvent* event) {
 }
 
 void FrmMain::Form_Resize() {
-    if (bIsInCode_ || controlsChangeDepth_ > 0) {
+    if (IsInCode()) {
         // The page layout follows as soon as code has finished with the controls.
         layout_->MarkPending();
         return;
@@ -480,40 +530,11 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-// The array panel: the controls of the mounting shown, the parts stacked, the rows that fit
-// counted and the list window sized to them.
-void FrmMain::ArrangeSpkPanel() {
-    ControlsChange change(*this);
-    SpeakerPanel* spk = setup_->fraSpk;
-    const bool stacked = spk->Stacked_chk->isChecked();
-    if (!stacked) {
-        spk->PinAngle_opt[0]->setEnabled(true);
-        for (QWidget* w :
-             {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
-              static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->Angle_fra),
-              static_cast<QWidget*>(spk->Pin_fra), static_cast<QWidget*>(spk->cmdAuto)})
-            w->show();
-    } else {
-        spk->PinAngle_opt[1]->setChecked(true);
-        spk->PinAngle_opt[0]->setEnabled(false);
-        for (QWidget* w :
-             {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
-              static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->cmdAuto)})
-            w->show();
-        spk->Angle_fra->hide();
-        spk->Pin_fra->hide();
-    }
-    spk->ArrangeGeometry(layoutMargin_);
-    iVisibleRows_ = static_cast<int16_t>(spk->VisibleRows());
-    UpdateSpkScroll();
-}
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-    if (MapJobRunning()) {
+    if (setup_->CloseAfterMapJob()) {
         // The job is aborted first; the window closes when it has ended.
         event->ignore();
-        closeAfterMapJob_ = true;
-        mapState_->Abort();
         return;
     }
     CommitFocusedInput();
@@ -538,7 +559,7 @@ void FrmMain::Main_SSTab_Click(int previousTab) {
             location_->DrawRoomOnLocation();
             break;
         case 1:
-            ShowSetupWarning();
+            setup_->ShowSetupWarning();
             break;
         case 3:
             subArray_->CalcSubArray();
@@ -575,11 +596,11 @@ void FrmMain::mnuExit_Click() {
 // ---- what the file commands need of the window ----------------------------------------------
 
 bool FrmMain::ArraySetupValid() const {
-    return std::none_of(baInvalid_.begin(), baInvalid_.end(), [](bool invalid) { return invalid; });
+    return !setup_->AnyInvalidEntry();
 }
 
 void FrmMain::CommitPagesToModels() {
-    UpdateLineArray();
+    setup_->UpdateLineArray();
     location_->UpdateRoom();
     Project_fra_->UpdateProjectInfo();
 }
@@ -594,13 +615,13 @@ SubArrayInputs FrmMain::SubArrayForSave() const {
 
 void FrmMain::AcceptLoadedProject(const SubArrayInputs& subArray) {
     subArray_->ShowSubArray(subArray);  // the boxes, then the delays (CalcSubArray)
-    setup_->fraSpk->Lock_chk->setChecked(false);
+    setup_->SetLocked(false);
     SelectArrayType(Array().GIGetArrayType());
     InvalidateMapGrid();
 }
 
 void FrmMain::RefreshAfterOpen() {
-    SetupArrayControls();
+    setup_->SetupArrayControls();
     RefreshFromClass();
 }
 
@@ -645,7 +666,7 @@ void FrmMain::SetTabOrder() {
             break;
         case 1: {
             // The four directly before the mounting box.
-            QWidget* anchor = setup_->fraSpk->Stacked_chk;
+            QWidget* anchor = setup_->TabAnchor();
             QWidget* before = anchor->previousInFocusChain();
             auto isField = [&](QWidget* w) {
                 return std::find(std::begin(fields), std::end(fields), w) != std::end(fields);

@@ -5,7 +5,6 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/optimizer_opener.h"
 #include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
 #include "shell/app_state.h"
 #include "shell/program/startup.h"
 #include "shell/program/system_choice_dialog.h"
@@ -26,7 +25,7 @@ QWidget* CreateMainWindow(AppState& app, UserDialogs& dialogs) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The stored state of the delay box, set after the load (its click handler runs when
     // this changes the box).
-    window->setup()->BassBox_fra->ShowDelay_chk->setChecked(app.settings.iShowDelay != 0);
+    window->setup()->SetShowDelay(app.settings.iShowDelay != 0);
     return window;
 }
 

@@ -4,15 +4,12 @@
 // band of the range is cached for the current array, data and grid, else the plain view;
 // then array, room, aiming lines and area curves.
 //
-// While a job runs the window is busy: the in-code flag, the wait cursor, the disabled tab
-// control and the disabled project commands stay set across the event loop and are given
-// back on every way the job ends.
+// From the request's start to its picture the map job runs (map_job.h): the window, told by
+// mapJobRunningChanged, is busy meanwhile.
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QTabWidget>
 
 #include "acoustics/spl_map.h"
 #include "acoustics/ui/progress_window.h"
@@ -21,12 +18,11 @@
 #include "drawing/colour_map.h"
 #include "drawing/room_drawing.h"
 #include "mainwindow/core/spl_panel_rules.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/page_layout.h"
+#include "mainwindow/map_job.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/spl_map_state.h"
 #include "model/numeric.h"
 #include "model/units.h"
 #include "shell/app_state.h"
@@ -34,95 +30,52 @@
 
 namespace orpa {
 
-namespace {
-
-// The busy state of a map request, given back when the last holder lets go.
-class MapBusy {
-  public:
-    MapBusy(FrmMain& w, std::function<void(bool)> projectCommands)
-        : w_(w), inCode_(w.EnterCode()), projectCommands_(std::move(projectCommands)) {
-        w_.setCursor(Qt::WaitCursor);
-        w_.tab()->setEnabled(false);
-        if (projectCommands_) projectCommands_(false);
-    }
-    ~MapBusy() {
-        w_.unsetCursor();
-        w_.tab()->setEnabled(true);
-        if (projectCommands_) projectCommands_(true);
-        w_.setFocus();
-    }
-    MapBusy(const MapBusy&) = delete;
-    MapBusy& operator=(const MapBusy&) = delete;
-
-  private:
-    FrmMain& w_;
-    InCodeGuard inCode_;
-    std::function<void(bool)> projectCommands_;
-};
-
-}  // namespace
-
-bool FrmMain::MapJobRunning() const {
-    return mapState_ && mapState_->Running();
+bool SetupPage::MapJobRunning() const {
+    return job_->Running();
 }
 
-void FrmMain::InvalidateMapGrid() {
-    if (mapState_) mapState_->InvalidateGrid();
-    emit mapGridInvalidated();
+bool SetupPage::MapShown() const {
+    return job_->Shown();
 }
 
-void FrmMain::StopBackgroundWork() {
-    if (mapState_) mapState_->Shutdown();
-    mapBusy_.reset();
-    pendingMapRequest_.reset();
-    closeAfterMapJob_ = false;
-    if (layout_) layout_->Stop();
-    if (env_.app) env_.app->onInvalidateMapGrid = nullptr;
+void SetupPage::InvalidateMapGrid() {
+    job_->State().InvalidateGrid();
 }
 
-bool FrmMain::MenuCommandAllowed(QAction* action) const {
-    if (!MapJobRunning()) return true;
-    return commandsEnabledBeforeJob_.find(action) == commandsEnabledBeforeJob_.end();
+bool SetupPage::CloseAfterMapJob() {
+    if (!job_->Running()) return false;
+    job_->AbortForClose();
+    return true;
 }
 
-void FrmMain::SetProjectCommandsEnabled(bool enabled) {
-    if (!enabled) {
-        std::vector<QAction*> held = {menu_.mnuNewS,      menu_.mnuNewC,
-                                      menu_.mnuOpen,      menu_.mnuSave,
-                                      menu_.mnuSaveAs,    menu_.mnuPrint,
-                                      menu_.mnuGenOptions, menu_.mnuToolsChangeLanguage,
-                                      menu_.mnuFont,      menu_.mnuLoadData};
-        for (QAction* a : menu_.mnuMRU) held.push_back(a);
-        commandsEnabledBeforeJob_.clear();
-        for (QAction* a : held) {
-            if (!a) continue;
-            commandsEnabledBeforeJob_[a] = a->isEnabled();
-            a->setEnabled(false);
-        }
-        return;
-    }
-    for (const auto& [a, was] : commandsEnabledBeforeJob_) a->setEnabled(was);
-    commandsEnabledBeforeJob_.clear();
+void SetupPage::ShowAfterLayout() {
+    const bool mapWasShown = job_->Shown();
+    ShowSetupWarning();
+    if (!mapWasShown || AnyInvalidEntry()) return;
+    const Canvas& c = Main_pbx->canvas();
+    if (!job_->State().GridValid(QSize(c.PixelWidth(), c.PixelHeight()))) return;
+    // Redraw only: the map comes back when every band of the range is cached for this
+    // array, else the plain view stays.
+    CalcSPLMap(false, true);
 }
 
-void FrmMain::CalcSPLMap(bool allBands, bool noCalc) {
-    if (!mapState_ || mapState_->IsShutDown()) return;
-    if (MapJobRunning()) {
+void SetupPage::StopMapJob() {
+    if (job_) job_->Shutdown();
+}
+
+void SetupPage::CalcSPLMap(bool allBands, bool noCalc) {
+    SplMapState& state = job_->State();
+    if (state.IsShutDown()) return;
+    if (job_->Running()) {
         // Code asked while a job runs (the panel is disabled then): the request runs when
-        // the job has ended, with the state the window has then.
-        PendingMapRequest p{allBands, noCalc};
-        if (pendingMapRequest_) {
-            p.allBands = p.allBands || pendingMapRequest_->allBands;
-            p.noCalc = p.noCalc && pendingMapRequest_->noCalc;
-        }
-        pendingMapRequest_ = p;
+        // the job has ended, with the state the page has then.
+        job_->Postpone({allBands, noCalc});
         return;
     }
-    mapBusy_ = std::make_shared<MapBusy>(
-        *this, [this](bool on) { SetProjectCommandsEnabled(on); });
-    const uint64_t generation = mapState_->Generation();
+    job_->Begin();
+    const uint64_t generation = state.Generation();
     try {
-        SplControlsPanel* spl = setup_->fraSPLControls;
+        SplControlsPanel* spl = fraSPLControls;
         const BandRange range =
             PanelBandRange(spl->cmbTerzOktave->currentIndex(), spl->Average_cmb->currentIndex());
         const int16_t mode =
@@ -132,15 +85,15 @@ void FrmMain::CalcSPLMap(bool allBands, bool noCalc) {
         // The grid of the picture as it is now: the scale of the room drawing, the picture's
         // size and the resolution settings. A grid that no longer matches them is built anew
         // (and so starts with no band cached), whether or not it was marked invalid.
-        PictureBox* pbx = setup_->Main_pbx;
-        const Room& room = RoomModel();
+        PictureBox* pbx = Main_pbx;
+        const Room& room = ctx_.RoomModel();
         const std::array<float, 2> dims = room.GFAGetRoomDims();
         MapRequestPlan plan;
         SPLMapGrid grid;
         SplScene scene;
         if (dims[0] > 0 && dims[1] > 0 && pbx->width() > 0 && pbx->height() > 0) {
             Canvas& c = pbx->canvas();
-            const DrawEnv env = MakeDrawEnv();
+            const DrawEnv env = ctx_.MakeDrawEnv();
             GRoomSetup(c, room, fRealRefX_, fRealRefY_, false, env);
             MapGridInput in;
             in.fRoomW = dims[0];
@@ -152,19 +105,19 @@ void FrmMain::CalcSPLMap(bool allBands, bool noCalc) {
             in.fScaleH = static_cast<float>(c.ScaleHeight());
             in.iPixelsW = c.PixelWidth();
             in.iPixelsH = c.PixelHeight();
-            in.bPixelRes = settings().iPixelRes == 1;
-            in.fSPLResolution = settings().fSPLResolution;
-            in.bUnitsMeters = settings().bUnitsMeters;
+            in.bPixelRes = ctx_.settings().iPixelRes == 1;
+            in.fSPLResolution = ctx_.settings().fSPLResolution;
+            in.bUnitsMeters = ctx_.settings().bUnitsMeters;
             const SPLMapGrid want = SetupMapGrid(in);
             const QSize size(c.PixelWidth(), c.PixelHeight());
-            if (!mapState_->GridValid(size) || !(mapState_->Grid() == want)) {
-                mapState_->SetGrid(want, size);
+            if (!state.GridValid(size) || !(state.Grid() == want)) {
+                state.SetGrid(want, size);
             }
-            grid = mapState_->Grid();
+            grid = state.Grid();
             if (grid.bValid) {
-                scene = MakeSplScene(Array(), System(), Bands());
+                scene = MakeSplScene(ctx_.Array(), ctx_.System(), ctx_.Bands());
                 const uint64_t stamp = MapStamp(grid, scene);
-                plan = PlanMapRequest(allBands, noCalc, mapState_->CachedBands(stamp), range);
+                plan = PlanMapRequest(allBands, noCalc, state.CachedBands(stamp), range);
             }
         }
         if (!plan.sum) {
@@ -180,46 +133,47 @@ void FrmMain::CalcSPLMap(bool allBands, bool noCalc) {
         req.iShowEnd = range.iEnd;
         req.iBaseSPL = mode;
         req.bAWeight = aWeight;
-        const bool started = mapState_->Start(
+        const bool started = state.Start(
             std::move(req), [this, generation](std::shared_ptr<const SummedMap> map, bool aborted) {
                 FinishMapRequest(std::move(map), aborted, generation);
             });
         if (!started) FinishMapRequest(nullptr, false, generation);
     } catch (...) {
-        mapBusy_.reset();
+        job_->End();
         throw;
     }
 }
 
-void FrmMain::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool aborted,
-                               uint64_t generation) {
-    // The busy state goes when this routine ends, however it ends.
-    std::shared_ptr<void> busy = std::move(mapBusy_);
-    PictureBox* pbx = setup_->Main_pbx;
-    SplControlsPanel* spl = setup_->fraSPLControls;
-    const Room& room = RoomModel();
+void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool aborted,
+                                 uint64_t generation) {
+    SplMapState& state = job_->State();
+    PictureBox* pbx = Main_pbx;
+    SplControlsPanel* spl = fraSPLControls;
+    const Room& room = ctx_.RoomModel();
     const std::array<float, 2> dims = room.GFAGetRoomDims();
     const bool drawable = dims[0] > 0 && dims[1] > 0 && pbx->width() > 0 && pbx->height() > 0;
     // A map whose grid was invalidated or no longer matches the picture is not shown.
     const QSize size(pbx->canvas().PixelWidth(), pbx->canvas().PixelHeight());
     // Nor one whose array, data or speed of sound changed while the job ran.
-    bool current = map && !aborted && generation == mapState_->Generation() &&
-                   mapState_->GridValid(size) && map->grid == mapState_->Grid();
+    bool current = map && !aborted && generation == state.Generation() && state.GridValid(size) &&
+                   map->grid == state.Grid();
     if (current) {
-        const SPLMapCache* cache = mapState_->Cache();
-        current = cache && cache->lStamp == MapStamp(mapState_->Grid(),
-                                                     MakeSplScene(Array(), System(), Bands()));
+        const SPLMapCache* cache = state.Cache();
+        current = cache && cache->lStamp ==
+                               MapStamp(state.Grid(),
+                                        MakeSplScene(ctx_.Array(), ctx_.System(), ctx_.Bands()));
     }
-    mapShown_ = false;
+    job_->SetShown(false);
     if (drawable) {
         Canvas& c = pbx->canvas();
-        const DrawEnv env = MakeDrawEnv();
+        const DrawEnv env = ctx_.MakeDrawEnv();
         GRoomSetup(c, room, fRealRefX_, fRealRefY_, false, env);
         c.Clear();
         if (current) {
-            if (ProgressWindow* p = mapState_->Progress()) p->setAbortEnabled(false);
+            if (ProgressWindow* p = state.Progress()) p->setAbortEnabled(false);
             RenderMapping(c, *map, env);
-            mapShown_ = true;
+            fohShown_.clear();
+            job_->SetShown(true);
             spl->chkAiming->setEnabled(true);
         } else {
             spl->chkAiming->setEnabled(false);
@@ -230,55 +184,41 @@ void FrmMain::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool aborte
     } else {
         spl->chkAiming->setEnabled(false);
     }
-    busy.reset();
-    emit mapRequestFinished(mapShown_);
-    if (closeAfterMapJob_) {
-        closeAfterMapJob_ = false;
-        pendingMapRequest_.reset();
-        close();
+    // What this request drew, told as it was: the end of the job may let a postponed page
+    // layout run at once, which redraws the view.
+    const bool shown = job_->Shown();
+    const MapJob::Ended ended = job_->End();
+    emit mapRequestFinished(shown);
+    if (ended.close) {
+        emit closeRequested();
         return;
     }
-    if (pendingMapRequest_) {
-        const PendingMapRequest p = *pendingMapRequest_;
-        pendingMapRequest_.reset();
-        CalcSPLMap(p.allBands, p.noCalc);
-    }
+    if (ended.next) CalcSPLMap(ended.next->allBands, ended.next->noCalc);
 }
 
 // Aiming lines and, in the Continuous and Peak modes, the FOH level.
-void FrmMain::DrawPlainMapView() {
-    SplControlsPanel* spl = setup_->fraSPLControls;
-    BassBoxPanel* bass = setup_->BassBox_fra;
+void SetupPage::DrawPlainMapView() {
+    SplControlsPanel* spl = fraSPLControls;
+    BassBoxPanel* bass = BassBox_fra;
     const bool bassBox = bass->optBassYesNo[0]->isChecked();
     const bool showDelay = bass->ShowDelay_chk->isChecked() && bassBox;
-    const float f = settings().bUnitsMeters ? 1.0f : kMetresPerFootF;
-    const std::array<float, 2> bassPos = {
-        static_cast<float>(StrToNum(bass->BassBox_txt[0]->text().toStdString())) * f,
-        static_cast<float>(StrToNum(bass->BassBox_txt[1]->text().toStdString())) * f};
-    DrawAimingLines(setup_->Main_pbx->canvas(), RoomModel(), Array(), System(), bassPos,
-                    showDelay, bassBox, MakeDrawEnv());
-    if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) FOH_SPL();
+    DrawAimingLines(Main_pbx->canvas(), ctx_.RoomModel(), ctx_.Array(), ctx_.System(),
+                    BassBoxPosition(), showDelay, bassBox, ctx_.MakeDrawEnv());
+    const bool fohLevel = spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked();
+    fohShown_ = fohLevel ? FOH_SPL() : std::string();
 }
 
 // Over the map or the plain view: the array at its pick point, the room without clearing,
 // the aiming lines when asked for, the area curves.
-void FrmMain::DrawMapOverlays() {
-    Canvas& c = setup_->Main_pbx->canvas();
-    const DrawEnv env = MakeDrawEnv();
-    SpeakerPanel* spk = setup_->fraSpk;
-    const float f = settings().bUnitsMeters ? 1.0f : kMetresPerFootF;
-    const std::array<float, 2> pick = {
-        fRealRefX_ + f * static_cast<float>(StrToNum(spk->Cradle_txt[0]->text().toStdString())),
-        fRealRefY_ - f * static_cast<float>(StrToNum(spk->Cradle_txt[1]->text().toStdString()))};
-    DrawLineArray(c, Array(), System(), pick, env, false);
-    GDrawRoomBasic(c, RoomModel(), fRealRefX_, fRealRefY_, env, false, true);
-    if (setup_->fraSPLControls->chkAiming->isChecked()) {
-        BassBoxPanel* bass = setup_->BassBox_fra;
+void SetupPage::DrawMapOverlays() {
+    Canvas& c = Main_pbx->canvas();
+    const DrawEnv env = ctx_.MakeDrawEnv();
+    DrawLineArray(c, ctx_.Array(), ctx_.System(), PickPoint(), env, false);
+    GDrawRoomBasic(c, ctx_.RoomModel(), fRealRefX_, fRealRefY_, env, false, true);
+    if (fraSPLControls->chkAiming->isChecked()) {
+        BassBoxPanel* bass = BassBox_fra;
         const bool bassBox = bass->optBassYesNo[0]->isChecked();
-        const std::array<float, 2> bassPos = {
-            static_cast<float>(StrToNum(bass->BassBox_txt[0]->text().toStdString())) * f,
-            static_cast<float>(StrToNum(bass->BassBox_txt[1]->text().toStdString())) * f};
-        DrawAimingLines(c, RoomModel(), Array(), System(), bassPos,
+        DrawAimingLines(c, ctx_.RoomModel(), ctx_.Array(), ctx_.System(), BassBoxPosition(),
                         bass->ShowDelay_chk->isChecked() && bassBox, bassBox, env);
     }
     CalcAreaSPL(false);

@@ -14,7 +14,6 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/numeric.h"
 #include "model/speaker_data_reader.h"
@@ -56,7 +55,7 @@ bool FrmMain::Form_Unload() {
     // After the question, so that a file its Yes saved is in the list.
     document_.SaveMRUList();
     if (env_.exitProgram) {
-        env_.exitProgram(setup_->BassBox_fra->ShowDelay_chk->isChecked() ? 1 : 0, this);
+        env_.exitProgram(setup_->ShowDelay() ? 1 : 0, this);
     }
     return true;
 }
@@ -90,9 +89,7 @@ void FrmMain::mnuCallHelp_Click() {
 
 void FrmMain::mnuGenOptions_Click() {
     location_->UpdateRoom();
-    bool valid = true;
-    for (bool invalid : baInvalid_) valid = valid && !invalid;
-    if (valid) UpdateLineArray();
+    if (!setup_->AnyInvalidEntry()) setup_->UpdateLineArray();
 
     frmOptions options(app(), this);
     options.exec();
@@ -108,19 +105,10 @@ void FrmMain::mnuToolsChangeLanguage_Click() {
     {
         ControlsChange change(*this);
         if (app().settingsStore) LanguageSelect::ShowDialog(*app().settingsStore, false, this);
-
-        SplControlsPanel* spl = setup_->fraSPLControls;
-        const int kept = spl->Average_cmb->currentIndex();
-        spl->Average_cmb->clear();
-        for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
-        spl->Average_cmb->setCurrentIndex(kept);
-        // The band button's caption follows the level mode: "Calculate" in the Continuous and
-        // Peak modes, which the captions' "Calculate Band" would otherwise replace.
-        if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) {
-            spl->CalcBand_cmd->setText(Tr(199));
-        }
+        // The average list's texts and the band button's caption of the level mode.
+        setup_->ApplyLanguage();
     }
-    CheckArraySetup(-2);
+    setup_->CheckArraySetup(-2);
 }
 
 // ---- Tools menu

@@ -9,8 +9,8 @@
 
 #include "mainwindow/core/optimizer_handoff.h"
 #include "mainwindow/core/spl_panel_rules.h"
-#include "mainwindow/frm_main.h"
 #include "mainwindow/optimizer_opener.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "shell/language_service.h"
@@ -27,26 +27,28 @@ int16_t LevelMode(const SplControlsPanel* p) {
 
 }  // namespace
 
-void FrmMain::UpdateOptimizeButton() {
+void SetupPage::UpdateOptimizeButton() {
     const OptimizeAvailability a = OptimizeAvailable(
-        Array().NumUsed(), std::find(baInvalid_.begin(), baInvalid_.end(), true) != baInvalid_.end());
-    QPushButton* b = setup_->Optimize_cmd;
+        ctx_.Array().NumUsed(),
+        std::find(baInvalid_.begin(), baInvalid_.end(), true) != baInvalid_.end());
+    QPushButton* b = Optimize_cmd;
     b->setEnabled(a == OptimizeAvailability::Available);
-    b->setToolTip(QString::fromStdString(
-        OptimizeUnavailableText(a, LanguageService::instance().language())));
+    b->setToolTip(
+        QString::fromStdString(OptimizeUnavailableText(a, LanguageService::instance().language())));
 }
 
-void FrmMain::Optimize_cmd_Click() {
+void SetupPage::Optimize_cmd_Click() {
     // The button may still be enabled from before the last change of the array.
     UpdateOptimizeButton();
-    if (!setup_->Optimize_cmd->isEnabled()) return;
+    if (!Optimize_cmd->isEnabled()) return;
 
-    const SplControlsPanel* spl = setup_->fraSPLControls;
+    const SplControlsPanel* spl = fraSPLControls;
     HandoffRequest r;
-    r.array = Array();
-    r.array.GFACalcCOM(System());  // the aiming rays start at the origins of the array as it stands
-    r.system = &System();
-    r.room = RoomModel();
+    r.array = ctx_.Array();
+    r.array.GFACalcCOM(
+        ctx_.System());  // the aiming rays start at the origins of the array as it stands
+    r.system = &ctx_.System();
+    r.room = ctx_.RoomModel();
     r.iSelectedArea = SelectedArea();
     r.line = AreaLine();
     r.plotWidth = AreaGraphPlotWidth();
@@ -58,13 +60,13 @@ void FrmMain::Optimize_cmd_Click() {
 
     SetAreaLine(plan.lineAfter);
     if (plan.noAimedSpeakers) {
-        dialogs().Message(this, QString::fromStdString(MlLoadString(251)));
+        ctx_.dialogs().Message(ctx_.DialogOwner(), QString::fromStdString(MlLoadString(251)));
         return;
     }
     SetAreaLine(plan.lineWhileOpen);
-    if (env_.openOptimizer) {
-        const OptimizerHandoff handoff{Array().Duplicate(), System(), plan.inputs};
-        env_.openOptimizer(*this, handoff);
+    if (opener_) {
+        const OptimizerHandoff handoff{ctx_.Array().Duplicate(), ctx_.System(), plan.inputs};
+        opener_(*this, ctx_, handoff);
     }
     // Where the optimizer window left the line (it puts it at the held levels).
     FitLine after = AreaLine();
@@ -72,11 +74,11 @@ void FrmMain::Optimize_cmd_Click() {
     SetAreaLine(after);
 }
 
-void FrmMain::ExternalCallRefresh() {
-    RefreshFromClass();
+void SetupPage::ExternalCallRefresh() {
+    emit refreshRequested();
 }
 
-void FrmMain::ExternalCallAreaSPL() {
+void SetupPage::ExternalCallAreaSPL() {
     CalcAreaSPL(false);
 }
 

@@ -7,10 +7,10 @@
 // in the hand-off order, and calls back the main window: ExternalCallRefresh after a
 // configuration became the project's line array, ExternalCallAreaSPL when it was cancelled.
 // While it is open it may draw on the main window's area graph and place the fit line at
-// the held levels (FrmMain::SetAreaLine, FitLineHold1/2).
+// the held levels (SetupPage::SetAreaLine, FitLineHold1/2).
 
 #include "mainwindow/core/optimizer_handoff.h"
-#include "mainwindow/frm_main.h"
+#include "mainwindow/optimizer_opener_fwd.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
 

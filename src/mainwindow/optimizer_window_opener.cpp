@@ -1,11 +1,10 @@
 // The Setup Optimization window opened over the main window for the handed-over inputs.
 
-#include "optimizer/ui/frm_optimize.h"
-
-#include "mainwindow/frm_main.h"
+#include "mainwindow/map_job.h"
 #include "mainwindow/optimizer_opener.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
-#include "mainwindow/spl_map_state.h"
+#include "optimizer/ui/frm_optimize.h"
 #include "shell/app_state.h"
 #include "shell/language_service.h"
 #include "shell/user_dialogs.h"
@@ -13,26 +12,26 @@
 namespace orpa {
 
 OptimizerOpener MakeOptimizerWindowOpener() {
-    return [](FrmMain& w, const OptimizerHandoff& h) {
+    return [](SetupPage& page, ProjectContext& ctx, const OptimizerHandoff& h) {
         OptimizerHost host;
-        host.dialogs = &w.dialogs();
-        host.externalCallRefresh = [&w](LineArray accepted) {
-            w.Array() = std::move(accepted);
-            w.Document().SetChanged(true);
-            w.MapState().ClearBands();
-            w.ExternalCallRefresh();
+        host.dialogs = &ctx.dialogs();
+        host.externalCallRefresh = [&page, &ctx](LineArray accepted) {
+            ctx.Array() = std::move(accepted);
+            ctx.MarkChanged();
+            page.Job().State().ClearBands();
+            page.ExternalCallRefresh();
         };
-        host.externalCallAreaSPL = [&w] { w.ExternalCallAreaSPL(); };
-        host.areaGraph = w.setup()->AreaSpl_pbx;
-        host.fitLineHold1 = w.FitLineHold1();
-        host.fitLineHold2 = w.FitLineHold2();
-        host.mainPicture = w.setup()->Main_pbx;
+        host.externalCallAreaSPL = [&page] { page.ExternalCallAreaSPL(); };
+        host.areaGraph = page.AreaGraph();
+        host.fitLineHold1 = page.FitLineHold1();
+        host.fitLineHold2 = page.FitLineHold2();
+        host.mainPicture = page.ArrayView();
         host.language = &LanguageService::instance();
-        host.settings = w.settings();
-        host.drawEnv = w.MakeDrawEnv();
-        host.bands = w.Bands();
+        host.settings = ctx.settings();
+        host.drawEnv = ctx.MakeDrawEnv();
+        host.bands = ctx.Bands();
 
-        FrmOptimize win(std::move(host), &w);
+        FrmOptimize win(std::move(host), ctx.DialogOwner());
         HandToSearch(win.search(), h.workingCopy, h.system, h.inputs);
         win.Form_Load();
         win.exec();

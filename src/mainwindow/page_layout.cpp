@@ -162,12 +162,13 @@ void PageLayout::ArrangeLogos(int tabW, int pictureTop) {
 void PageLayout::HideOtherPictures(int page) {
     const std::array<std::vector<QWidget*>, 4> pictures = {{
         {parts_.location->Picture()},
-        parts_.setup.pictures(),
+        {},
         {parts_.rigging->Picture()},
         {},
     }};
     for (int p = 0; p < 4; ++p) {
         if (p == page) continue;
+        if (p == kSetup) parts_.setup.hidePictures();
         for (QWidget* picture : pictures[p]) picture->hide();
     }
 }

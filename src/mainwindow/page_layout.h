@@ -45,7 +45,7 @@ struct SetupLayoutSteps {
     // After a layout of the page area while the page is shown (the warning and the view).
     std::function<void()> afterLayout;
     // Its drawings, hidden while another page is shown.
-    std::function<std::vector<QWidget*>()> pictures;
+    std::function<void()> hidePictures;
 };
 
 // What the layout works on.

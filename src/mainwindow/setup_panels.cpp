@@ -12,6 +12,7 @@
 
 #include "mainwindow/controls.h"
 #include "mainwindow/core/spl_panel_rules.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -79,9 +80,7 @@ SplControlsPanel::SplControlsPanel(QWidget* parent) : QGroupBox(parent) {
     avg_lbl = MakeLabel(this, QStringLiteral("avg_lbl"));
     Average_cmb = MakeList(this, QStringLiteral("Average_cmb"));
     cmbTerzOktave = MakeList(this, QStringLiteral("cmbTerzOktave"));
-    const int listWidth = fontMetrics().horizontalAdvance(QStringLiteral("  3   Octave  ")) + 34;
-    Average_cmb->setFixedWidth(listWidth);
-    cmbTerzOktave->setFixedWidth(listWidth);
+    DesignLists();
     chkAWeight = MakeCheck(this, QStringLiteral("chkAWeight"));
     chkAiming = MakeCheck(this, QStringLiteral("chkAiming"));
     chkAiming->setLayoutDirection(Qt::RightToLeft);  // caption before the box
@@ -107,7 +106,23 @@ SplControlsPanel::SplControlsPanel(QWidget* parent) : QGroupBox(parent) {
     g->addWidget(fraButtons, 1, 4, 3, 1, Qt::AlignBottom);
 }
 
+void SplControlsPanel::DesignLists() {
+    // Wide enough for the longest entry either list can hold in the present font and
+    // language: the averages, " All avgd." and the band texts.
+    const QFontMetrics fm = Average_cmb->fontMetrics();
+    int text = fm.horizontalAdvance(QStringLiteral("  3   Octave  "));
+    auto measure = [&](const QString& entry) {
+        text = std::max(text, fm.horizontalAdvance(entry) + 8);
+    };
+    for (int id : {196, 212, 213, 214, 215}) measure(QString::fromStdString(MlLoadString(id)));
+    for (const char* band : BandListTexts()) measure(QString::fromUtf8(band));
+    const int listWidth = text + 34;  // arrow and frame
+    Average_cmb->setFixedWidth(listWidth);
+    cmbTerzOktave->setFixedWidth(listWidth);
+}
+
 void SplControlsPanel::DesignButtons(int M) {
+    DesignLists();
     int w = 0;
     int h = 0;
     for (auto* b : {CalcBand_cmd, CalcAll_cmd}) {

@@ -52,7 +52,10 @@ class SplControlsPanel : public QGroupBox {  // fraSPLControls
     // Places the Calculate buttons: Calculate All at the bottom, Calculate Band 2M above it
     // in the Detailed level mode, else over Calculate All's upper half (M = layout gap in
     // pixels).
+    // The lists are sized first, from the present font and their entries.
     void DesignButtons(int layoutMargin);
+    // The average and band lists as wide as their longest entry in the present font.
+    void DesignLists();
 };
 
 }  // namespace orpa

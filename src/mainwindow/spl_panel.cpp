@@ -6,9 +6,10 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "mainwindow/core/spl_panel_rules.h"
-#include "mainwindow/frm_main.h"
+#include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
@@ -33,14 +34,14 @@ void PlaceCalcButtons(SplControlsPanel* spl, int layoutMargin) {
 }
 }  // namespace
 
-void FrmMain::ConnectSplPanel() {
-    SplControlsPanel* spl = setup_->fraSPLControls;
+void SetupPage::ConnectSplPanel() {
+    SplControlsPanel* spl = fraSPLControls;
     connect(spl->CalcAll_cmd, &QPushButton::clicked, this, [this] { CalcAll_cmd_Click(); });
     connect(spl->CalcBand_cmd, &QPushButton::clicked, this, [this] { CalcBand_cmd_Click(); });
     connect(spl->chkAiming, &QCheckBox::toggled, this, [this] { chkAiming_Click(); });
     connect(spl->chkAWeight, &QCheckBox::toggled, this, [this] { chkAWeight_Click(); });
-    // A change of the list index, by the user or by code, is the list's Click; the user's
-    // choice is also where the user leaves the list (its Validate).
+    // A change of the list index is the list's Click (code changes it under a signal
+    // blocker); the user's choice is also where the user leaves the list (its Validate).
     connect(spl->cmbTerzOktave, &QComboBox::currentIndexChanged, this,
             [this] { cmbTerzOktave_Click(); });
     connect(spl->cmbTerzOktave, &QComboBox::activated, this, [this] { cmbTerzOktave_Validate(); });
@@ -53,21 +54,24 @@ void FrmMain::ConnectSplPanel() {
                     if (on) MapType_opt_Click(i);
                 });
     }
-    connect(setup_->BassBox_fra->ShowDelay_chk, &QCheckBox::toggled, this,
+    connect(BassBox_fra->ShowDelay_chk, &QCheckBox::toggled, this,
             [this] { ShowDelay_chk_Click(); });
-    connect(setup_->fraSpk->Lock_chk, &QCheckBox::toggled, this, [this] { Lock_chk_Click(); });
-    // The caption routine gives Calculate Band its Detailed caption; the mode's caption and
-    // place follow it.
-    connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
-            [this] { PlaceCalcButtons(setup_->fraSPLControls, layoutMargin_); });
-    // The Options window's Apply makes the grid invalid through the program's state.
-    if (env_.app) env_.app->onInvalidateMapGrid = [this] { InvalidateMapGrid(); };
+    // Code sets the lock through SetLocked (under a blocker, then the enabling).
+    connect(fraSpk->Lock_chk, &QCheckBox::toggled, this, [this] { Lock_chk_Click(); });
 }
 
-void FrmMain::InitSPLControls() {
-    SpeakerPanel* spk = setup_->fraSpk;
-    SplControlsPanel* spl = setup_->fraSPLControls;
-    InCodeGuard inCode(bIsInCode_);
+void SetupPage::InitSPLControls() {
+    // The caption routine gives Calculate Band its Detailed caption; the mode's caption and
+    // place follow it. Connected here, at the load, so that it runs after the window's own
+    // caption routine, which the window connected when it was built.
+    connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
+            [this] { PlaceCalcButtons(fraSPLControls, ctx_.LayoutMargin()); });
+    SpeakerPanel* spk = fraSpk;
+    SplControlsPanel* spl = fraSPLControls;
+    const ControlsChange change(ctx_);
+    const QSignalBlocker pins(spk->PinNumber_cmb);
+    const QSignalBlocker bands(spl->cmbTerzOktave);
+    const QSignalBlocker averages(spl->Average_cmb);
     spk->PinNumber_cmb->clear();
     spl->cmbTerzOktave->clear();
     for (const char* t : BandListTexts()) spl->cmbTerzOktave->addItem(QString::fromUtf8(t));
@@ -75,93 +79,117 @@ void FrmMain::InitSPLControls() {
     iLastBand_ = 0;
     for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
     spl->Average_cmb->setCurrentIndex(0);
-    spl->MapType_opt[2]->setChecked(true);
+    if (!spl->MapType_opt[2]->isChecked()) {
+        const QSignalBlocker mode(spl->MapType_opt[2]);
+        spl->MapType_opt[2]->setChecked(true);
+        ApplyMapType(2);
+    }
     spl->Average_cmb->setEnabled(true);
     iLastAverage_ = 0;
+    // Aiming lines over a map only: there is none yet.
+    spl->chkAiming->setEnabled(false);
 }
 
-void FrmMain::CalcAll_cmd_Click() {
-    setup_->fraSpk->Lock_chk->setChecked(true);
+void SetupPage::CalcAll_cmd_Click() {
+    SetLocked(true);
     CalcSPLMap(true, false);
 }
 
-void FrmMain::CalcBand_cmd_Click() {
-    if (bIsInCode_) return;
-    setup_->fraSpk->Lock_chk->setChecked(true);
+void SetupPage::CalcBand_cmd_Click() {
+    SetLocked(true);
     CalcSPLMap(false, false);
 }
 
-void FrmMain::chkAiming_Click() {
-    if (bIsInCode_) return;
+void SetupPage::chkAiming_Click() {
     CalcBand_cmd_Click();
 }
 
-void FrmMain::chkAWeight_Click() {
-    if (bIsInCode_) return;
+void SetupPage::chkAWeight_Click() {
     CalcSPLMap(false, true);
 }
 
-void FrmMain::cmbTerzOktave_Click() {
-    if (bIsInCode_) return;
+void SetupPage::cmbTerzOktave_Click() {
     CalcSPLMap(false, true);
 }
 
-void FrmMain::cmbTerzOktave_Validate() {
-    iLastBand_ = static_cast<int16_t>(setup_->fraSPLControls->cmbTerzOktave->currentIndex());
+void SetupPage::cmbTerzOktave_Validate() {
+    iLastBand_ = static_cast<int16_t>(fraSPLControls->cmbTerzOktave->currentIndex());
 }
 
-void FrmMain::Average_cmb_Click() {
-    SplControlsPanel* spl = setup_->fraSPLControls;
-    const bool wasInCode = bIsInCode_;
-    {
-        // The band list's own Click raised below issues no request: this routine does.
-        InCodeGuard inCode(bIsInCode_);
-        QComboBox* bands = spl->cmbTerzOktave;
-        const BandListChange c =
-            BandListForAverage(spl->Average_cmb->currentIndex(), bands->count(), iLastBand_);
-        if (c.setEnabled) bands->setEnabled(c.enabled);
-        if (c.addAllItem) {
-            bands->addItem(Tr(196));  // " All avgd."
-            bands->setCurrentIndex(kAllAveragedItem);
-        }
-        if (c.removeAllItem) {
-            bands->removeItem(kAllAveragedItem);
-            bands->setCurrentIndex(c.select);
-        }
+void SetupPage::Average_cmb_Click() {
+    FillBandList();
+    CalcSPLMap(false, true);
+}
+
+// The band list for the chosen average: the "all averaged" entry added or removed, the list
+// enabled or not. Its own Click issues no request: the caller does.
+void SetupPage::FillBandList() {
+    SplControlsPanel* spl = fraSPLControls;
+    QComboBox* bands = spl->cmbTerzOktave;
+    const QSignalBlocker block(bands);
+    const BandListChange c =
+        BandListForAverage(spl->Average_cmb->currentIndex(), bands->count(), iLastBand_);
+    if (c.setEnabled) bands->setEnabled(c.enabled);
+    if (c.addAllItem) {
+        bands->addItem(Tr(kStrAllAveraged));  // " All avgd."
+        bands->setCurrentIndex(kAllAveragedItem);
     }
-    if (!wasInCode) CalcSPLMap(false, true);
+    if (c.removeAllItem) {
+        bands->removeItem(kAllAveragedItem);
+        bands->setCurrentIndex(c.select);
+    }
 }
 
-void FrmMain::Average_cmb_Validate() {
-    iLastAverage_ = static_cast<int16_t>(setup_->fraSPLControls->Average_cmb->currentIndex());
+void SetupPage::Average_cmb_Validate() {
+    iLastAverage_ = static_cast<int16_t>(fraSPLControls->Average_cmb->currentIndex());
 }
 
-void FrmMain::MapType_opt_Click(int index) {
-    SplControlsPanel* spl = setup_->fraSPLControls;
-    const bool wasInCode = bIsInCode_;
+void SetupPage::MapType_opt_Click(int index) {
+    ApplyMapType(index);
+    CalcSPLMap(false, true);
+}
+
+void SetupPage::ApplyMapType(int index) {
+    SplControlsPanel* spl = fraSPLControls;
     {
-        InCodeGuard inCode(bIsInCode_);
+        const QSignalBlocker block(spl->Average_cmb);
         if (index == 2) {
             spl->Average_cmb->setEnabled(true);
             spl->cmbTerzOktave->setEnabled(true);
             spl->CalcAll_cmd->show();
             spl->Average_cmb->setCurrentIndex(iLastAverage_);
-            // Once more directly, so the band list comes back even when the index stayed.
-            Average_cmb_Click();
         } else {
             spl->Average_cmb->setEnabled(false);
             spl->cmbTerzOktave->setEnabled(false);
             spl->CalcAll_cmd->hide();
             spl->Average_cmb->setCurrentIndex(kAverageBroadband);
         }
-        PlaceCalcButtons(spl, layoutMargin_);
     }
-    if (!wasInCode) CalcSPLMap(false, true);
+    // The band list follows the average, also when its index stayed.
+    FillBandList();
+    PlaceCalcButtons(spl, ctx_.LayoutMargin());
 }
 
-void FrmMain::ShowDelay_chk_Click() {
-    if (bIsInCode_) return;
-    if (!setup_->fraSpk->Lock_chk->isChecked()) {
+void SetupPage::ApplyLanguage() {
+    SplControlsPanel* spl = fraSPLControls;
+    {
+        const QSignalBlocker block(spl->Average_cmb);
+        const int kept = spl->Average_cmb->currentIndex();
+        spl->Average_cmb->clear();
+        for (int id = kStrThirdOctaveBand; id <= kStrBroadbandBand; ++id)
+            spl->Average_cmb->addItem(Tr(id));
+        spl->Average_cmb->setCurrentIndex(kept);
+    }
+    FillBandList();
+    // The band button's caption follows the level mode: "Calculate" in the Continuous and
+    // Peak modes, which the captions' "Calculate Band" would otherwise replace.
+    if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) {
+        spl->CalcBand_cmd->setText(Tr(kStrCalculate));
+    }
+}
+
+void SetupPage::ShowDelay_chk_Click() {
+    if (!fraSpk->Lock_chk->isChecked()) {
         ShowSetupWarning();
     } else {
         CalcSPLMap(false, true);

@@ -543,6 +543,11 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
     ASSERT_EQ(Bytes(first).size(), 632);
     const QStringList saved = Controls();
     Screenshot("6-saved");
+    // Maps were calculated before this first save: its recent-file entry is there and usable.
+    QAction* newest = menu.mnuMRU[0];
+    ASSERT_NE(newest, nullptr);
+    EXPECT_TRUE(newest->isVisible());
+    EXPECT_TRUE(newest->isEnabled());
 
     ChooseAndWait(menu.mnuNewS);  // unchanged since the save: no question
     EXPECT_EQ(TextOf("ProjectName_txt"), "");
@@ -561,6 +566,11 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
     ChooseAndWait(menu.mnuSaveAs, againScript.get());
     EXPECT_TRUE(again.answered);
     EXPECT_EQ(Bytes(second), Bytes(first));
+    // The newest recent file opens from the menu.
+    ASSERT_TRUE(menu.mnuMRU[0]->isEnabled());
+    ChooseAndWait(menu.mnuMRU[0]);
+    EXPECT_EQ(MainWindow()->Document().ProjectFile(), second);
+    EXPECT_EQ(Controls(), saved);
 
     // A damaged file: refused with the damaged-file message; nothing changes. The project is
     // unchanged since the last Save As, so Open asks no save question before its file dialog.

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <optional>
+#include <string>
 
+#include "drawing/draw_env.h"
+#include "drawing/qt/qimage_canvas.h"
+#include "drawing/room_drawing.h"
 #include "fixture.h"
 #include "mainwindow/core/cabinet_rules.h"
 #include "mainwindow/core/cabinet_scroll.h"
@@ -44,7 +51,7 @@ struct CabinetWindow {
     }
     void Settle() { SettleLayout(*window); }
     FrmMain& w() { return *window; }
-    SpeakerPanel* spk() { return w().setup()->fraSpk; }
+    SpeakerPanel* spk() { return Child<SpeakerPanel>(w().setup(), "fraSpk"); }
 
     // A project's array into the lists as a refresh does it (letters as in the rule tests:
     // S straight, T trapezoid, B bass; C the compact mid/high cabinet), the line array
@@ -65,16 +72,16 @@ struct CabinetWindow {
         app.gLineArray->GBSetNumSpeakers(static_cast<int16_t>(g + s));
         app.gLineArray->GBSetNumBass(static_cast<int16_t>(b));
         InCodeGuard inCode = w().EnterCode();
-        w().SetupArrayControls();
-        ASSERT_TRUE(w().CabinetRules().SetCounts(g + s, b, g, s));
+        w().setup()->SetupArrayControls();
+        ASSERT_TRUE(w().setup()->CabinetRules().SetCounts(g + s, b, g, s));
         for (size_t i = 0; i < types.size(); ++i)
-            w().CabinetRules().SetRowType(static_cast<int>(i), code(types[i]));
+            w().setup()->CabinetRules().SetRowType(static_cast<int>(i), code(types[i]));
         for (size_t j = 0; j < joints.size(); ++j)
-            w().CabinetRules().SetJointAngle(static_cast<int>(j), joints[j]);
-        w().ShowSpkRows();
-        w().UpdateSpkScroll();
-        w().ArrangeArrayRows();
-        w().CheckArraySetup(kCheckAll);
+            w().setup()->CabinetRules().SetJointAngle(static_cast<int>(j), joints[j]);
+        w().setup()->ShowSpkRows();
+        w().setup()->UpdateSpkScroll();
+        w().setup()->ArrangeArrayRows();
+        w().setup()->CheckArraySetup(kCheckAll);
     }
     // The mounting changed by code, the rows and the panel laid out for it.
     void SetStacked(bool stacked) {
@@ -82,8 +89,8 @@ struct CabinetWindow {
             const QSignalBlocker block(spk()->Stacked_chk);
             spk()->Stacked_chk->setChecked(stacked);
         }
-        w().ArrangeArrayRows();
-        w().ArrangeSpkPanel();
+        w().setup()->ArrangeArrayRows();
+        w().setup()->ArrangeSpkPanel();
     }
     // A user's choice in a list.
     static void Choose(QComboBox* box, int index) {
@@ -132,7 +139,7 @@ TEST(CabinetListWindow, RowsAndScrollingControlsAtTheSmallestWindowAndOnFullHd) 
         const int H = spk->RowHeight();
         const int rows =
             CabinetVisibleRows(spk->height(), spk->spkDown_cmd->height(), spk->fraSpkL->y(), M, H);
-        EXPECT_EQ(f.w().VisibleRows(), rows) << c.what;
+        EXPECT_EQ(f.w().setup()->VisibleRows(), rows) << c.what;
         EXPECT_EQ(spk->fraSpkL->height(), ToInt32((M / 3.0 + H) * rows)) << c.what;
         EXPECT_GT(rows, 0) << c.what;
 
@@ -169,7 +176,7 @@ TEST(CabinetListWindow, ArrowsAndFocusScrollByWholeRows) {
     f.ShowAt(f.w().minimumSize());
     f.Fill(std::string(22, 'T'), std::vector<int>(21, 4));
     SpeakerPanel* spk = f.spk();
-    const int rows = f.w().VisibleRows();
+    const int rows = f.w().setup()->VisibleRows();
     ASSERT_LT(rows, 22);
     const double P = spk->RowHeight() + f.w().LayoutMargin() / 3.0;
     QScrollBar* bar = spk->VScroll1;
@@ -210,7 +217,7 @@ TEST(CabinetListWindow, ATrapezoidPickedWithAutoCorrectionFixesItsJoints) {
     CabinetWindow f;
     f.ShowAt(QSize(1400, 900));
     f.Fill("TSTT", {0, 0, 5});
-    ASSERT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    ASSERT_FALSE(Child<QFrame>(f.w().setup(), "Warning_fra")->isVisible());
     SpeakerPanel* spk = f.spk();
     CabinetWindow::Choose(spk->cmbType[1], 1);
     // Trapezoid pairs now: the small angles go to their smallest allowed angle.
@@ -220,7 +227,7 @@ TEST(CabinetListWindow, ATrapezoidPickedWithAutoCorrectionFixesItsJoints) {
     EXPECT_EQ(spk->cmbAngle[0]->count(), 4);
     EXPECT_EQ(spk->cmbNumGer->currentText(), QStringLiteral("0"));
     EXPECT_EQ(spk->cmbNumSch->currentText(), QStringLiteral("4"));
-    EXPECT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    EXPECT_FALSE(Child<QFrame>(f.w().setup(), "Warning_fra")->isVisible());
     EXPECT_TRUE(f.w().Document().IsChanged());
     // The model holds the corrected list.
     const LineArray& a = *f.app.gLineArray;
@@ -237,22 +244,23 @@ TEST(CabinetListWindow, WithoutAutoCorrectionTheWarningNamesTheInvalidEntries) {
     f.app.settings.bAutoCorrect = false;
     f.ShowAt(QSize(1400, 900));
     f.Fill("TSTT", {0, 0, 5});
-    SplControlsPanel* spl = f.w().setup()->fraSPLControls;
+    SplControlsPanel* spl = Child<SplControlsPanel>(f.w().setup(), "fraSPLControls");
     ASSERT_TRUE(spl->CalcBand_cmd->isEnabled());
     SpeakerPanel* spk = f.spk();
     CabinetWindow::Choose(spk->cmbType[1], 1);
     f.Settle();
 
-    QFrame* warning = f.w().setup()->Warning_fra;
+    QFrame* warning = Child<QFrame>(f.w().setup(), "Warning_fra");
     EXPECT_TRUE(warning->isVisible());
-    EXPECT_EQ(f.w().setup()->Warning_lbl->text(),
+    EXPECT_EQ(Child<QLabel>(f.w().setup(), "Warning_lbl")->text(),
               QStringLiteral("Invalid setup. The invalid parameters are:   Number of TVL 6 S"
                              " Number of TVL 6 T One or more Angles"));
-    EXPECT_EQ(f.w().setup()->Warning_lbl->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Child<QLabel>(f.w().setup(), "Warning_lbl")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
     EXPECT_FALSE(spl->CalcBand_cmd->isEnabled());
     EXPECT_FALSE(spl->CalcAll_cmd->isEnabled());
     // The array view moves below the warning.
-    EXPECT_GT(f.w().setup()->Main_pbx->y(), warning->geometry().bottom());
+    EXPECT_GT(Child<PictureBox>(f.w().setup(), "Main_pbx")->y(), warning->geometry().bottom());
     // The joint keeps its angle, appended and red; the straight count red.
     EXPECT_EQ(spk->cmbAngle[0]->currentText(), QStringLiteral("0°"));
     EXPECT_EQ(spk->cmbAngle[0]->count(), 5);
@@ -284,7 +292,7 @@ TEST(CabinetListWindow, CompactSystemPanel) {
     EXPECT_EQ(spk->PinNumber_cmb->count(), 14);
     EXPECT_EQ(spk->cmbAngle[1]->count(), 7);
     EXPECT_EQ(spk->cmbAngle[1]->currentText(), QStringLiteral("9°"));
-    EXPECT_FALSE(f.w().setup()->Warning_fra->isVisible());
+    EXPECT_FALSE(Child<QFrame>(f.w().setup(), "Warning_fra")->isVisible());
 }
 
 // A list locked with many cabinets, then File > New with fewer: the new project is unlocked,
@@ -306,6 +314,171 @@ TEST(CabinetListWindow, NewProjectAfterALockLeavesEveryRowEditable) {
         EXPECT_TRUE(spk->cmbType[static_cast<size_t>(i)]->isEnabled()) << i;
     for (int j = 0; j < 19; ++j)
         EXPECT_TRUE(spk->cmbAngle[static_cast<size_t>(j)]->isEnabled()) << j;
+}
+
+// With auto-correction, a type change that pushes a count past its list holds the count at
+// the list's end: the rows shown, the model and so a saved file all leave the last row out.
+TEST(CabinetListWindow, RowsShownAndModelAgreeAfterACountIsHeldAtItsListsEnd) {
+    struct Case {
+        const char* what;
+        int arrayType;
+        std::string types;
+        int position;
+        int type;
+    };
+    const Case cases[] = {
+        {"compact: a 7th bass", 1, "CC" + std::string(6, 'B'), 0, 1},
+        {"standard: a 25th mid/high", 0, std::string(24, 'S') + "B", 24, 0},
+        {"standard: a 21st bass", 0, "SS" + std::string(20, 'B'), 0, 2},
+    };
+    for (const Case& c : cases) {
+        CabinetWindow f(c.arrayType);
+        f.ShowAt(QSize(1400, 900));
+        f.Fill(c.types, std::vector<int>(c.types.size() - 1, 0));
+        SpeakerPanel* spk = f.spk();
+        CabinetWindow::Choose(spk->cmbType[static_cast<size_t>(c.position)], c.type);
+        f.Settle();
+        int shown = 0;
+        for (QComboBox* t : spk->cmbType) shown += t->isVisibleTo(spk->fraArray) ? 1 : 0;
+        const LineArray& a = *f.app.gLineArray;
+        EXPECT_EQ(shown, static_cast<int>(c.types.size()) - 1) << c.what;
+        EXPECT_EQ(shown, a.GIGetNumSpeakers() + a.GIGetNumBass()) << c.what;
+    }
+}
+
+// The red warning frame moves the array view when it appears and when it goes: the view
+// takes its new size first and is drawn at that size, so its scale is the one the room gives
+// a picture of that size (no blank strip, the mouse mapping on the image).
+TEST(CabinetListWindow, ArrayViewIsDrawnAtItsSizeWhenTheWarningToggles) {
+    CabinetWindow f;
+    f.app.settings.bAutoCorrect = false;
+    f.ShowAt(QSize(1400, 900));
+    f.Fill("SSSS", {0, 0, 0});
+    SpeakerPanel* spk = f.spk();
+    QFrame* warning = Child<QFrame>(f.w().setup(), "Warning_fra");
+    PictureBox* view = Child<PictureBox>(f.w().setup(), "Main_pbx");
+    ASSERT_FALSE(warning->isVisible());
+    for (const int type : {1, 0}) {  // a trapezoid makes the counts invalid, straight again not
+        const int heightBefore = view->height();
+        CabinetWindow::Choose(spk->cmbType[1], type);
+        f.Settle();
+        ASSERT_EQ(warning->isVisible(), type == 1);
+        ASSERT_NE(view->height(), heightBefore) << "the frame did not move the view";
+        const Canvas& c = view->canvas();
+        EXPECT_EQ(c.PixelHeight(), view->height());
+        QImageCanvas fresh(c.PixelWidth(), c.PixelHeight());
+        float refX = 0, refY = 0;
+        ASSERT_TRUE(GRoomSetup(fresh, *f.app.gRoom, refX, refY, false, f.w().MakeDrawEnv()));
+        EXPECT_DOUBLE_EQ(c.ScaleHeight(), fresh.ScaleHeight()) << "type " << type;
+        EXPECT_DOUBLE_EQ(c.ScaleWidth(), fresh.ScaleWidth()) << "type " << type;
+        EXPECT_DOUBLE_EQ(c.ScaleTop(), fresh.ScaleTop()) << "type " << type;
+    }
+}
+
+// A larger display font: the rows and boxes of the cabinet list take the font's height (no
+// row over another, no list clipped), the list window shows the rows its scroll bar puts
+// there, and the average and band lists hold their longest entries.
+TEST(CabinetListWindow, RowsAndBoxesFollowTheDisplayFontsHeight) {
+    struct Case {
+        int points;
+        bool stacked;
+    };
+    const Case cases[] = {{14, false}, {14, true}, {18, false}};
+    const QFont original = QApplication::font();
+    for (const Case& c : cases) {
+        CabinetWindow f;
+        f.ShowAt(QSize(1280, 800));
+        f.Fill(std::string(20, 'T'), std::vector<int>(19, 4));
+        f.SetStacked(c.stacked);
+        f.Settle();
+        QFont big = original;
+        big.setPointSize(c.points);
+        f.w().ApplyDisplayFont(big);
+        f.Settle();
+        SpeakerPanel* spk = f.spk();
+        const std::string what =
+            std::to_string(c.points) + (c.stacked ? " pt, stacked" : " pt, flown");
+
+        std::vector<QComboBox*> rows;
+        for (int i = 0; i < 20; ++i) rows.push_back(spk->cmbType[static_cast<size_t>(i)]);
+        ASSERT_GT(spk->RowHeight(), 21) << what << ": the font did not reach the rows";
+        std::sort(rows.begin(), rows.end(),
+                  [](const QComboBox* a, const QComboBox* b) { return a->y() < b->y(); });
+        for (size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_GE(rows[k]->height(), rows[k]->minimumSizeHint().height()) << what;
+            if (k > 0) EXPECT_GE(rows[k]->y(), rows[k - 1]->geometry().bottom() + 1) << what;
+        }
+        for (QWidget* box :
+             {static_cast<QWidget*>(spk->Cradle_txt[0]), static_cast<QWidget*>(spk->cmbNumSpk),
+              static_cast<QWidget*>(spk->PinNumber_cmb)})
+            EXPECT_GE(box->height(), box->minimumSizeHint().height()) << what;
+
+        // The list window shows whole the rows the scroll bar puts there (display order:
+        // flown from the frame down, stacked from the ground up).
+        const int value = spk->VScroll1->isVisible() ? spk->VScroll1->value() : 0;
+        std::vector<int> expected;
+        for (int v = value; v < value + f.w().setup()->VisibleRows() && v < 20; ++v)
+            expected.push_back(c.stacked ? 19 - v : v);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(f.SeenRows(), expected) << what;
+
+        SplControlsPanel* spl = Child<SplControlsPanel>(f.w().setup(), "fraSPLControls");
+        for (const char* entry : {"Broadband", " All avgd."}) {
+            EXPECT_GE(
+                spl->Average_cmb->width(),
+                spl->Average_cmb->fontMetrics().horizontalAdvance(QString::fromLatin1(entry)) + 30)
+                << what << ": " << entry;
+        }
+        QApplication::setFont(original);
+    }
+}
+
+// Without auto-correction a joint whose angle the cabinet pair does not allow stays red with
+// its angle, and the model receives that angle (only the counts wait for a valid list).
+TEST(CabinetListWindow, ADisallowedRedAngleReachesTheModelWithoutAutoCorrection) {
+    // Types a, b at positions 0 and 1 with a splay k they allow and that a followed by the
+    // type c does not (S, T, B are codes 0, 1, 2).
+    int first = -1, second = -1, other = -1, splay = -1;
+    for (int ta = 0; ta <= 2 && splay < 0; ++ta) {
+        for (int tb = 0; tb <= 2 && splay < 0; ++tb) {
+            const std::optional<AngleRange> allowed = JointRange(0, ta, tb);
+            if (!allowed) continue;
+            for (int tc = 0; tc <= 2 && splay < 0; ++tc) {
+                const std::optional<AngleRange> r = JointRange(0, ta, tc);
+                if (!r || tc == tb) continue;
+                // Not the first angle, which a joint without an angle would give as well.
+                for (int k = (*allowed)[1]; k >= std::max<int>(1, (*allowed)[0]) && splay < 0;
+                     --k) {
+                    if (k < (*r)[0] || k > (*r)[1]) {
+                        first = ta;
+                        second = tb;
+                        other = tc;
+                        splay = k;
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_GE(splay, 0) << "no cabinet pair narrows another's splays";
+    const std::string letters = "STB";
+    std::string types = {letters[static_cast<size_t>(first)], letters[static_cast<size_t>(second)],
+                         'S', 'S'};
+    CabinetWindow f;
+    f.app.settings.bAutoCorrect = false;
+    f.ShowAt(QSize(1400, 900));
+    f.Fill(types, {splay, 0, 0});
+    SpeakerPanel* spk = f.spk();
+    const QString angle = spk->cmbAngle[0]->currentText();
+    CabinetWindow::Choose(spk->cmbType[1], other);
+    f.Settle();
+    ASSERT_TRUE(f.w().setup()->Invalid()[kInvalidAngles]);
+    EXPECT_EQ(spk->cmbAngle[0]->currentText(), angle);
+    EXPECT_EQ(spk->cmbAngle[0]->palette().color(QPalette::Button), QColor(255, 0, 0));
+    // A commit of another input refreshes the model from the page.
+    spk->Cradle_txt[0]->setText(QStringLiteral("1.5"));
+    spk->Cradle_txt[0]->Commit();
+    EXPECT_EQ(f.app.gLineArray->GIAGetAllAngle()[1], splay);
+    EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[0], 1.5f);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(MainWindowCaptions, EnglishThenGermanThenEnglish) {
     WindowFixture f;
     // The caption table holds the Detailed mode's caption of Calculate Band; the default
     // project starts in the Continuous mode, whose caption is another.
-    f.window->setup()->fraSPLControls->MapType_opt[2]->setChecked(true);
+    Child<SplControlsPanel>(f.window->setup(), "fraSPLControls")->MapType_opt[2]->setChecked(true);
     ExpectCaptionsIn(*f.window, kLangEnglish);
     LanguageService::instance().setLanguage(kLangGerman);
     ExpectCaptionsIn(*f.window, kLangGerman);
@@ -52,13 +52,15 @@ TEST(MainWindowCaptions, TextsAsTheyStand) {
     FrmMain& w = *f.window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ORPA - Velmor Audio"));
     EXPECT_EQ(w.menu().mnuSave->text(), QStringLiteral("&Save "));  // trailing blank kept
-    EXPECT_EQ(w.setup()->fraSpk->Label18->text(), QStringLiteral("Cradle          Pick Point:"));
+    EXPECT_EQ(Child<SpeakerPanel>(w.setup(), "fraSpk")->Label18->text(),
+              QStringLiteral("Cradle          Pick Point:"));
     const QStringList tabs = {QStringLiteral("Location"), QStringLiteral("Setup"),
                               QStringLiteral("Rigging"), QStringLiteral("Sub Array")};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.tab()->tabText(i), tabs[i]);
     LanguageService::instance().setLanguage(kLangGerman);
     EXPECT_EQ(w.tab()->tabText(0), QStringLiteral("Raum"));
-    EXPECT_EQ(w.setup()->fraSpk->lblNumSpk->text(), QStringLiteral("Gesamt Mid/High"));
+    EXPECT_EQ(Child<SpeakerPanel>(w.setup(), "fraSpk")->lblNumSpk->text(),
+              QStringLiteral("Gesamt Mid/High"));
 }
 
 // A sample of every kind of caption (label, frame, tooltip, page title, menu, button) read
@@ -125,9 +127,10 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
     FrmMain& w = *f.window;
     auto designTexts = [&] {
         QStringList t;
-        for (auto* l :
-             {LocationWidgets(&w).Label3, LocationWidgets(&w).Label20, w.setup()->fraSpk->Label16,
-              LocationWidgets(&w).Label4, LocationWidgets(&w).Label19, w.setup()->fraSpk->Label17})
+        for (auto* l : {LocationWidgets(&w).Label3, LocationWidgets(&w).Label20,
+                        Child<SpeakerPanel>(w.setup(), "fraSpk")->Label16,
+                        LocationWidgets(&w).Label4, LocationWidgets(&w).Label19,
+                        Child<SpeakerPanel>(w.setup(), "fraSpk")->Label17})
             t << l->text();
         for (int i = 0; i < 3; ++i)
             t << LocationWidgets(&w).lblX1[i]->text() << LocationWidgets(&w).lblY1[i]->text()
@@ -147,7 +150,7 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
 TEST(MainWindowCaptions, CompactSystemKeepsItsModelCaptions) {
     WindowFixture f(1);
     FrmMain& w = *f.window;
-    SpeakerPanel* spk = w.setup()->fraSpk;
+    SpeakerPanel* spk = Child<SpeakerPanel>(w.setup(), "fraSpk");
     // As the array controls set them up for the compact system.
     spk->lblTotSub->setText(QStringLiteral("TVL 9 C"));
     spk->lblNumSpk->setText(QStringLiteral("TVL 4 C"));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/project_file.h"
@@ -295,7 +297,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             f.window->Document().MarkChanged();
             f.dialogs.answers = {MsgAnswer::kNo};
             f.dialogs.files = {path};
-            f.window->setup()->fraSpk->Lock_chk->setChecked(true);
+            Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->setChecked(true);
             QSignalSpy invalidated(f.window.get(), &FrmMain::mapGridInvalidated);
 
             f.window->mnuOpen_Click();
@@ -311,7 +313,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             EXPECT_EQ(f.window->subArray()->SubPositions(), p.subArray.faSubPos) << c.fixture;
             EXPECT_EQ(f.doc().ProjectFile(), path);
             EXPECT_EQ(f.MenuEntries(), QStringList{path});
-            EXPECT_FALSE(f.window->setup()->fraSpk->Lock_chk->isChecked());
+            EXPECT_FALSE(Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->isChecked());
             EXPECT_EQ(invalidated.count(), 1) << c.fixture;
             if (c.version == 0) {
                 // Stacks at -9, -7 ... 9 m; in feet the boxes show three decimals.
@@ -391,7 +393,7 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         f.doc().MarkChanged();
         f.doc().SetDialogPath(a);
         SubArrayWidgets(f.window.get()).SubArray_txt[3]->setText(QStringLiteral("typed"));
-        f.window->setup()->fraSpk->Lock_chk->setChecked(true);
+        Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->setChecked(true);
         const LineArray array = f.window->Array();
         const Room room = f.window->RoomModel();
         const QStringList recent = f.doc().RecentFiles();
@@ -417,7 +419,8 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         EXPECT_TRUE(f.doc().IsChanged()) << c.what;
         EXPECT_EQ(SubArrayWidgets(f.window.get()).SubArray_txt[3]->text(), QStringLiteral("typed"))
             << c.what;
-        EXPECT_TRUE(f.window->setup()->fraSpk->Lock_chk->isChecked()) << c.what;
+        EXPECT_TRUE(Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->isChecked())
+            << c.what;
     }
     // A stale recent entry stays in the list after its message.
     f.doc().AddMRU(missing);
@@ -441,7 +444,7 @@ TEST(FileCommands, CompactRepairWithAutoCorrectionOffLeavesConsistentCounts) {
     EXPECT_EQ(a.GIGetNumBass(), 0);
     EXPECT_EQ(a.GIGetNumGerade() + a.GIGetNumSchraeg(), a.GIGetNumSpeakers());
     EXPECT_EQ(a.GIGetNumSchraeg(), 0);
-    for (bool invalid : f.window->Invalid()) EXPECT_FALSE(invalid);
+    for (bool invalid : f.window->setup()->Invalid()) EXPECT_FALSE(invalid);
 }
 
 // ---- Save and Save As
@@ -484,14 +487,14 @@ TEST(FileCommands, SaveGoesToTheProjectsFileOnlyWhenThereIsSomethingToSave) {
 
     // Invalid set-up: message 206, nothing written, no dialog.
     f.doc().MarkChanged();
-    f.window->Invalid()[2] = true;
+    f.window->setup()->Invalid()[2] = true;
     f.window->mnuSave_Click();
     f.window->mnuSaveAs_Click();
     EXPECT_TRUE(f.Asked(206));
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(f.dialogs.saveRequests.empty());
     EXPECT_TRUE(f.doc().IsChanged());
-    f.window->Invalid()[2] = false;
+    f.window->setup()->Invalid()[2] = false;
 
     // Changed: the project's own file, not the folder of the last dialog.
     f.doc().SetDialogPath(other);
@@ -596,6 +599,49 @@ TEST(FileCommands, RecentFileCaptionsShowTheWholePath) {
     const QList<QAction*> actions = f.window->menu().mnuFile->actions();
     EXPECT_LT(actions.indexOf(f.window->menu().mnuPrint), actions.indexOf(entry));
     EXPECT_LT(actions.indexOf(entry), actions.indexOf(f.window->menu().mnuExit));
+}
+
+// However maps and saves follow each other, every recent-file entry the menu shows can be
+// chosen: a map job gives the project commands back as a whole, also an entry that was still
+// hidden (and so reported itself disabled) when the job began.
+TEST(FileCommands, RecentFilesStayUsableAfterMapsAndSaves) {
+    struct Case {
+        const char* what;
+        const char* steps;  // m: a map request, s: Save As to a new file
+    };
+    const Case cases[] = {
+        {"map, then the first save", "ms"},
+        {"save, map, save", "sms"},
+        {"two maps, two saves", "mmss"},
+    };
+    for (const Case& c : cases) {
+        FileFixture f;
+        f.ShowAt(1400, 900);
+        f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
+        f.Settle();
+        int saves = 0;
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'm') {
+                Child<SplControlsPanel>(f.window->setup(), "fraSPLControls")->CalcBand_cmd->click();
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return !f.window->setup()->MapJobRunning(); }, 60000))
+                    << c.what << ": the map job did not end";
+            } else {
+                f.dialogs.files.push_back(f.Path(QStringLiteral("saved%1.lad").arg(saves++)));
+                f.window->RunMenuCommand(f.window->menu().mnuSaveAs);
+            }
+        }
+        ASSERT_EQ(f.MenuEntries().size(), saves) << c.what;
+        for (QAction* a : f.window->menu().mnuMRU) {
+            if (a && a->isVisible())
+                EXPECT_TRUE(a->isEnabled()) << c.what << ": " << a->text().toStdString();
+        }
+        // The newest entry opens its file.
+        const QString newest = f.Path(QStringLiteral("saved%1.lad").arg(saves - 1));
+        f.doc().SetChanged(false);
+        f.window->menu().mnuMRU[0]->trigger();
+        EXPECT_EQ(f.doc().ProjectFile(), newest) << c.what;
+    }
 }
 
 }  // namespace

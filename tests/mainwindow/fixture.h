@@ -2,6 +2,8 @@
 // Shared set-up of the main-window tests: a window over a program state of its own, with
 // scripted dialog answers, shown offscreen at a chosen size.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -19,6 +21,14 @@
 #include "shell/user_dialogs.h"
 
 namespace orpa::test {
+
+// A widget of a page found by its object name; a failure names it when there is none.
+template <class T = QWidget>
+T* Child(const QObject* root, const QString& name) {
+    T* w = root->findChild<T*>(name);
+    if (!w) ADD_FAILURE() << "no widget named " << name.toStdString();
+    return w;
+}
 
 // Dialogs that answer from a script and record what was asked. Message answers, file
 // answers and font answers are queued; an empty queue answers OK, a cancelled file dialog
@@ -106,6 +116,13 @@ inline void SettleLayout(FrmMain& window) {
     QApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.LayoutPending(); }, 10000))
         << "the page layout the window owes did not run";
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+// Delivers the queued events without waiting for an owed page layout: for steps taken while the
+// window is busy (a map job runs), when the layout waits for the job by design.
+inline void DeliverPostedEvents() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
 }

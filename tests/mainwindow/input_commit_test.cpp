@@ -307,7 +307,7 @@ TEST(MainWindowLoad, EndsUnchangedOnThePageLocation) {
     EXPECT_FALSE(w.Document().ExitAsked());
     EXPECT_EQ(w.Document().MRULast(), -1);
     EXPECT_EQ(w.CurrentPage(), 0);
-    EXPECT_FALSE(w.setup()->fraSPLControls->chkAiming->isEnabled());
+    EXPECT_FALSE(Child<SplControlsPanel>(w.setup(), "fraSPLControls")->chkAiming->isEnabled());
 }
 
 TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
@@ -321,22 +321,22 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
     EXPECT_EQ(invalidations, 1);
 
     // While code changes controls a resize does nothing; the page follows afterwards.
-    const QRect before = w.setup()->Main_pbx->geometry();
+    const QRect before = Child<PictureBox>(w.setup(), "Main_pbx")->geometry();
     w.SetCurrentPage(1);
     f.Settle();
-    const QRect shown = w.setup()->Main_pbx->geometry();
+    const QRect shown = Child<PictureBox>(w.setup(), "Main_pbx")->geometry();
     {
         InCodeGuard inCode = w.EnterCode();
         w.resize(1500, 900);
         QApplication::sendPostedEvents();
         QApplication::processEvents();
         EXPECT_EQ(invalidations, 1);
-        EXPECT_EQ(w.setup()->Main_pbx->geometry(), shown);
+        EXPECT_EQ(Child<PictureBox>(w.setup(), "Main_pbx")->geometry(), shown);
         EXPECT_TRUE(w.LayoutPending());
     }
     // The owed layout runs once the code has finished (the limit only guards a hang).
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return w.setup()->Main_pbx->width() > shown.width(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Child<PictureBox>(w.setup(), "Main_pbx")->width() > shown.width(); }, 10000));
     Q_UNUSED(before);
 }
 

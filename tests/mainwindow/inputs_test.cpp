@@ -9,11 +9,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "drawing/draw_env.h"
 #include "fixture.h"
 #include "mainwindow/commit_line_edit.h"
+#include "mainwindow/core/input_text.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
@@ -44,8 +49,8 @@ struct InputsFixture {
         if (!loc_) loc_.emplace(window.get());
         return &*loc_;
     }
-    SpeakerPanel* spk() { return window->setup()->fraSpk; }
-    BassBoxPanel* bass() { return window->setup()->BassBox_fra; }
+    SpeakerPanel* spk() { return Child<SpeakerPanel>(window->setup(), "fraSpk"); }
+    BassBoxPanel* bass() { return Child<BassBoxPanel>(window->setup(), "BassBox_fra"); }
     std::optional<SubArrayWidgets> sub_;
     SubArrayWidgets* sub() {
         if (!sub_) sub_.emplace(window.get());
@@ -120,7 +125,7 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     EXPECT_EQ(f.sub()->SubArray_txt[0]->text(), "-9");
     EXPECT_EQ(f.sub()->SubArray_txt[9]->text(), "9");
     EXPECT_TRUE(f.app.settings.bUnitsMeters);
-    EXPECT_EQ(f.w().SelectedArea(), 1);
+    EXPECT_EQ(f.w().setup()->SelectedArea(), 1);
     EXPECT_FALSE(f.Changed());
     EXPECT_TRUE(f.w().Document().ProjectFile().isEmpty());
     EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
@@ -184,7 +189,7 @@ TEST(MainWindowDefaultProject, ControlsToModelsToControlsGiveTheSameTexts) {
             InputsFixture f(system, meters);
             const QStringList before = PageTexts(f);
             const Room roomBefore = *f.app.gRoom;
-            f.w().UpdateLineArray();
+            f.w().setup()->UpdateLineArray();
             f.w().location()->UpdateRoom();
             f.w().RefreshFromClass();
             EXPECT_EQ(PageTexts(f), before);
@@ -205,7 +210,7 @@ TEST(MainWindowArrayInputs, FocusLossMarksChangedOnlyWhenTheModelChanged) {
     f.spk()->PinAngle_opt[1]->click();  // angle mode: the first-box angle box is shown
     EXPECT_TRUE(f.Changed());
     EXPECT_TRUE(f.spk()->box1Angle_txt->isVisible());
-    f.w().UpdateArrayView();  // the model in angle mode with the box's angle
+    f.w().setup()->UpdateArrayView();  // the model in angle mode with the box's angle
     f.w().Document().SetChanged(false);
 
     TypeAndCommit(f.spk()->box1Angle_txt, "-1.4", false);  // the value it holds already
@@ -265,6 +270,101 @@ TEST(MainWindowArrayInputs, PickHoleShowsTheHangingAngle) {
     EXPECT_EQ(f.spk()->PinAngle_lbl->text().toStdString(), DblToStr(RoundDecimals(-hanging, 1)));
 }
 
+// The pin and angle controls in their three cases, and the read-outs each case shows: the
+// hanging angle of the chosen hole (flown, pin mode), the nearest hole and the remainder
+// (flown, angle mode; also worked out when stacked, though hidden).
+TEST(MainWindowArrayInputs, PinAndAngleControlsInTheirThreeCasesWithTheirReadOuts) {
+    struct Case {
+        const char* what;
+        bool stacked, pinMode;
+    };
+    const Case cases[] = {
+        {"flown, pin mode", false, true},
+        {"flown, angle mode", false, false},
+        {"stacked", true, false},
+    };
+    for (const Case& c : cases) {
+        InputsFixture f;
+        f.Show();
+        f.w().SetCurrentPage(1);
+        SpeakerPanel* spk = f.spk();
+        if (spk->Stacked_chk->isChecked() != c.stacked) spk->Stacked_chk->click();
+        if (!c.stacked) spk->PinAngle_opt[c.pinMode ? 0 : 1]->click();
+        if (c.pinMode) {
+            spk->PinNumber_cmb->setCurrentIndex(3);  // hole "4", as the user picks it
+        } else {
+            TypeAndCommit(spk->box1Angle_txt, "-2.5", true);
+        }
+        const bool angleMode = !c.stacked && !c.pinMode;
+        EXPECT_EQ(spk->PinNumber_cmb->isVisible(), c.pinMode) << c.what;
+        EXPECT_EQ(spk->Pin_fra->isVisible(), c.pinMode) << c.what;
+        EXPECT_EQ(spk->Angle_fra->isVisible(), angleMode) << c.what;
+        EXPECT_EQ(spk->box1Angle_txt->isVisible(), !c.pinMode) << c.what;
+        EXPECT_EQ(spk->PinAngle_opt[0]->isEnabled(), !c.stacked) << c.what;
+        EXPECT_EQ(spk->PinAngle_opt[1]->isChecked(), !c.pinMode) << c.what;
+
+        const LineArray& a = *f.app.gLineArray;
+        const NumberFormat fmt = f.w().DisplayFormat();
+        if (c.pinMode) {
+            EXPECT_EQ(a.GIAGetAllAngle()[0], 3) << c.what;
+            EXPECT_EQ(spk->PinAngle_lbl->text().toStdString(),
+                      RoundedText(-a.GFAngleFromPin(f.app.current, 3), 1, fmt))
+                << c.what;
+        } else {
+            EXPECT_EQ(a.GIAGetAllAngle()[0], 25) << c.what;
+            EXPECT_EQ(spk->AnglePin_lbl->text(), QString::number(a.GIPinPoint(f.app.current) + 1))
+                << c.what;
+            EXPECT_EQ(spk->RemAng_lbl->text().toStdString(),
+                      RoundedText(a.GFPinPointRemainder(f.app.current), 1, fmt))
+                << c.what;
+        }
+    }
+}
+
+// Ticking Stacked as a user does (a click): the list runs from the ground up with the frame
+// cabinet in view, the angle option is taken and the pin option closed, the model is
+// stacked and the project changed; a second click flies the array again.
+TEST(MainWindowArrayInputs, StackedTickedAsAUserDoesIt) {
+    InputsFixture f;
+    f.Show();
+    f.w().SetCurrentPage(1);
+    SpeakerPanel* spk = f.spk();
+    ASSERT_FALSE(spk->Stacked_chk->isChecked());
+    f.w().Document().SetChanged(false);
+    const int last = spk->cmbNumSpk->currentIndex() + spk->cmbNumBass->currentIndex();
+    spk->Stacked_chk->click();
+    EXPECT_TRUE(spk->Stacked_chk->isChecked());
+    EXPECT_TRUE(f.Changed());
+    EXPECT_FALSE(f.app.gLineArray->GBGetMounting());
+    EXPECT_TRUE(spk->PinAngle_opt[1]->isChecked());
+    EXPECT_FALSE(spk->PinAngle_opt[0]->isEnabled());
+    EXPECT_FALSE(spk->Pin_fra->isVisible());
+    EXPECT_FALSE(spk->Angle_fra->isVisible());
+    // The frame cabinet is the lowest row.
+    EXPECT_GT(spk->cmbType[0]->y(), spk->cmbType[static_cast<size_t>(last)]->y());
+    if (spk->VScroll1->isVisible()) EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->maximum());
+
+    spk->Stacked_chk->click();
+    EXPECT_TRUE(f.app.gLineArray->GBGetMounting());
+    EXPECT_TRUE(spk->PinAngle_opt[0]->isEnabled());
+    EXPECT_LT(spk->cmbType[0]->y(), spk->cmbType[static_cast<size_t>(last)]->y());
+    if (spk->VScroll1->isVisible()) EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->minimum());
+}
+
+// In feet the cradle boxes are feet: 10 ft is 3.048 m in the model, drawn there on the
+// array view, and shown again as 10.
+TEST(MainWindowArrayInputs, CradleInFeetReachesTheModelInMetres) {
+    InputsFixture f(0, false);
+    f.Show();
+    f.w().SetCurrentPage(1);
+    TypeAndCommit(f.spk()->Cradle_txt[0], "10", true);
+    TypeAndCommit(f.spk()->Cradle_txt[1], "20", false);
+    EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[0], 3.048f);
+    EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[1], 6.096f);
+    EXPECT_EQ(f.spk()->Cradle_txt[0]->text(), "10");
+    EXPECT_EQ(f.spk()->Cradle_txt[1]->text(), "20");
+}
+
 TEST(MainWindowVenueInputs, AreaBoxesFollowWhileTypingAndReachTheRoomOnCommit) {
     InputsFixture f;
     f.Show();
@@ -320,11 +420,11 @@ TEST(MainWindowVenueInputs, BoxesNormaliseAndRefusedValuesShowTheModelAgain) {
 TEST(MainWindowVenueInputs, FewerAreasDisableTheirBoxesAndStoreZeros) {
     InputsFixture f;
     f.Show();
-    f.w().SetSelectedArea(3);
+    f.w().setup()->SetSelectedArea(3);
     // The user picks "1" from the list.
     f.loc()->numAreas_cmb->setCurrentIndex(0);
     emit f.loc()->numAreas_cmb->activated(0);
-    EXPECT_EQ(f.w().SelectedArea(), 1);
+    EXPECT_EQ(f.w().setup()->SelectedArea(), 1);
     EXPECT_TRUE(f.loc()->fraArea[0]->isEnabled());
     EXPECT_FALSE(f.loc()->fraArea[1]->isEnabled());
     EXPECT_FALSE(f.loc()->txtXone[2]->isEnabled());

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "drawing/draw_env.h"
 #include "drawing/project_fixture.h"
@@ -56,7 +58,7 @@ struct SetupFixture {
             InCodeGuard g = w().EnterCode();
             w().RefreshFromClass();
         }
-        w().SetSelectedArea(1);
+        w().setup()->SetSelectedArea(1);
         f.ShowAt(1280, 800);
         w().SetCurrentPage(static_cast<int>(Page::kSetup));
         f.Settle();
@@ -64,8 +66,8 @@ struct SetupFixture {
         DrawRoomScale();
     }
     FrmMain& w() { return *f.window; }
-    PictureBox* graph() { return w().setup()->AreaSpl_pbx; }
-    PictureBox* view() { return w().setup()->Main_pbx; }
+    PictureBox* graph() { return Child<PictureBox>(w().setup(), "AreaSpl_pbx"); }
+    PictureBox* view() { return Child<PictureBox>(w().setup(), "Main_pbx"); }
 
     // The area graph as the area curves leave it: x pixels from the plot's start, y the
     // negated level.
@@ -103,22 +105,22 @@ bool RedAround(const QImage& img, QPoint p) {
 TEST(FitLineOnGraph, DragRightToLeftIsStoredLeftToRightAndPaintedOverTheImage) {
     SetupFixture s;
     PictureBox* g = s.graph();
-    s.w().setup()->chkDrawLine->click();
-    ASSERT_TRUE(s.w().AreaLine().visible);
-    EXPECT_DOUBLE_EQ(s.w().AreaLine().x2, s.w().AreaGraphPlotWidth());
+    Child<QCheckBox>(s.w().setup(), "chkDrawLine")->click();
+    ASSERT_TRUE(s.w().setup()->AreaLine().visible);
+    EXPECT_DOUBLE_EQ(s.w().setup()->AreaLine().x2, s.w().setup()->AreaGraphPlotWidth());
 
     QTest::mousePress(g, Qt::LeftButton, {}, SetupFixture::Device(g, 200, -92));
     QTest::mouseMove(g, SetupFixture::Device(g, 120, -91));
-    EXPECT_NEAR(s.w().AreaLine().x2, 120, 1);
+    EXPECT_NEAR(s.w().setup()->AreaLine().x2, 120, 1);
     QTest::mouseRelease(g, Qt::LeftButton, {}, SetupFixture::Device(g, 40, -89));
-    const FitLine l = s.w().AreaLine();
+    const FitLine l = s.w().setup()->AreaLine();
     EXPECT_TRUE(l.visible);
     EXPECT_NEAR(l.x1, 40, 1);
     EXPECT_NEAR(l.x2, 200, 1);
     EXPECT_NEAR(l.y1, -89, 0.2);
     EXPECT_NEAR(l.y2, -92, 0.2);
-    EXPECT_FLOAT_EQ(s.w().FitLineHold1(), static_cast<float>(l.y1));
-    EXPECT_FLOAT_EQ(s.w().FitLineHold2(), static_cast<float>(l.y2));
+    EXPECT_FLOAT_EQ(s.w().setup()->FitLineHold1(), static_cast<float>(l.y1));
+    EXPECT_FLOAT_EQ(s.w().setup()->FitLineHold2(), static_cast<float>(l.y2));
 
     // Clearing the graph's image leaves the line on screen.
     g->canvas().Clear();
@@ -128,23 +130,23 @@ TEST(FitLineOnGraph, DragRightToLeftIsStoredLeftToRightAndPaintedOverTheImage) {
     // A drag past the plot's end stops at the end.
     QTest::mousePress(g, Qt::LeftButton, {}, SetupFixture::Device(g, 100, -90));
     QTest::mouseRelease(g, Qt::LeftButton, {}, QPoint(g->width() - 2, 10));
-    EXPECT_DOUBLE_EQ(s.w().AreaLine().x2, s.w().AreaGraphPlotWidth());
+    EXPECT_DOUBLE_EQ(s.w().setup()->AreaLine().x2, s.w().setup()->AreaGraphPlotWidth());
 
     // A right click hides the line, also with the box unticked.
-    s.w().setup()->chkDrawLine->click();
-    s.w().SetAreaLine({true, 0, -90, 100, -90});
+    Child<QCheckBox>(s.w().setup(), "chkDrawLine")->click();
+    s.w().setup()->SetAreaLine({true, 0, -90, 100, -90});
     QTest::mouseClick(g, Qt::RightButton, {}, SetupFixture::Device(g, 50, -90));
-    EXPECT_FALSE(s.w().AreaLine().visible);
+    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
     EXPECT_FALSE(g->fitLine().has_value());
 }
 
 TEST(FitLineOnGraph, ANewProjectHidesTheLineAndAGraphRedrawDoesNotBringItBack) {
     SetupFixture s;
-    s.w().SetAreaLine({true, 10, -90, 200, -92});
+    s.w().setup()->SetAreaLine({true, 10, -90, 200, -92});
     s.w().SetDefaultProject();
-    EXPECT_FALSE(s.w().AreaLine().visible);
-    s.w().CalcAreaSPL(true);
-    EXPECT_FALSE(s.w().AreaLine().visible);
+    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
+    s.w().setup()->CalcAreaSPL(true);
+    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
     EXPECT_FALSE(s.graph()->fitLine().has_value());
 }
 
@@ -153,13 +155,13 @@ TEST(AreaPicking, ClickSelectsTheNearestAreaAndTheMouseHighlightsIt) {
     PictureBox* v = s.view();
     // Near area 2 (20, 1.7)-(25, 2.14).
     QTest::mouseClick(v, Qt::LeftButton, {}, SetupFixture::Device(v, 22.5, -2.3));
-    EXPECT_EQ(s.w().SelectedArea(), 2);
+    EXPECT_EQ(s.w().setup()->SelectedArea(), 2);
     // Far from every area: the selection stays.
     QTest::mouseClick(v, Qt::LeftButton, {}, SetupFixture::Device(v, 2, -7.5));
-    EXPECT_EQ(s.w().SelectedArea(), 2);
+    EXPECT_EQ(s.w().setup()->SelectedArea(), 2);
     // The right button picks nothing.
     QTest::mouseClick(v, Qt::RightButton, {}, SetupFixture::Device(v, 10, -1.9));
-    EXPECT_EQ(s.w().SelectedArea(), 2);
+    EXPECT_EQ(s.w().setup()->SelectedArea(), 2);
 
     QTest::mouseMove(v, SetupFixture::Device(v, 10, -1.9));
     ASSERT_TRUE(v->selectionBox().has_value());
@@ -186,9 +188,9 @@ struct OpenerProbe {
     OptimizerSearch search;
     bool handed = false;
     OptimizerOpener Opener() {
-        return [this](FrmMain& w, const OptimizerHandoff& h) {
+        return [this](SetupPage& page, ProjectContext&, const OptimizerHandoff& h) {
             ++opened;
-            lineWhileOpen = w.AreaLine();
+            lineWhileOpen = page.AreaLine();
             handed = HandToSearch(search, h.workingCopy, h.system, h.inputs);
         };
     }
@@ -221,12 +223,12 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
     for (const HandoffCase& c : cases) {
         OpenerProbe probe;
         SetupFixture s(probe.Opener());
-        const double plot = s.w().AreaGraphPlotWidth();
+        const double plot = s.w().setup()->AreaGraphPlotWidth();
         FitLine line = c.line;
         line.x1 *= plot;
         line.x2 = line.x2 < 0 ? line.x1 + 1 : line.x2 * plot;
-        s.w().SetAreaLine(line);
-        s.w().setup()->Optimize_cmd->click();
+        s.w().setup()->SetAreaLine(line);
+        Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
         ASSERT_EQ(probe.opened, 1) << c.what;
         ASSERT_TRUE(probe.handed) << c.what;
         const OptimizerSearch& o = probe.search;
@@ -242,7 +244,7 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
             // Shown over the whole plot at level 0 while the optimizer is open.
             EXPECT_EQ(probe.lineWhileOpen, (FitLine{true, 0, 0, plot, 0})) << c.what;
         }
-        EXPECT_EQ(s.w().AreaLine().visible, c.visibleAfter) << c.what;
+        EXPECT_EQ(s.w().setup()->AreaLine().visible, c.visibleAfter) << c.what;
         EXPECT_EQ(s.graph()->fitLine().has_value(), c.visibleAfter) << c.what;
         EXPECT_TRUE(s.f.dialogs.messages.isEmpty()) << c.what;
     }
@@ -254,8 +256,8 @@ TEST(OptimizeButton, NoCabinetAimedAtTheAreaShowsTheMessageAndOpensNothing) {
     // Area 3 moved up under the ceiling behind the array.
     const float high[] = {0.1f, 7.9f, 0.4f, 7.9f, 0, 0.3f};
     s.f.app.gRoom->GBSetAudienceArea3(high);
-    s.w().SetSelectedArea(3);
-    s.w().setup()->Optimize_cmd->click();
+    s.w().setup()->SetSelectedArea(3);
+    Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
     EXPECT_EQ(probe.opened, 0);
     ASSERT_EQ(s.f.dialogs.messages.size(), 1);
     EXPECT_TRUE(s.f.dialogs.messages[0].endsWith(QString::fromStdString(MlLoadString(251))));
@@ -276,9 +278,9 @@ TEST(OptimizeButton, DisabledWithItsReasonForOneCabinetOrAnInvalidSetup) {
         OpenerProbe probe;
         SetupFixture s(probe.Opener());
         s.f.app.gLineArray->GBSetNumSpeakers(static_cast<int16_t>(c.cabinets));
-        s.w().Invalid()[2] = c.invalid;
+        s.w().setup()->Invalid()[2] = c.invalid;
         s.w().ArrangeTab();
-        QPushButton* b = s.w().setup()->Optimize_cmd;
+        QPushButton* b = Child<QPushButton>(s.w().setup(), "Optimize_cmd");
         EXPECT_EQ(b->isEnabled(), c.enabled) << c.what;
         EXPECT_EQ(b->toolTip().isEmpty(), c.enabled) << c.what;
         // A click on a button enabled before the array changed hands nothing over.
@@ -288,7 +290,8 @@ TEST(OptimizeButton, DisabledWithItsReasonForOneCabinetOrAnInvalidSetup) {
     }
 }
 
-// Venue boxes and mounting as the user typed them (metres).
+// Venue and mounting as the user entered them (metres): the boxes and, as their commits
+// leave them, the room's areas and the line array's cradle point.
 void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
     FrmMain& w = s.w();
     InCodeGuard g = w.EnterCode();
@@ -304,7 +307,21 @@ void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
         loc->txtXtwo[i]->setText(boxes[i][2]);
         loc->txtYtwo[i]->setText(boxes[i][3]);
     }
-    SpeakerPanel* spk = w.setup()->fraSpk;
+    Room& room = *s.f.app.gRoom;
+    ASSERT_TRUE(room.GBSetNumAreas(3));
+    for (int i = 0; i < 3; ++i) {
+        const float x1 = std::stof(boxes[i][0]), y1 = std::stof(boxes[i][1]);
+        const float x2 = std::stof(boxes[i][2]), y2 = std::stof(boxes[i][3]);
+        const std::array<float, 6> area = {
+            x1, y1, x2, y2, Atan2Deg(x2 - x1, y2 - y1), std::hypot(x2 - x1, y2 - y1)};
+        const bool set = i == 0   ? room.GBSetAudienceArea1(area)
+                         : i == 1 ? room.GBSetAudienceArea2(area)
+                                  : room.GBSetAudienceArea3(area);
+        ASSERT_TRUE(set) << "area " << i + 1;
+    }
+    const std::array<float, 2> cradle = {static_cast<float>(cradleX), 0.5f};
+    ASSERT_TRUE(s.f.app.gLineArray->GBSetCradleCoord(cradle));
+    SpeakerPanel* spk = Child<SpeakerPanel>(w.setup(), "fraSpk");
     spk->Stacked_chk->setChecked(stacked);
     spk->Cradle_txt[0]->setText(QString::number(cradleX));
     spk->Cradle_txt[1]->setText("0.5");
@@ -315,7 +332,7 @@ void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
 TEST(AutoButton, StackedWithNoAreaInFrontShowsTheMessageAndChangesNothing) {
     SetupFixture s;
     TypeVenue(s, true, 20);  // every area starts at or before x = 20
-    SpeakerPanel* spk = s.w().setup()->fraSpk;
+    SpeakerPanel* spk = Child<SpeakerPanel>(s.w().setup(), "fraSpk");
     spk->box1Angle_txt->setText("1");
     spk->cmdAuto->click();
     ASSERT_EQ(s.f.dialogs.messages.size(), 1);
@@ -348,9 +365,9 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         a.GFACalcCOM(s.f.app.current);
         {
             InCodeGuard g = s.w().EnterCode();
-            s.w().setup()->fraSpk->cmbType[0]->setCurrentIndex(c.frameType);
+            Child<SpeakerPanel>(s.w().setup(), "fraSpk")->cmbType[0]->setCurrentIndex(c.frameType);
         }
-        SpeakerPanel* spk = s.w().setup()->fraSpk;
+        SpeakerPanel* spk = Child<SpeakerPanel>(s.w().setup(), "fraSpk");
         spk->PinAngle_opt[0]->setChecked(true);
         const float want = c.expected(a, s.f.app.current);
         spk->cmdAuto->click();
@@ -361,6 +378,48 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), RoundDecimals(want, 1),
                     1e-4)
             << c.what;
+    }
+}
+
+// In feet the rule reads the venue and the cradle point from the models in the display
+// unit: stacked the angle is the one in metres; flown too, except that the 0.1 taken off the
+// end height of the last area is 0.1 ft then.
+TEST(AutoButton, AimsTheSameVenueInFeet) {
+    for (bool stacked : {false, true}) {
+        int16_t tenths[2] = {0, 0};
+        float offset = 0;  // flown: what the frame and the joints add to the ray's angle
+        float rayFeet = 0;
+        for (int feet = 0; feet < 2; ++feet) {
+            SetupFixture s;
+            TypeVenue(s, stacked, 19);
+            s.f.settings.bUnitsMeters = feet == 0;
+            // The origin: the first mid/high cabinet's acoustic origin, as the array stands.
+            LineArray a = s.f.app.gLineArray->Duplicate();
+            a.GFACalcCOM(s.f.app.current);
+            const CabinetOrigins o = a.GFAGetOriginPTSandAng(s.f.app.current, true);
+            int j = 0;
+            while (a.GIAGetAllType()[static_cast<size_t>(j)] == s.f.app.current.types.giTypeBass)
+                ++j;
+            const float ox = o[static_cast<size_t>(j)];
+            const float oy = o[static_cast<size_t>(j + kNumPositions)];
+            Child<SpeakerPanel>(s.w().setup(), "fraSpk")->cmdAuto->click();
+            ASSERT_TRUE(s.f.dialogs.messages.isEmpty()) << stacked;
+            tenths[feet] = s.f.app.gLineArray->GIAGetAllAngle()[0];
+            if (stacked) continue;
+            if (feet == 0) {
+                // The frame (4.5) and the joints (1.5 per splay step) add multiples of 1.5.
+                const float raw =
+                    -static_cast<float>(tenths[0]) / 10.0f - Atan2Deg(27.4f - ox, 6.83f - oy);
+                offset = 1.5f * std::round(raw / 1.5f);
+            } else {
+                rayFeet = Atan2Deg(27.4f - ox, 6.93f - 0.03048f - oy);
+            }
+        }
+        if (stacked) {
+            EXPECT_EQ(tenths[1], tenths[0]) << "stacked";
+        } else {
+            EXPECT_EQ(tenths[1], ToInt16(RoundHalfEven(-10.0 * (rayFeet + offset)))) << "flown";
+        }
     }
 }
 
@@ -497,9 +556,9 @@ void WhenOptimizerOpens(std::function<void(FrmOptimize&)> script) {
 
 TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
     SetupFixture s(MakeOptimizerWindowOpener());
-    const double plot = s.w().AreaGraphPlotWidth();
-    s.w().SetAreaLine({true, plot / 2, -90, plot, -91});
-    s.w().SetFitLineHolds(-90, -91);
+    const double plot = s.w().setup()->AreaGraphPlotWidth();
+    s.w().setup()->SetAreaLine({true, plot / 2, -90, plot, -91});
+    s.w().setup()->SetFitLineHolds(-90, -91);
     s.graph()->canvas().Clear();
     AudienceArea area{}, whole{};
     int16_t number = 0;
@@ -511,7 +570,7 @@ TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
         wasShown = s.graph()->fitLine().has_value();
         win.cmdCancel->click();
     });
-    s.w().setup()->Optimize_cmd->click();
+    Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
     EXPECT_NEAR(area[0], 15, 1e-4);
     EXPECT_NEAR(area[2], 25, 1e-4);
     EXPECT_NEAR(whole[0], 5, 1e-4);
@@ -519,7 +578,7 @@ TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
     EXPECT_TRUE(wasShown);
     // The graph is drawn again (its axes are black) and the fit line is still shown.
     EXPECT_FALSE(InkRows(s.graph()->image()).empty());
-    EXPECT_TRUE(s.w().AreaLine().visible);
+    EXPECT_TRUE(s.w().setup()->AreaLine().visible);
     EXPECT_FALSE(s.w().Document().IsChanged());
 }
 
@@ -543,7 +602,7 @@ TEST(OptimizerWindow, AcceptMakesTheChosenConfigurationTheProjectsArray) {
         chosen = win.search().ListedConfigs().at(0).iaAngles;
         win.cmdCommit->click();
     });
-    s.w().setup()->Optimize_cmd->click();
+    Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
     EXPECT_EQ(s.f.app.gLineArray->GIAGetAllAngle(), chosen);
     EXPECT_NE(chosen, before);
     EXPECT_TRUE(s.w().Document().IsChanged());

@@ -311,29 +311,35 @@ TEST(MainWindowLayout, SetupPageRules) {
     auto* area = qobject_cast<QStackedWidget*>(w.location()->parentWidget());
     const int tabW = area->width();
     const int tabH = area->height();
-    const int graphHeight = s->AreaSpl_pbx->height();
+    const int graphHeight = Child<PictureBox>(s, "AreaSpl_pbx")->height();
 
     auto check = [&](int expectedTop) {
-        EXPECT_EQ(s->Main_pbx->y(), expectedTop);
-        EXPECT_EQ(s->Main_pbx->x(), s->fraSpk->geometry().right() + 1 + M);
-        EXPECT_EQ(s->Main_pbx->geometry().right() + 1, tabW - 2 * M);
-        EXPECT_EQ(s->AreaSpl_pbx->height(), graphHeight);  // the graph keeps its height
-        EXPECT_EQ(s->AreaSpl_pbx->y(), s->Main_pbx->geometry().bottom() + 1 + M);
-        EXPECT_EQ(s->AreaSpl_pbx->geometry().bottom() + 1, tabH - 2 * M);
+        EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->y(), expectedTop);
+        EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->x(),
+                  Child<SpeakerPanel>(s, "fraSpk")->geometry().right() + 1 + M);
+        EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->geometry().right() + 1, tabW - 2 * M);
+        EXPECT_EQ(Child<PictureBox>(s, "AreaSpl_pbx")->height(),
+                  graphHeight);  // the graph keeps its height
+        EXPECT_EQ(Child<PictureBox>(s, "AreaSpl_pbx")->y(),
+                  Child<PictureBox>(s, "Main_pbx")->geometry().bottom() + 1 + M);
+        EXPECT_EQ(Child<PictureBox>(s, "AreaSpl_pbx")->geometry().bottom() + 1, tabH - 2 * M);
         // Optimize ends 2M above the middle of the graph; the check box starts 2M below it.
-        EXPECT_EQ(s->Optimize_cmd->geometry().bottom() + 1,
-                  s->AreaSpl_pbx->y() + s->AreaSpl_pbx->height() / 2 - 2 * M);
-        EXPECT_EQ(s->chkDrawLine->y(), s->Optimize_cmd->geometry().bottom() + 1 + 2 * M);
-        EXPECT_EQ(s->Optimize_cmd->x(), s->AreaSpl_pbx->geometry().right() + 1 + 2 * M);
-        EXPECT_EQ(s->fraSpk->geometry().bottom() + 1, tabH - M);
+        EXPECT_EQ(Child<QPushButton>(s, "Optimize_cmd")->geometry().bottom() + 1,
+                  Child<PictureBox>(s, "AreaSpl_pbx")->y() +
+                      Child<PictureBox>(s, "AreaSpl_pbx")->height() / 2 - 2 * M);
+        EXPECT_EQ(Child<QCheckBox>(s, "chkDrawLine")->y(),
+                  Child<QPushButton>(s, "Optimize_cmd")->geometry().bottom() + 1 + 2 * M);
+        EXPECT_EQ(Child<QPushButton>(s, "Optimize_cmd")->x(),
+                  Child<PictureBox>(s, "AreaSpl_pbx")->geometry().right() + 1 + 2 * M);
+        EXPECT_EQ(Child<SpeakerPanel>(s, "fraSpk")->geometry().bottom() + 1, tabH - M);
         EXPECT_EQ(w.familyLogo(0)->y(), expectedTop);  // in the view's top right corner
     };
     check(w.projectInfo()->geometry().bottom() + 1 + M);
 
     // The warning frame pushes the array view down; the graph keeps its height.
-    s->Warning_fra->show();
+    Child<QFrame>(s, "Warning_fra")->show();
     w.ArrangeTab();
-    check(s->Warning_fra->geometry().bottom() + 1 + M);
+    check(Child<QFrame>(s, "Warning_fra")->geometry().bottom() + 1 + M);
     EXPECT_TRUE(LayoutFaults(w).isEmpty()) << LayoutFaults(w).join(QLatin1Char('\n')).toStdString();
 }
 
@@ -401,7 +407,7 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
 TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
     WindowFixture f;
     f.ShowAt(1280, 800);
-    SpeakerPanel* spk = f.window->setup()->fraSpk;
+    SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
     f.window->SelectArrayType(1);
     EXPECT_EQ(f.app.current.iArrayType, 1);  // the program's current system follows
     const int compactTop = spk->cmbNumBass->y();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,13 +21,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
+#include <functional>
 
 #include "fixture.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
+#include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
+#include "model/line_array.h"
 #include "orpa_version.h"
 #include "page_widgets.h"
 #include "shell/program/about_dialog.h"
@@ -319,6 +324,126 @@ TEST(MenuCommands, CalculatorDoesNotBlockTheWindow) {
 // ---- General Options, Change Language
 // --------------------------------------------------------------
 
+// A user's choice in a list.
+void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// General Options (OK, or Cancel) with nothing else asked of it.
+void RunGeneralOptions(MenuFixture& f, bool ok) {
+    WhenShown<frmOptions>([ok](frmOptions* d) {
+        if (ok) {
+            d->Done_cmb->click();
+        } else {
+            d->reject();
+        }
+    });
+    f.window->RunMenuCommand(f.window->menu().mnuGenOptions);
+}
+
+// Without auto-correction the user raises the mid/high count (the new joints come blank and
+// red) and sets one joint; General Options then refreshes every page: the list stays as the
+// user left it, invalid as it is, and no message comes up.
+TEST(MenuCommands, GeneralOptionsKeepsTheUsersListValidOrNot) {
+    for (bool ok : {true, false}) {
+        MenuFixture f;
+        f.settings.bAutoCorrect = false;
+        f.ShowAt(1400, 900);
+        f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
+        f.Settle();
+        SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
+        const int before = spk->cmbNumSpk->currentIndex();
+        Choose(spk->cmbNumSpk, before + 4);
+        ASSERT_TRUE(f.window->setup()->AnyInvalidEntry());
+        QComboBox* joint = spk->cmbAngle[static_cast<size_t>(before + 1)];
+        Choose(joint, 1);
+        const QString jointText = joint->currentText();
+        const QStringList messagesBefore = f.dialogs.messages;
+
+        RunGeneralOptions(f, ok);
+        f.Settle();
+        EXPECT_EQ(f.dialogs.messages, messagesBefore) << ok;
+        EXPECT_EQ(spk->cmbNumSpk->currentIndex(), before + 4) << ok;
+        EXPECT_EQ(joint->currentText(), jointText) << ok;
+        EXPECT_TRUE(f.window->setup()->AnyInvalidEntry()) << ok;
+        EXPECT_TRUE(Child<QFrame>(f.window->setup(), "Warning_fra")->isVisible()) << ok;
+    }
+}
+
+// Without auto-correction a lowered mid/high count leaves the straight and trapezoid counts
+// as out-of-range entries appended to their lists. Committing another array input must not
+// write those entries into the model, so the next General Options can show it.
+TEST(MenuCommands, AnInvalidListNeverReachesTheModelsCounts) {
+    struct Case {
+        const char* what;
+        std::function<void(SpeakerPanel*, BassBoxPanel*)> commit;
+    };
+    const Case cases[] = {
+        {"cradle",
+         [](SpeakerPanel* spk, BassBoxPanel*) {
+             spk->Cradle_txt[0]->setText(QStringLiteral("2.5"));
+             spk->Cradle_txt[0]->Commit();
+         }},
+        {"bass box",
+         [](SpeakerPanel*, BassBoxPanel* bass) {
+             bass->BassBox_txt[1]->setText(QStringLiteral("0.5"));
+             bass->BassBox_txt[1]->Commit();
+         }},
+        {"pick hole",
+         [](SpeakerPanel* spk, BassBoxPanel*) {
+             spk->PinAngle_opt[0]->click();
+             Choose(spk->PinNumber_cmb, 2);
+         }},
+        {"stacked", [](SpeakerPanel* spk, BassBoxPanel*) { spk->Stacked_chk->click(); }},
+    };
+    for (const Case& c : cases) {
+        MenuFixture f;
+        f.settings.bAutoCorrect = false;
+        f.ShowAt(1400, 900);
+        f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
+        f.Settle();
+        SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
+        BassBoxPanel* bass = Child<BassBoxPanel>(f.window->setup(), "BassBox_fra");
+        Choose(spk->cmbNumSpk, 3);  // 4 mid/high cabinets
+        ASSERT_EQ(spk->cmbNumGer->count(), 6) << c.what << ": no appended straight count";
+        const int straight = spk->cmbNumGer->currentIndex();
+        c.commit(spk, bass);
+        const LineArray& a = *f.app.gLineArray;
+        EXPECT_LE(a.GIGetNumGerade(), a.GIGetNumSpeakers()) << c.what;
+        EXPECT_LE(a.GIGetNumSchraeg(), a.GIGetNumSpeakers()) << c.what;
+
+        RunGeneralOptions(f, true);
+        f.Settle();
+        EXPECT_FALSE(f.Said(Tr(216))) << c.what;
+        EXPECT_EQ(spk->cmbNumSpk->currentIndex(), 3) << c.what;
+        EXPECT_EQ(spk->cmbNumGer->currentIndex(), straight) << c.what;
+    }
+}
+
+// A model the lists cannot show (a straight count beyond the mid/high count): the refresh
+// says so once (message 216) and leaves the array panel as it was.
+TEST(MenuCommands, RefreshOfAModelTheListsCannotShowSaysSoAndChangesNothing) {
+    MenuFixture f;
+    f.ShowAt(1400, 900);
+    f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
+    f.Settle();
+    SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
+    const int midHigh = spk->cmbNumSpk->currentIndex();
+    const int straightEntries = spk->cmbNumGer->count();
+    const QString cradle = spk->Cradle_txt[0]->text();
+    LineArray& a = *f.app.gLineArray;
+    a.GBSetNumGerade(static_cast<int16_t>(a.GIGetNumSpeakers() + 3));
+    a.GBSetCradleCoord(std::array<float, 2>{7.25f, 3.0f});
+    f.dialogs.messages.clear();
+
+    f.window->RefreshFromClass();
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(216)});
+    EXPECT_EQ(spk->cmbNumSpk->currentIndex(), midHigh);
+    EXPECT_EQ(spk->cmbNumGer->count(), straightEntries);
+    EXPECT_EQ(spk->Cradle_txt[0]->text(), cradle);
+}
+
 TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
     MenuFixture f;
     f.ShowAt(1200, 800);
@@ -354,7 +479,7 @@ TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
 TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
     MenuFixture f;
     f.ShowAt(1200, 800);
-    SplControlsPanel* spl = f.window->setup()->fraSPLControls;
+    SplControlsPanel* spl = Child<SplControlsPanel>(f.window->setup(), "fraSPLControls");
     if (spl->Average_cmb->count() < 3) {
         for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
     }

@@ -12,11 +12,11 @@
 #include "acoustics/spl_map.h"
 #include "drawing/project_fixture.h"
 #include "mainwindow/fixture.h"
+#include "mainwindow/map_job.h"
 #include "mainwindow/optimizer_opener.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
 #include "support/system_data.h"
 
@@ -59,13 +59,13 @@ struct SplWindow {
     void Settle() { SettleLayout(*window); }
 
     FrmMain& w() { return *window; }
-    SplControlsPanel* spl() { return w().setup()->fraSPLControls; }
-    SpeakerPanel* spk() { return w().setup()->fraSpk; }
+    SplControlsPanel* spl() { return Child<SplControlsPanel>(w().setup(), "fraSPLControls"); }
+    SpeakerPanel* spk() { return Child<SpeakerPanel>(w().setup(), "fraSpk"); }
 
     // Runs the action and waits for the picture of the request it starts; returns whether
     // the colour map is shown.
     bool Request(const std::function<void()>& action) {
-        QSignalSpy spy(window.get(), &FrmMain::mapRequestFinished);
+        QSignalSpy spy(window->setup(), &SetupPage::mapRequestFinished);
         action();
         if (spy.count() == 0) {
             EXPECT_TRUE(spy.wait(120000));
@@ -75,8 +75,9 @@ struct SplWindow {
     }
 
     std::array<bool, kNumBands> Cached() {
-        return w().MapState().CachedBands(
-            MapStamp(w().MapState().Grid(), MakeSplScene(*app.gLineArray, app.current, app.bands)));
+        return w().setup()->Job().State().CachedBands(
+            MapStamp(w().setup()->Job().State().Grid(),
+                     MakeSplScene(*app.gLineArray, app.current, app.bands)));
     }
 
     AppState app;

@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "acoustics/spl_engine.h"
@@ -45,7 +47,7 @@ int CountCached(const std::array<bool, kNumBands>& f) {
 
 // Busy state given back: code flag, tab control, cursor, project commands.
 void ExpectIdle(FrmMain& w) {
-    EXPECT_FALSE(w.MapJobRunning());
+    EXPECT_FALSE(w.setup()->MapJobRunning());
     EXPECT_FALSE(w.IsInCode());
     EXPECT_TRUE(w.tab()->isEnabled());
     EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
@@ -56,30 +58,30 @@ void ExpectIdle(FrmMain& w) {
 TEST(SplMap, CalculateBandLocksCachesTheBandAndPaintsTheMap) {
     SplWindow f;
     EXPECT_FALSE(f.spk()->Lock_chk->isChecked());
-    const int64_t rows0 = f.w().MapState().RawRows();
+    const int64_t rows0 = f.w().setup()->Job().State().RawRows();
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
     ExpectIdle(f.w());
     // The array inputs are locked.
     EXPECT_TRUE(f.spk()->Lock_chk->isChecked());
     EXPECT_FALSE(f.spk()->Cradle_txt[0]->isEnabled());
     EXPECT_FALSE(f.spk()->cmbNumSpk->isEnabled());
-    EXPECT_FALSE(f.w().setup()->BassBox_fra->BassBox_txt[1]->isEnabled());
+    EXPECT_FALSE(Child<BassBoxPanel>(f.w().setup(), "BassBox_fra")->BassBox_txt[1]->isEnabled());
     // Band 0 only is cached, by one raw pass over every row.
     const std::array<bool, kNumBands> cached = f.Cached();
     EXPECT_TRUE(cached[0]);
     EXPECT_EQ(CountCached(cached), 1);
-    const SPLMapGrid grid = f.w().MapState().Grid();
-    EXPECT_EQ(f.w().MapState().RawRows() - rows0, grid.ny);
+    const SPLMapGrid grid = f.w().setup()->Job().State().Grid();
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows() - rows0, grid.ny);
     EXPECT_TRUE(f.spl()->chkAiming->isEnabled());
 
     // Map pixels at cells away from the room's lines carry the colour of the summed level.
     const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
-    const std::optional<SummedMap> sum =
-        CalcSummedSPL(scene, grid, *f.w().MapState().Cache(), 0, 0, 0, false, nullptr, 1);
+    const std::optional<SummedMap> sum = CalcSummedSPL(
+        scene, grid, *f.w().setup()->Job().State().Cache(), 0, 0, 0, false, nullptr, 1);
     ASSERT_TRUE(sum.has_value());
     const HueScale hs = HueScaleFor(sum->fMax);
-    const QImage& img = f.w().setup()->Main_pbx->image();
-    const Canvas& c = f.w().setup()->Main_pbx->canvas();
+    const QImage& img = Child<PictureBox>(f.w().setup(), "Main_pbx")->image();
+    const Canvas& c = Child<PictureBox>(f.w().setup(), "Main_pbx")->canvas();
     struct Probe {
         float x, y;  // metres from the reference point, y up
     };
@@ -102,17 +104,17 @@ TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
     SplWindow f;
     // One band cached: another band draws the plain view and computes nothing.
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
-    int64_t rows = f.w().MapState().RawRows();
+    int64_t rows = f.w().setup()->Job().State().RawRows();
     EXPECT_FALSE(f.Request([&] { f.spl()->cmbTerzOktave->setCurrentIndex(3); }));
-    EXPECT_EQ(f.w().MapState().RawRows(), rows);
-    EXPECT_FALSE(f.w().MapShown());
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows);
+    EXPECT_FALSE(f.w().setup()->MapShown());
     EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
     ExpectIdle(f.w());
 
     // Calculate All fills the cache; then band, averaging, mode and weighting only re-sum.
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); }));
     EXPECT_EQ(CountCached(f.Cached()), kNumBands);
-    rows = f.w().MapState().RawRows();
+    rows = f.w().setup()->Job().State().RawRows();
     struct Step {
         const char* what;
         std::function<void()> action;
@@ -129,7 +131,7 @@ TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
     };
     for (const Step& s : steps) {
         EXPECT_TRUE(f.Request(s.action)) << s.what;
-        EXPECT_EQ(f.w().MapState().RawRows(), rows) << s.what;
+        EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows) << s.what;
         EXPECT_TRUE(f.spl()->chkAiming->isEnabled()) << s.what;
     }
     ExpectIdle(f.w());
@@ -169,14 +171,14 @@ TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
         }
     });
     timer->start(5);
-    f.w().setup()->Optimize_cmd->click();
+    Child<QPushButton>(f.w().setup(), "Optimize_cmd")->click();
     ASSERT_TRUE(accepted);
     ASSERT_NE(f.app.gLineArray->GIAGetAllAngle(), before);
-    EXPECT_EQ(CountCached(f.w().MapState().Cache()->baBandDone), 0)
+    EXPECT_EQ(CountCached(f.w().setup()->Job().State().Cache()->baBandDone), 0)
         << "the bands of the old array are dropped";
-    const int64_t rows = f.w().MapState().RawRows();
+    const int64_t rows = f.w().setup()->Job().State().RawRows();
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
-    EXPECT_EQ(f.w().MapState().RawRows() - rows, f.w().MapState().Grid().ny)
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows() - rows, f.w().setup()->Job().State().Grid().ny)
         << "the next map is computed afresh";
 }
 
@@ -233,7 +235,7 @@ TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
     f.spl()->cmbTerzOktave->setCurrentIndex(5);
     // The job aborts itself after its third raw row.
     std::atomic<int> rows{0};
-    f.w().MapState().rowHook = [&rows](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [&rows](JobProgress& p) {
         if (p.iPhase.load() == static_cast<int>(MapPhase::Raw) && ++rows == 3) p.bAbort = true;
     };
     EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
@@ -243,45 +245,45 @@ TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
     ExpectIdle(f.w());
 
     // The rerun computes band 5 from the first row, as a pass of its own would.
-    f.w().MapState().rowHook = nullptr;
+    f.w().setup()->Job().State().rowHook = nullptr;
     EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
-    const SPLMapCache& cache = *f.w().MapState().Cache();
+    const SPLMapCache& cache = *f.w().setup()->Job().State().Cache();
     ASSERT_TRUE(cache.baBandDone[5]);
     SPLMapCache fresh;
     const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
-    ASSERT_TRUE(CalcRawSPL(scene, 5, 5, f.w().MapState().Grid(), fresh, nullptr, 1));
+    ASSERT_TRUE(CalcRawSPL(scene, 5, 5, f.w().setup()->Job().State().Grid(), fresh, nullptr, 1));
     ASSERT_EQ(fresh.PlaneSize(), cache.PlaneSize());
     EXPECT_TRUE(std::equal(fresh.Plane(5), fresh.Plane(5) + fresh.PlaneSize(), cache.Plane(5)));
 }
 
 TEST(SplMap, AbortInTheSummingPassKeepsTheRawMapsForTheNextRedraw) {
     SplWindow f;
-    f.w().MapState().rowHook = [](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [](JobProgress& p) {
         if (p.iPhase.load() == static_cast<int>(MapPhase::Summed)) p.bAbort = true;
     };
     EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
     EXPECT_TRUE(f.Cached()[0]);
     EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
     ExpectIdle(f.w());
-    f.w().MapState().rowHook = nullptr;
-    const int64_t rows = f.w().MapState().RawRows();
+    f.w().setup()->Job().State().rowHook = nullptr;
+    const int64_t rows = f.w().setup()->Job().State().RawRows();
     EXPECT_TRUE(f.Request([&] { f.spl()->chkAWeight->toggle(); }));
-    EXPECT_EQ(f.w().MapState().RawRows(), rows);
+    EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows);
 }
 
 TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
     SplWindow f;
     // The job waits in its first raw row until it is aborted.
     std::atomic<bool> inJob{false};
-    f.w().MapState().rowHook = [&](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [&](JobProgress& p) {
         inJob = true;
         while (!p.Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
-    QSignalSpy spy(f.window.get(), &FrmMain::mapRequestFinished);
+    QSignalSpy spy(f.window->setup(), &SetupPage::mapRequestFinished);
     f.spl()->CalcAll_cmd->click();
-    ASSERT_TRUE(f.w().MapJobRunning());
+    ASSERT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
-    ProgressWindow* progress = f.w().MapState().Progress();
+    ProgressWindow* progress = f.w().setup()->Job().State().Progress();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     auto* abort = progress->findChild<QPushButton*>(QStringLiteral("Abort_cmb"));
@@ -290,7 +292,7 @@ TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 60000));
     EXPECT_FALSE(spy.last().at(0).toBool());
     EXPECT_EQ(CountCached(f.Cached()), 0);
-    EXPECT_EQ(f.w().MapState().Progress(), nullptr);
+    EXPECT_EQ(f.w().setup()->Job().State().Progress(), nullptr);
     ExpectIdle(f.w());
 }
 
@@ -324,10 +326,10 @@ TEST(SplMap, StaleBandsAreNeverShown) {
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); })) << c.what;
-        const int64_t rows = f.w().MapState().RawRows();
+        const int64_t rows = f.w().setup()->Job().State().RawRows();
         c.change();
         EXPECT_FALSE(f.Request([&] { f.spl()->chkAWeight->toggle(); })) << c.what;
-        EXPECT_EQ(f.w().MapState().RawRows(), rows) << c.what;
+        EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows) << c.what;
     }
 }
 
@@ -339,7 +341,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     AppState* state = nullptr;
     SplWindow f([&](int16_t, QWidget*) {
         ++exits;
-        exitRanWhileJob = window->MapJobRunning();
+        exitRanWhileJob = window->setup()->MapJobRunning();
         state->gLineArray.reset();
         state->gRoom.reset();
     });
@@ -349,7 +351,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     std::atomic<bool> go{false};
     std::atomic<bool> inJob{false};
     std::atomic<JobProgress*> job{nullptr};
-    f.w().MapState().rowHook = [&](JobProgress& p) {
+    f.w().setup()->Job().State().rowHook = [&](JobProgress& p) {
         job = &p;
         inJob = true;
         while (!go.load() && !p.Aborted())
@@ -359,7 +361,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     f.w().SetMenuCommand(f.w().menu().mnuNewS, [&] { ++newRuns; });
 
     f.spl()->CalcAll_cmd->click();
-    ASSERT_TRUE(f.w().MapJobRunning());
+    ASSERT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
     // Busy: the pages and the project commands are held; the window answers events.
     EXPECT_TRUE(f.w().IsInCode());
@@ -371,15 +373,15 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     f.w().RunMenuCommand(f.w().menu().mnuNewS);
-    QTest::keyClick(f.w().setup()->Main_pbx, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(Child<PictureBox>(f.w().setup(), "Main_pbx"), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newRuns, 0);
-    EXPECT_TRUE(f.w().MapState().Progress() != nullptr);
+    EXPECT_TRUE(f.w().setup()->Job().State().Progress() != nullptr);
 
     // A close request aborts the job, waits for it, then closes.
     f.w().close();
     // At once: the request is held, the job told to stop, nothing freed yet.
     EXPECT_TRUE(f.w().isVisible());
-    EXPECT_TRUE(f.w().MapJobRunning());
+    EXPECT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_NE(job.load(), nullptr);
     EXPECT_TRUE(job.load()->Aborted());
     EXPECT_EQ(exits, 0);
@@ -387,7 +389,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.w().isVisible(); }, 60000));
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(exitRanWhileJob);
-    EXPECT_FALSE(f.w().MapJobRunning());
+    EXPECT_FALSE(f.w().setup()->MapJobRunning());
     // Nothing queued reaches the freed models afterwards.
     f.Settle();
     EXPECT_EQ(f.app.gLineArray, nullptr);
@@ -411,9 +413,77 @@ TEST(SplMap, FohLevelInEveryModeAndWeighting) {
         const BandRange r = PanelBandRange(f.spl()->cmbTerzOktave->currentIndex(),
                                            f.spl()->Average_cmb->currentIndex());
         const SPLCurve level = CalcLineSPL(scene, r.iStart, r.iEnd, point, c.mode, 1, c.aWeight);
-        const std::string text = f.w().FOH_SPL();
+        const std::string text = f.w().setup()->FOH_SPL();
         EXPECT_EQ(text, FohLevelText(level[0], c.aWeight, U'.')) << c.option << c.aWeight;
         EXPECT_EQ(text.ends_with(" dB(A)"), c.aWeight) << text;
+    }
+}
+
+// A resize, or a minimise and restore, while the map job runs is laid out once the job has
+// ended, and none is lost: a later resize is laid out as well. The map the job produced stays
+// where the array view kept the size of its grid; a view of another size shows the plain
+// view until the next Calculate.
+TEST(SplMap, ResizeAndMinimiseDuringAJobAreLaidOutWhenItEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(SplWindow&)> during;
+        bool mapKept;
+    };
+    const Case cases[] = {
+        {"resize", [](SplWindow& f) { f.w().resize(1300, 850); }, false},
+        {"resize and back",
+         [](SplWindow& f) {
+             f.w().resize(1300, 850);
+             DeliverPostedEvents();
+             f.w().resize(1400, 900);
+         },
+         true},
+        {"minimise and restore",
+         [](SplWindow& f) {
+             f.w().showMinimized();
+             DeliverPostedEvents();
+             f.w().showNormal();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SplWindow f;
+        std::atomic<bool> go{false};
+        std::atomic<bool> inJob{false};
+        f.w().setup()->Job().State().rowHook = [&](JobProgress& p) {
+            inJob = true;
+            while (!go.load() && !p.Aborted())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        QSignalSpy finished(f.w().setup(), &SetupPage::mapRequestFinished);
+        f.spl()->CalcBand_cmd->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000)) << c.what;
+        c.during(f);
+        DeliverPostedEvents();
+        ASSERT_TRUE(f.w().setup()->MapJobRunning()) << c.what;
+        go = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() >= 1; }, 60000)) << c.what;
+        EXPECT_TRUE(finished.at(0).at(0).toBool()) << c.what << ": the job's map";
+
+        // The array view reaches the page's right edge (less 2M) once the page is laid out.
+        const PictureBox* view = Child<PictureBox>(f.w().setup(), "Main_pbx");
+        const QWidget* area = f.w().PageArea();
+        const int M = f.w().LayoutMargin();
+        auto laidOut = [&] { return view->geometry().right() + 1 == area->width() - 2 * M; };
+        if (c.mapKept) {
+            // The layout's redraw from the cache shows the map again.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() >= 2; }, 60000))
+                << c.what << ": no layout after the job";
+            EXPECT_TRUE(finished.last().at(0).toBool()) << c.what;
+        }
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return laidOut() && !f.w().setup()->MapJobRunning(); }, 60000))
+            << c.what << ": the page was not laid out after the job";
+        f.Settle();
+        EXPECT_EQ(f.w().setup()->MapShown(), c.mapKept) << c.what;
+
+        f.w().resize(1450, 920);
+        ASSERT_TRUE(QTest::qWaitFor(laidOut, 60000)) << c.what << ": a later resize was lost";
     }
 }
 

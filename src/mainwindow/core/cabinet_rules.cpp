@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "mainwindow/core/in_code_guard.h"
 #include "model/system_data.h"
 #include "text/string_ids.h"
 
@@ -90,7 +89,7 @@ std::optional<AngleRange> JointRange(int arrayType, int t0, int t1) {
 // ---- filling ----------------------------------------------------------------------------
 
 void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     const int arrayType = host_.ArrayType();
     const ArrayPanelTexts texts = ArrayPanelTextsFor(arrayType, [](int) { return std::string(); });
     const std::vector<std::string> angles = LineArray::GSALookupAngles();
@@ -121,7 +120,7 @@ void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
 }
 
 bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapezoid) {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     bool ok = true;
     if (midHigh >= 1 && midHigh <= lists_.numSpk->Count()) {
         lists_.numSpk->Select(midHigh - 1);
@@ -151,7 +150,7 @@ bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapez
 
 bool CabinetListRules::SetRowType(int position, int typeCode) {
     if (position < 0 || position >= kNumPositions) return false;
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     ListControl* t = lists_.type[static_cast<size_t>(position)];
     const bool ok = typeCode >= 0 && typeCode < t->Count();
     t->Select(ok ? typeCode : -1);
@@ -161,7 +160,7 @@ bool CabinetListRules::SetRowType(int position, int typeCode) {
 bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
     if (joint < 0 || joint >= kNumJoints) return false;
     if (angleIndex < 0 || angleIndex >= kNumSplayAngles) return false;
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(
         LineArray::GSALookupAngles()[static_cast<size_t>(angleIndex)]);
     return true;
@@ -169,7 +168,7 @@ bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
 
 bool CabinetListRules::SetJointText(int joint, const std::string& text) {
     if (joint < 0 || joint >= kNumJoints) return false;
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(text);
     return true;
 }
@@ -238,9 +237,7 @@ void CabinetListRules::CheckCount(ListControl* list, int counted, int iChanged, 
 
 void CabinetListRules::CheckArraySetup(int iChanged) {
     if (host_.SettingDefaults()) return;
-    bool& inCodeFlag = host_.IsInCode();
-    const bool entryInCode = inCodeFlag;
-    InCodeGuard inCode(inCodeFlag);
+    const Change change(host_);
     const bool autoCorrect = host_.AutoCorrect();
     const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(host_.ArrayType()));
     const int L = LastUsedPosition();
@@ -291,10 +288,8 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
             // No mid/high cabinet left: one is appended through the mid/high count's click,
             // which checks the whole list again and shows the result.
             appendingMidHigh_ = true;
-            inCodeFlag = false;
             lists_.numSpk->Select(0);
             cmbNumSpk_Click();
-            inCodeFlag = entryInCode;
             appendingMidHigh_ = false;
             return;
         }
@@ -313,6 +308,9 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
         flags.fill(false);
         for (ListControl* l : {lists_.numGer, lists_.numSch, lists_.numSpk, lists_.numBass})
             Paint(l, false);
+        // A count held at the end of its list leaves out the last row: the rows shown follow
+        // the counts, as the line array will.
+        if (LastUsedPosition() != L) host_.CountsChanged();
     }
     host_.ShowSetupWarning();
 }
@@ -332,7 +330,7 @@ void CabinetListRules::MoveRowsUp(int from, int last) {
 }
 
 void CabinetListRules::AutoCorrectNumSpk() {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     // Both modes: the two counts never need more than the 32 rows.
     if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
         lists_.numSpk->Select(kNumPositions - 1 - Sel(lists_.numBass));
@@ -363,7 +361,7 @@ void CabinetListRules::AutoCorrectNumSpk() {
 }
 
 void CabinetListRules::AutoCorrectNumBass() {
-    InCodeGuard inCode(host_.IsInCode());
+    const Change change(host_);
     if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
         lists_.numBass->Select(kNumPositions - 1 - Sel(lists_.numSpk));
     if (!host_.AutoCorrect()) return;
@@ -400,19 +398,16 @@ void CabinetListRules::AutoCorrectNumBass() {
 // ---- click handlers -------------------------------------------------------------------------
 
 void CabinetListRules::cmbType_Click(int index) {
-    if (host_.IsInCode()) return;
     CheckArraySetup(index);
     host_.MarkChanged();
 }
 
 void CabinetListRules::cmbAngle_Click(int index) {
-    if (host_.IsInCode()) return;
     CheckArraySetup(index + 1);
     host_.MarkChanged();
 }
 
 void CabinetListRules::cmbNumGer_Click() {
-    if (host_.IsInCode()) return;
     CheckArraySetup(kCheckCounts);
     host_.MarkChanged();
 }
@@ -422,10 +417,9 @@ void CabinetListRules::cmbNumSch_Click() {
 }
 
 void CabinetListRules::cmbNumSpk_Click() {
-    if (host_.IsInCode()) return;
     if (host_.ArrayType() != 0) {
         // The compact system's only mid/high cabinet: its count is the straight count.
-        InCodeGuard inCode(host_.IsInCode());
+        const Change change(host_);
         FillCounts(lists_.numGer, kNumPositions);
         lists_.numGer->Select(Sel(lists_.numSpk) + 1);
     }
@@ -436,7 +430,6 @@ void CabinetListRules::cmbNumSpk_Click() {
 }
 
 void CabinetListRules::cmbNumBass_Click() {
-    if (host_.IsInCode()) return;
     AutoCorrectNumBass();
     host_.CountsChanged();
     CheckArraySetup(kCheckAll);

@@ -65,8 +65,10 @@ class CabinetListHost {
     virtual bool AutoCorrect() const = 0;
     // Rows in use before the current change: bass count + mid/high count of the line array.
     virtual int ModelRowsInUse() const = 0;
-    // The window's flag "code is changing controls": handlers do nothing while it is set.
-    virtual bool& IsInCode() = 0;
+    // Code is changing the lists: the window postpones what must wait for the end of such a
+    // change (its page layout). Every Begin is followed by one End; scopes nest.
+    virtual void BeginControlsChange() {}
+    virtual void EndControlsChange() {}
     // The default project is being written into the controls: no check runs.
     virtual bool SettingDefaults() const = 0;
     virtual InvalidFlags& Invalid() = 0;
@@ -116,7 +118,8 @@ class CabinetListRules {
     void AutoCorrectNumSpk();
     void AutoCorrectNumBass();
 
-    // Click handlers of the lists (nothing while the window's code changes controls).
+    // Click handlers of the lists: a choice the user made. Changes made by the rules and by
+    // the fills above raise no click (the lists change without signals).
     void cmbType_Click(int index);
     void cmbAngle_Click(int index);
     void cmbNumGer_Click();
@@ -147,6 +150,17 @@ class CabinetListRules {
     void CheckCount(ListControl* list, int counted, int iChanged, bool& flag);
     void MoveRowsUp(int from, int last);
     int TypeOf(int position) const;
+    // One change of the lists made by code, told to the host for its whole scope.
+    class Change {
+      public:
+        explicit Change(CabinetListHost& host) : host_(host) { host_.BeginControlsChange(); }
+        ~Change() { host_.EndControlsChange(); }
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+      private:
+        CabinetListHost& host_;
+    };
 
     CabinetLists lists_;
     CabinetListHost& host_;

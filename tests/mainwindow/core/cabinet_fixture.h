@@ -17,7 +17,8 @@ class FakeHost : public CabinetListHost {
     int ArrayType() const override { return arrayType; }
     bool AutoCorrect() const override { return autoCorrect; }
     int ModelRowsInUse() const override { return modelRows; }
-    bool& IsInCode() override { return inCode; }
+    void BeginControlsChange() override { ++openChanges; }
+    void EndControlsChange() override { --openChanges; }
     bool SettingDefaults() const override { return settingDefaults; }
     InvalidFlags& Invalid() override { return flags; }
     void MarkChanged() override { ++changed; }
@@ -32,7 +33,7 @@ class FakeHost : public CabinetListHost {
     int arrayType = 0;
     bool autoCorrect = true;
     int modelRows = 0;
-    bool inCode = false;
+    int openChanges = 0;  // change scopes begun and not yet ended
     bool settingDefaults = false;
     InvalidFlags flags{};
     int changed = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cabinet_fixture.h"
 #include "text/strings.h"
 
@@ -83,12 +85,9 @@ TEST(CabinetRules, AutoCorrectionPutsDisallowedAnglesToTheNearerEnd) {
         {0, "TT", A(1), A(3)},  // small angle: smallest allowed
         {0, "TT", A(4), A(4)},  // allowed: kept
         {0, "ST", A(6), A(3)},  // large angle: largest allowed
-        {0, "BT", A(2), A(3)},
-        {0, "TB", A(5), A(4)},
-        {0, "SS", A(1), A(0)},
-        {0, "TT", "", A(6)},  // no angle: as a text not in the table
-        {1, "CC", A(5), A(5)},
-        {1, "CB", A(6), A(0)},
+        {0, "BT", A(2), A(3)}, {0, "TB", A(5), A(4)},
+        {0, "SS", A(1), A(0)}, {0, "TT", "", A(6)},  // no angle: as a text not in the table
+        {1, "CC", A(5), A(5)}, {1, "CB", A(6), A(0)},
     };
     for (const Case& c : cases) {
         CabinetFixture f;
@@ -318,7 +317,7 @@ TEST(CabinetRules, WithoutMidHighCabinetsOneIsAppended) {
         const char* now;
     };
     const Case cases[] = {
-        {"SB", 0, "BBT"},   // appended at an even position: trapezoid
+        {"SB", 0, "BBT"},    // appended at an even position: trapezoid
         {"SBB", 0, "BBBS"},  // odd: straight
     };
     for (const Case& c : cases) {
@@ -328,7 +327,7 @@ TEST(CabinetRules, WithoutMidHighCabinetsOneIsAppended) {
         EXPECT_EQ(f.Types(), c.now) << c.types;
         EXPECT_EQ(f.numSpk.SelectedText(), "1");
         EXPECT_FALSE(AnyInvalid(f.host.flags));
-        EXPECT_FALSE(f.host.inCode);
+        EXPECT_EQ(f.host.openChanges, 0);
     }
     // Compact: its one mid/high cabinet.
     CabinetFixture g;
@@ -347,7 +346,7 @@ TEST(CabinetRules, AnAppendThatAddsNoMidHighCabinetReportsTheListInvalid) {
     f.ChooseType(0, 'B');
     EXPECT_TRUE(f.host.flags[kInvalidMidHigh]);
     EXPECT_EQ(f.numSpk.BackColour(), ListColour::kRed);
-    EXPECT_FALSE(f.host.inCode);
+    EXPECT_EQ(f.host.openChanges, 0);
 }
 
 TEST(CabinetRules, ThirtyTwoBassCabinetsLeaveTheLastOneStraight) {
@@ -359,21 +358,37 @@ TEST(CabinetRules, ThirtyTwoBassCabinetsLeaveTheLastOneStraight) {
     EXPECT_EQ(f.type[31].SelectedText(), "TVL 6 S");
 }
 
-TEST(CabinetRules, HandlersDoNothingWhileCodeChangesControls) {
+TEST(CabinetRules, NoCheckWhileTheDefaultProjectIsWritten) {
     CabinetFixture f;
     f.Load(0, "SS", {0});
-    f.host.inCode = true;
-    f.type[1].Select(2);
-    f.rules.cmbType_Click(1);
-    f.rules.cmbNumSpk_Click();
-    EXPECT_EQ(f.host.warnings, 0);
-    EXPECT_EQ(f.host.changed, 0);
-    // While the default project is written no check runs at all.
-    f.host.inCode = false;
     f.host.settingDefaults = true;
     f.rules.CheckArraySetup(kCheckAll);
     EXPECT_EQ(f.host.warnings, 0);
     EXPECT_EQ(f.numGer.SelectedText(), "2");
+}
+
+TEST(CabinetRules, EveryChangeOfTheListsIsOneClosedScope) {
+    // The host sees the rules' own changes as changes made by code (its layout waits for
+    // them), also through the nested append of a missing mid/high cabinet.
+    CabinetFixture f;
+    struct Depth : FakeHost {
+        using FakeHost::FakeHost;
+        void BeginControlsChange() override { ++openChanges; }
+        void ShowSetupWarning() override {
+            FakeHost::ShowSetupWarning();
+            deepest = std::max(deepest, openChanges);
+        }
+        int deepest = 0;
+    };
+    Depth host(f.Lists());
+    CabinetListRules rules(f.Lists(), host);
+    f.Load(0, "SB", {0});
+    host.modelRows = 2;
+    f.type[0].Select(2);
+    rules.cmbType_Click(0);
+    EXPECT_EQ(f.Types(), "BBT");
+    EXPECT_GE(host.deepest, 1) << "the warning runs inside the rules' change";
+    EXPECT_EQ(host.openChanges, 0);
 }
 
 TEST(CabinetRules, CompactMidHighCountIsItsStraightCount) {
@@ -444,7 +459,7 @@ TEST(CabinetRules, FillingFromAProjectRefusesValuesOutsideTheLists) {
     EXPECT_EQ(f.angle[30].SelectedText(), A(6));
     EXPECT_FALSE(f.rules.SetJointAngle(0, 7));
     EXPECT_FALSE(f.rules.SetJointAngle(31, 0));
-    EXPECT_FALSE(f.host.inCode);
+    EXPECT_EQ(f.host.openChanges, 0);
 }
 
 TEST(CabinetRules, PanelTextsPerSystemAndLanguage) {
@@ -475,13 +490,22 @@ TEST(CabinetRules, WarningTextsWordForWord) {
     const std::string en = "Invalid setup. The invalid parameters are:  ";
     const std::string de = "Ungültiges Setup. Die ungültigen Parameter sind: ";
     const Case cases[] = {
-        {kLangEnglish, 0, {false, false, true, true, true},
+        {kLangEnglish,
+         0,
+         {false, false, true, true, true},
          en + " Number of Mid\\High Number of TVL 9 F One or more Angles"},
-        {kLangEnglish, 0, {true, true, false, false, false},
+        {kLangEnglish,
+         0,
+         {true, true, false, false, false},
          en + " Number of TVL 6 S Number of TVL 6 T"},
-        {kLangGerman, 0, {true, true, true, true, true},
-         de + "Anzahl Mid\\High Anzahl derTVL 6 S Anzahl derTVL 6 T Anzahl derTVL 9 F Einen oder mehrere Winkel"},
-        {kLangEnglish, 1, {false, false, false, true, true},
+        {kLangGerman,
+         0,
+         {true, true, true, true, true},
+         de + "Anzahl Mid\\High Anzahl derTVL 6 S Anzahl derTVL 6 T Anzahl derTVL 9 F Einen oder "
+              "mehrere Winkel"},
+        {kLangEnglish,
+         1,
+         {false, false, false, true, true},
          en + " Number of TVL 4 C Number of TVL 9 C"},
         {kLangGerman, 1, {true, false, true, false, false}, de + " Einen oder mehrere Winkel"},
         // The compact system names no straight count: the heading alone.
@@ -491,6 +515,34 @@ TEST(CabinetRules, WarningTextsWordForWord) {
     for (const Case& c : cases) {
         auto load = [&c](int id) { return MlLoadStringIn(c.lang, id); };
         EXPECT_EQ(SetupWarningText(c.system, c.flags, load), c.text) << c.lang << " " << c.system;
+    }
+}
+
+// With auto-correction a type change that pushes a count past the end of its list holds the
+// count there, which leaves out the last row; the rows shown are then laid out again, so the
+// list shows what the line array will hold.
+TEST(CabinetRules, ACountHeldAtTheEndOfItsListShowsItsRowsAgain) {
+    struct Case {
+        const char* what;
+        int arrayType;
+        std::string types;
+        int position;
+        char now;
+        int rowsAfter;
+    };
+    const Case cases[] = {
+        {"compact: a 7th bass", 1, "CC" + std::string(6, 'B'), 0, 'B', 7},
+        {"standard: a 25th mid/high", 0, std::string(24, 'S') + "B", 24, 'S', 24},
+        {"standard: a 21st bass", 0, "SS" + std::string(20, 'B'), 0, 'B', 21},
+    };
+    for (const Case& c : cases) {
+        CabinetFixture f;
+        f.Load(c.arrayType, c.types, std::vector<int>(c.types.size() - 1, 0));
+        const int before = f.host.countChanges;
+        f.ChooseType(c.position, c.now);
+        EXPECT_EQ(static_cast<int>(f.Types().size()), c.rowsAfter) << c.what;
+        EXPECT_GT(f.host.countChanges, before) << c.what << ": the rows were not shown again";
+        EXPECT_FALSE(AnyInvalid(f.host.flags)) << c.what;
     }
 }
 
