@@ -120,7 +120,7 @@ void FrmMain::RefreshFromClass() {
     location_->EnableAreaInputs();
     ControlsChange change(*this);
     if (in.pinMode) {
-        spk->box1Angle_txt->setText(Q(SingleText(-array.GFFirstAngle(System()), fmt)));
+        spk->box1Angle_txt->setText(Q(SngToStr(-array.GFFirstAngle(System()), fmt)));
     } else {
         spk->PinNumber_cmb->setCurrentIndex(array.GIPinPoint(System()));
     }

@@ -22,6 +22,7 @@
 #include "page_widgets.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa::test {
 namespace {
@@ -402,11 +403,15 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         f.window->mnuOpen_Click();
 
         if (c.message == 202) {
-            EXPECT_EQ(f.dialogs.messages.last(), Tr(211) + ": " + Tr(202)) << c.what;
+            EXPECT_EQ(f.dialogs.messages.last(),
+                      Tr(kStrFileLoadFailed) + ": " + Tr(kStrFileCorrupt))
+                << c.what;
         } else if (c.message == 209) {
-            EXPECT_EQ(f.dialogs.messages.last(), Tr(211) + ": " + Tr(209) + c.path + Tr(210));
+            EXPECT_EQ(f.dialogs.messages.last(), Tr(kStrFileLoadFailed) + ": " +
+                                                     Tr(kStrTheFilePrefix) + c.path +
+                                                     Tr(kStrDoesNotExistSuffix));
         } else {
-            EXPECT_FALSE(f.dialogs.messages.last().contains(Tr(211))) << c.what;
+            EXPECT_FALSE(f.dialogs.messages.last().contains(Tr(kStrFileLoadFailed))) << c.what;
         }
         EXPECT_EQ(f.window->Array().GIAGetAllType(), array.GIAGetAllType()) << c.what;
         EXPECT_EQ(f.window->Array().GIGetNumSpeakers(), array.GIGetNumSpeakers()) << c.what;
@@ -463,7 +468,7 @@ TEST(FileCommands, SaveAsWritesTheSameBytesBack) {
         EXPECT_EQ(f.doc().ProjectFile(), out + QStringLiteral(".lad"));
         EXPECT_EQ(f.doc().RecentFiles().first(), out + QStringLiteral(".lad"));
         ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
-        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(205));
+        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(kStrSaveProject));
         EXPECT_TRUE(f.dialogs.saveRequests[0].filter.contains(QStringLiteral("*.lad")));
         EXPECT_TRUE(f.dialogs.saveRequests[0].filter.contains(QStringLiteral("All Files")));
     }

@@ -35,6 +35,7 @@
 #include "shell/program/options_dialog.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -96,7 +97,7 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
 
     EXPECT_EQ(f.window->CurrentPage(), static_cast<int>(Page::kRigging));
     ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(204));
+    EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(kStrSaveProjectToRTF));
     EXPECT_TRUE(f.dialogs.saveRequests[0].directory.endsWith(QStringLiteral("/Town Hall.rtf")) ||
                 f.dialogs.saveRequests[0].directory == QStringLiteral("Town Hall.rtf"));
     const QString rtf = report + QStringLiteral(".rtf");
@@ -194,7 +195,7 @@ TEST(PrintVersion, HeadingInAFixedFormInEveryLanguage) {
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
         QLocale::setDefault(keptLocale);
         ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
-        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(204)) << c.language;
+        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(kStrSaveProjectToRTF)) << c.language;
 
         QFile file(rtf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.language;
@@ -230,7 +231,7 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
     // The file cannot be written: 221, nothing opened.
     f.dialogs.files = {f.dir.filePath(QStringLiteral("no-folder/report.rtf"))};
     f.window->mnuPrint_Click();
-    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(221)});
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrRtfCreateFailed)});
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
 
     // Written, but no viewer starts: said, with the file's name.
@@ -240,8 +241,9 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
     f.dialogs.files = {rtf};
     f.window->mnuPrint_Click();
     EXPECT_TRUE(QFile::exists(rtf));
-    ASSERT_EQ(f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(f.dialogs.messages[0].contains(rtf));
+    EXPECT_EQ(
+        f.dialogs.messages,
+        QStringList{QStringLiteral("ORPA: The document could not be opened in a viewer:\n") + rtf});
 }
 
 // ---- Help, About, calculator ------------------------------------------------------------------
@@ -249,7 +251,7 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
 TEST(MenuCommands, HelpWithoutAHelpFileSays200) {
     MenuFixture f;
     f.window->mnuCallHelp_Click();
-    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(200)});
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrHelpFileMissing)});
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
 }
 
@@ -271,8 +273,9 @@ TEST(MenuCommands, HelpOpensAnInstalledHelpFile) {
     // No viewer: said, with the file's name.
     f.dialogs.openDocumentResult = false;
     f.window->mnuCallHelp_Click();
-    ASSERT_EQ(f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(f.dialogs.messages[0].contains(help));
+    EXPECT_EQ(f.dialogs.messages,
+              QStringList{QStringLiteral("ORPA: The document could not be opened in a viewer:\n") +
+                          help});
     QFile::remove(help);
     if (madeDir) QDir().rmdir(binDir.path());
 }
@@ -375,9 +378,10 @@ TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
         f.window->mnuToolsChangeLanguage_Click();
         EXPECT_EQ(GetLangId(), lang);
         EXPECT_EQ(spl->Average_cmb->currentText(),
-                  QString::fromStdString(MlLoadStringIn(lang, 214)));
+                  QString::fromStdString(MlLoadStringIn(lang, kStrThreeOctaveBand)));
         // The Continuous mode keeps its own caption of the band button.
-        EXPECT_EQ(spl->CalcBand_cmd->text(), QString::fromStdString(MlLoadStringIn(lang, 199)));
+        EXPECT_EQ(spl->CalcBand_cmd->text(),
+                  QString::fromStdString(MlLoadStringIn(lang, kStrCalculate)));
         for (auto [combo, index] : before) {
             EXPECT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();
         }

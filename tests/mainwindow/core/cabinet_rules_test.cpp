@@ -83,12 +83,9 @@ TEST(CabinetRules, AutoCorrectionPutsDisallowedAnglesToTheNearerEnd) {
         {0, "TT", A(1), A(3)},  // small angle: smallest allowed
         {0, "TT", A(4), A(4)},  // allowed: kept
         {0, "ST", A(6), A(3)},  // large angle: largest allowed
-        {0, "BT", A(2), A(3)},
-        {0, "TB", A(5), A(4)},
-        {0, "SS", A(1), A(0)},
-        {0, "TT", "", A(6)},  // no angle: as a text not in the table
-        {1, "CC", A(5), A(5)},
-        {1, "CB", A(6), A(0)},
+        {0, "BT", A(2), A(3)}, {0, "TB", A(5), A(4)},
+        {0, "SS", A(1), A(0)}, {0, "TT", "", A(6)},  // no angle: as a text not in the table
+        {1, "CC", A(5), A(5)}, {1, "CB", A(6), A(0)},
     };
     for (const Case& c : cases) {
         CabinetFixture f;
@@ -151,7 +148,7 @@ TEST(CabinetRules, AnEditRebuildsTheJointsBesideIt) {
         f.Load(0, "SSSSSSSSSS", std::vector<int>(9, 2));
         f.rules.CheckArraySetup(c.iChanged);
         std::vector<int> rebuilt;
-        for (int j = 0; j < 31; ++j) {
+        for (int j = 0; j < kNumJoints; ++j) {
             if (f.angle[static_cast<size_t>(j)].Count() == 2) rebuilt.push_back(j);
         }
         EXPECT_EQ(rebuilt, c.rebuilt) << c.what;
@@ -293,7 +290,7 @@ TEST(CabinetRules, TheTwoCountsNeverExceedThe32Rows) {
     for (bool autoCorrect : {true, false}) {
         CabinetFixture f;
         f.host.autoCorrect = autoCorrect;
-        f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(31, 0));
+        f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(kNumJoints, 0));
         f.ChooseMidHigh(24);
         EXPECT_EQ(f.numSpk.SelectedText(), "12") << autoCorrect;
         EXPECT_EQ(f.numBass.SelectedText(), "20") << autoCorrect;
@@ -318,7 +315,7 @@ TEST(CabinetRules, WithoutMidHighCabinetsOneIsAppended) {
         const char* now;
     };
     const Case cases[] = {
-        {"SB", 0, "BBT"},   // appended at an even position: trapezoid
+        {"SB", 0, "BBT"},    // appended at an even position: trapezoid
         {"SBB", 0, "BBBS"},  // odd: straight
     };
     for (const Case& c : cases) {
@@ -353,7 +350,7 @@ TEST(CabinetRules, AnAppendThatAddsNoMidHighCabinetReportsTheListInvalid) {
 TEST(CabinetRules, ThirtyTwoBassCabinetsLeaveTheLastOneStraight) {
     CabinetFixture f;
     f.host.autoCorrect = false;
-    f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(31, 0));
+    f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(kNumJoints, 0));
     for (int i = 0; i < 12; ++i) f.type[static_cast<size_t>(i)].Select(2);
     f.rules.CheckArraySetup(kCheckAll);
     EXPECT_EQ(f.type[31].SelectedText(), "TVL 6 S");
@@ -475,13 +472,22 @@ TEST(CabinetRules, WarningTextsWordForWord) {
     const std::string en = "Invalid setup. The invalid parameters are:  ";
     const std::string de = "Ungültiges Setup. Die ungültigen Parameter sind: ";
     const Case cases[] = {
-        {kLangEnglish, 0, {false, false, true, true, true},
+        {kLangEnglish,
+         0,
+         {false, false, true, true, true},
          en + " Number of Mid\\High Number of TVL 9 F One or more Angles"},
-        {kLangEnglish, 0, {true, true, false, false, false},
+        {kLangEnglish,
+         0,
+         {true, true, false, false, false},
          en + " Number of TVL 6 S Number of TVL 6 T"},
-        {kLangGerman, 0, {true, true, true, true, true},
-         de + "Anzahl Mid\\High Anzahl derTVL 6 S Anzahl derTVL 6 T Anzahl derTVL 9 F Einen oder mehrere Winkel"},
-        {kLangEnglish, 1, {false, false, false, true, true},
+        {kLangGerman,
+         0,
+         {true, true, true, true, true},
+         de + "Anzahl Mid\\High Anzahl derTVL 6 S Anzahl derTVL 6 T Anzahl derTVL 9 F Einen oder "
+              "mehrere Winkel"},
+        {kLangEnglish,
+         1,
+         {false, false, false, true, true},
          en + " Number of TVL 4 C Number of TVL 9 C"},
         {kLangGerman, 1, {true, false, true, false, false}, de + " Einen oder mehrere Winkel"},
         // The compact system names no straight count: the heading alone.
