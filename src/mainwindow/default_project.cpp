@@ -21,6 +21,7 @@
 #include "mainwindow/sub_array_page.h"
 #include "shell/app_state.h"
 #include "shell/user_dialogs.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -30,9 +31,6 @@ namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
-
-// "error in refresh from class"
-constexpr int kIdRefreshError = 216;
 
 }  // namespace
 
@@ -94,7 +92,7 @@ void FrmMain::RefreshFromClass() {
         Project_fra_->ShowProjectInfo();
 
         if (!FillArrayLists(in)) {
-            dialogs().Message(this, Q(MlLoadString(kIdRefreshError)));
+            dialogs().Message(this, Q(MlLoadString(kStrErrorInRefresh)));
             return;
         }
         spk->Stacked_chk->setChecked(in.stacked);

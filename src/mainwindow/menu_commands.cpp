@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "mainwindow/core/input_text.h"
+#include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/setup_page.h"
@@ -107,7 +108,7 @@ void FrmMain::mnuToolsChangeLanguage_Click() {
         SplControlsPanel* spl = setup_->fraSPLControls;
         const int kept = spl->Average_cmb->currentIndex();
         spl->Average_cmb->clear();
-        for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
+        for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
         spl->Average_cmb->setCurrentIndex(kept);
         // The band button's caption follows the level mode: "Calculate" in the Continuous and
         // Peak modes, which the captions' "Calculate Band" would otherwise replace.

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "fixture.h"
+#include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging_page.h"
 #include "mainwindow/setup_page.h"
@@ -228,7 +229,7 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
     EXPECT_EQ(f.dialogs.saveRequests.back().directory, QString());  // an unnamed project
 
-    // The file cannot be written: 221, nothing opened.
+    // The file cannot be written: said, nothing opened.
     f.dialogs.files = {f.dir.filePath(QStringLiteral("no-folder/report.rtf"))};
     f.window->mnuPrint_Click();
     EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrRtfCreateFailed)});
@@ -248,7 +249,7 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
 
 // ---- Help, About, calculator ------------------------------------------------------------------
 
-TEST(MenuCommands, HelpWithoutAHelpFileSays200) {
+TEST(MenuCommands, HelpWithoutAHelpFileSaysItIsMissing) {
     MenuFixture f;
     f.window->mnuCallHelp_Click();
     EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrHelpFileMissing)});
@@ -359,7 +360,7 @@ TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
     f.ShowAt(1200, 800);
     SplControlsPanel* spl = f.window->setup()->fraSPLControls;
     if (spl->Average_cmb->count() < 3) {
-        for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
+        for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
     }
     spl->Average_cmb->setCurrentIndex(2);
     spl->MapType_opt[0]->setChecked(true);
