@@ -29,7 +29,4 @@ bool IsStandardSystemCaption(const CaptionEntry& entry);
 QString ReadCaption(const FrmMain& window, const CaptionEntry& entry);
 void WriteCaption(FrmMain& window, const CaptionEntry& entry, const QString& text);
 
-// String id of the window title.
-inline constexpr int kTitleStringId = 1;
-
 }  // namespace orpa

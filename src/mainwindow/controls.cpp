@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "model/units.h"
 
 namespace orpa {
 
@@ -14,7 +15,7 @@ QString IndexedName(const char* base, int i) {
 
 int TwipsToPixels(int twips, const QWidget* widget) {
     const double dpi = widget ? widget->logicalDpiX() : 96.0;
-    return ToInt32(twips * dpi / 1440.0);
+    return TwipsToPixels(static_cast<double>(twips), dpi);
 }
 
 int UnitTextWidth(const QWidget* widget) {

@@ -20,8 +20,9 @@ namespace orpa {
 // Name of element i of a control array: "cmbType(3)".
 QString IndexedName(const char* base, int i);
 
-// Twips (1/1440 inch) to device-independent pixels of the widget's screen, halves to even;
-// 15 twips per pixel on a 96 dpi screen. Fixed positions of the window are given in twips.
+// Twips to device-independent pixels of the widget's screen by the program's twips rule
+// (TwipsToPixels of model/units.h, at the widget's dpi; 96 dpi without a widget). Fixed
+// positions of the window are given in twips.
 int TwipsToPixels(int twips, const QWidget* widget);
 
 // Width of the wider of the two unit texts, "m" and "ft": unit labels are sized for either

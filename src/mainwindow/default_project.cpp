@@ -21,6 +21,7 @@
 #include "mainwindow/sub_array_page.h"
 #include "shell/app_state.h"
 #include "shell/user_dialogs.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "mainwindow/core/input_text.h"
+#include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/setup_page.h"
@@ -27,6 +28,7 @@
 #include "shell/program/startup.h"
 #include "shell/ui_util.h"
 #include "shell/user_dialogs.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -34,13 +36,6 @@ namespace orpa {
 namespace {
 
 inline constexpr const char* kHelpFileName = "ORPA-help.pdf";
-
-// Said when the viewer could not be started for a document that exists.
-QString ViewerFailedText(const QString& path) {
-    return GetLangId() == kLangGerman
-               ? QStringLiteral("Das Dokument konnte nicht angezeigt werden:\n") + path
-               : QStringLiteral("The document could not be opened in a viewer:\n") + path;
-}
 
 }  // namespace
 
@@ -78,10 +73,11 @@ void FrmMain::mnuAbout_Click() {
 void FrmMain::mnuCallHelp_Click() {
     const QString path = FindDataFile(QString::fromLatin1(kHelpFileName));
     if (!QFileInfo(path).isFile()) {
-        dialogs().Message(this, Tr(200));
+        dialogs().Message(this, Tr(kStrHelpFileMissing));
         return;
     }
-    if (!dialogs().OpenDocument(this, path)) dialogs().Message(this, ViewerFailedText(path));
+    if (!dialogs().OpenDocument(this, path))
+        dialogs().Message(this, Tr(kStrViewerFailed).arg(path));
 }
 
 // ---- Options menu
@@ -122,7 +118,7 @@ void FrmMain::mnuLoadData_Click() {
     // Not offered by the menu (its entry stays hidden); replaces the current directivity
     // tables only, silently on cancel and on a file it cannot read.
     FileDialogRequest request;
-    request.title = Tr(201);
+    request.title = Tr(kStrLoadSpeakerDataTitle);
     request.filter = QStringLiteral("VOXA ASCII speaker data file (*.xhn);;All Files (*)");
     request.directory = document_.DialogPath();
     const std::optional<QString> path = dialogs().OpenFile(this, request);

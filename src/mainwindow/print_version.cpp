@@ -13,6 +13,7 @@
 #include "shell/rtf_report.h"
 #include "shell/ui_util.h"
 #include "shell/user_dialogs.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -42,12 +43,6 @@ RtfItem TextItem(std::string text, int32_t size, int32_t type) {
     return item;
 }
 
-QString ViewerFailedText(const QString& path) {
-    return GetLangId() == kLangGerman
-               ? QStringLiteral("Das Dokument konnte nicht angezeigt werden:\n") + path
-               : QStringLiteral("The document could not be opened in a viewer:\n") + path;
-}
-
 }  // namespace
 
 void FrmMain::mnuPrint_Click() {
@@ -58,7 +53,7 @@ void FrmMain::mnuPrint_Click() {
 
 void FrmMain::SaveRTFFile(const QString& sPict) {
     FileDialogRequest request;
-    request.title = Tr(204);
+    request.title = Tr(kStrSaveProjectToRTF);
     request.filter = QString::fromLatin1(kReportFilter);
     request.defaultSuffix = QStringLiteral("rtf");
     // An unnamed project proposes no name (".rtf" alone would be a hidden file), as Save As.
@@ -85,11 +80,11 @@ bool FrmMain::CreatePrintVersion(const QString&, const QString& sFile) {
     items.push_back(TextItem(rigging_->PrintoutText().toStdString(), 14, kRtfTextOnly));
 
     if (!CreateRTF(sFile, items)) {
-        dialogs().Message(this, Tr(221));
+        dialogs().Message(this, Tr(kStrRtfCreateFailed));
         return false;
     }
     if (!dialogs().OpenDocument(this, sFile)) {
-        dialogs().Message(this, ViewerFailedText(sFile));
+        dialogs().Message(this, Tr(kStrViewerFailed).arg(sFile));
         return false;
     }
     return true;

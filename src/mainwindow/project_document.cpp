@@ -17,6 +17,7 @@
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
 #include "shell/user_dialogs.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -76,8 +77,8 @@ void ProjectDocument::ShowRecentFiles() {
 
 bool ProjectDocument::AskToGoOn(DropCommand command) {
     if (!AsksSaveQuestion(command, bChanged, bExitAsked)) return true;
-    const MsgAnswer answer = window_.Project().dialogs().Message(window_.Project().DialogOwner(),
-                                                                 Tr(198), MsgButtons::kYesNoCancel);
+    const MsgAnswer answer = window_.Project().dialogs().Message(
+        window_.Project().DialogOwner(), Tr(kStrSaveChangesQuestion), MsgButtons::kYesNoCancel);
     const SaveAnswer a = answer == MsgAnswer::kYes  ? SaveAnswer::kYes
                          : answer == MsgAnswer::kNo ? SaveAnswer::kNo
                                                     : SaveAnswer::kCancel;
@@ -104,7 +105,8 @@ void ProjectDocument::NewProject() {
         if (!AskToGoOn(DropCommand::kReplace)) return;
         window_.ShowDefaultProject();
     } catch (const std::exception&) {
-        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(203));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(),
+                                            Tr(kStrErrorInNewClick));
     }
 }
 
@@ -147,7 +149,8 @@ void ProjectDocument::SaveAs() {
 bool ProjectDocument::SaveFile(bool bPrompt) {
     if (!bChanged) return false;
     if (!window_.ArraySetupValid()) {
-        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(206));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(),
+                                            Tr(kStrSetupInvalidBeforeSave));
         return false;
     }
     window_.CommitPagesToModels();
@@ -155,7 +158,7 @@ bool ProjectDocument::SaveFile(bool bPrompt) {
     QString path = sProjectFile;
     if (bPrompt || path.isEmpty()) {
         FileDialogRequest request;
-        request.title = Tr(205);
+        request.title = Tr(kStrSaveProject);
         request.filter = QString::fromLatin1(kProjectFilter);
         request.defaultSuffix = QStringLiteral("lad");
         const QString name = QString::fromStdString(
@@ -179,7 +182,7 @@ bool ProjectDocument::SaveFile(bool bPrompt) {
     const SaveResult r = SaveProjectFile(path.toStdString(), project, app.store);
     if (!r.Ok()) {
         sProjectFile.clear();  // the next Save asks for a name
-        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(207));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(kStrSaveFailed));
         return false;
     }
     bChanged = false;
@@ -194,7 +197,7 @@ bool ProjectDocument::LoadFile(bool bDialog, const QString& sFileLocation) {
     QString path = sFileLocation;
     if (bDialog) {
         FileDialogRequest request;
-        request.title = Tr(208);
+        request.title = Tr(kStrLoadProject);
         request.filter = QString::fromLatin1(kProjectFilter);
         request.directory = sDialogPath;
         const std::optional<QString> chosen =
@@ -208,16 +211,18 @@ bool ProjectDocument::LoadFile(bool bDialog, const QString& sFileLocation) {
     LoadResult r = LoadProjectFile(path.toStdString(), app.store);
     if (r.status == LoadStatus::kFileMissing) {
         sDialogPath = kept;
-        window_.Project().dialogs().Message(window_.Project().DialogOwner(),
-                                            Tr(209) + path + Tr(210), MsgButtons::kOk, Tr(211));
+        window_.Project().dialogs().Message(
+            window_.Project().DialogOwner(),
+            Tr(kStrTheFilePrefix) + path + Tr(kStrDoesNotExistSuffix), MsgButtons::kOk,
+            Tr(kStrFileLoadFailed));
         return false;
     }
     // A file whose array the page's lists cannot show (a count, code or angle beyond its
     // system's lists) is as damaged as one that does not read.
     if (!r.Ok() || !ArrayFitsSystemLists(r.loaded->project.lineArray, app.store)) {
         sDialogPath = kept;
-        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(202),
-                                            MsgButtons::kOk, Tr(211));
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(), Tr(kStrFileCorrupt),
+                                            MsgButtons::kOk, Tr(kStrFileLoadFailed));
         return false;
     }
 

@@ -16,6 +16,7 @@
 #include "model/system_data.h"
 #include "settings/settings.h"
 #include "shell/user_dialogs.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -59,8 +60,8 @@ void RiggingPage::DrawRigging() {
     c.Clear();
     c.SetScaleMode(ScaleMode::Pixels);
     c.SetCurrent(4, 3);
-    c.Print(
-        RiggingScaleNote(env.Text(194), settings.fGridUnitRigging, settings.bUnitsMeters, env.fmt));
+    c.Print(RiggingScaleNote(env.Text(kStrScaleColon), settings.fGridUnitRigging,
+                             settings.bUnitsMeters, env.fmt));
 
     // An array without any cabinet (nothing written into the model yet) has no extent to fit.
     const PointXY extent = RiggingExtent(b);

@@ -32,7 +32,7 @@ void SubArrayPage::SubArray_txt_Validate(int index) {
     const bool meters = project_.settings().bUnitsMeters;
     const NumberFormat fmt = project_.DisplayFormat();
     const std::string shown = SubPositionText(box->text().toStdString(), fmt);
-    const double toMetres = meters ? 1.0 : static_cast<double>(kMetresPerFootF);
+    const double toMetres = static_cast<double>(MetresPerKept(meters));
     {
         QSignalBlocker fill(box);
         float& stored = gfaSubPos_[static_cast<size_t>(index)];
@@ -42,7 +42,7 @@ void SubArrayPage::SubArray_txt_Validate(int index) {
         } else {
             // Beyond the float range: refused, the box shows the stored position again.
             box->setText(
-                Q(RoundedText(static_cast<double>(stored) * DisplayFactor(meters), 3, fmt)));
+                Q(RoundedText(static_cast<double>(stored) * ShownPerMetre(meters), 3, fmt)));
         }
     }
     CalcSubArray();
@@ -62,15 +62,15 @@ void SubArrayPage::OpenAng_txt_Validate() {
 void SubArrayPage::CalcSubArray() {
     const NumberFormat fmt = project_.DisplayFormat();
     const bool meters = project_.settings().bUnitsMeters;
-    const double angle = ReadNumber(OpenAng_txt->text().toStdString());
+    const double angle = StrToNum(OpenAng_txt->text().toStdString());
     for (int i = 0; i < kNumSubStacks; ++i) {
         const SubStackResult r = CalcSubStack(gfaSubPos_[static_cast<size_t>(i)], angle, meters,
                                               project_.Bands().fSoundSpeed);
         virtualMetres_[static_cast<size_t>(i)] = r.virtualMetres;
         QSignalBlocker fillDistance(VirtDist_txt[i]);
         QSignalBlocker fillDelay(SubDelay_txt[i]);
-        VirtDist_txt[i]->setText(Q(DoubleText(r.virtualDistance, fmt)));
-        SubDelay_txt[i]->setText(Q(DoubleText(r.delayMs, fmt)));
+        VirtDist_txt[i]->setText(Q(DblToStr(r.virtualDistance, fmt)));
+        SubDelay_txt[i]->setText(Q(DblToStr(r.delayMs, fmt)));
     }
     DrawSubArray();
 }
@@ -115,7 +115,7 @@ void SubArrayPage::DrawSubArray() {
 SubArrayInputs SubArrayPage::SubArrayFromPage() const {
     SubArrayInputs in;
     in.faSubPos = gfaSubPos_;
-    in.fOpenAngle = ToSingle(ReadNumber(OpenAng_txt->text().toStdString()));
+    in.fOpenAngle = ToSingle(StrToNum(OpenAng_txt->text().toStdString()));
     return in;
 }
 
@@ -123,7 +123,7 @@ SubArrayInputs SubArrayPage::SubArrayFromPage() const {
 // is brought into it, as a typed one is.
 void SubArrayPage::ShowSubArray(const SubArrayInputs& inputs) {
     gfaSubPos_ = inputs.faSubPos;
-    const double f = DisplayFactor(project_.settings().bUnitsMeters);
+    const double f = ShownPerMetre(project_.settings().bUnitsMeters);
     const NumberFormat fmt = project_.DisplayFormat();
     for (int i = 0; i < kNumSubStacks; ++i) {
         QSignalBlocker fill(SubArray_txt[i]);
@@ -132,14 +132,14 @@ void SubArrayPage::ShowSubArray(const SubArrayInputs& inputs) {
     }
     {
         QSignalBlocker fill(OpenAng_txt);
-        OpenAng_txt->setText(Q(SingleText(ClampOpeningAngle(inputs.fOpenAngle), fmt)));
+        OpenAng_txt->setText(Q(SngToStr(ClampOpeningAngle(inputs.fOpenAngle), fmt)));
     }
     CalcSubArray();
 }
 
 void SubArrayPage::ShowDefaultSubArray() {
     gfaSubPos_ = DefaultSubPositions();
-    const double f = DisplayFactor(project_.settings().bUnitsMeters);
+    const double f = ShownPerMetre(project_.settings().bUnitsMeters);
     for (int i = 0; i < kNumSubStacks; ++i) {
         QSignalBlocker fill(SubArray_txt[i]);
         SubArray_txt[i]->setText(
@@ -150,7 +150,7 @@ void SubArrayPage::ShowDefaultSubArray() {
 }
 
 void SubArrayPage::ShowPositionsInUnit() {
-    const double f = DisplayFactor(project_.settings().bUnitsMeters);
+    const double f = ShownPerMetre(project_.settings().bUnitsMeters);
     const NumberFormat fmt = project_.DisplayFormat();
     for (int i = 0; i < kNumSubStacks; ++i) {
         QSignalBlocker fill(SubArray_txt[i]);

@@ -26,7 +26,7 @@ double StrToNum(const QString& text) {
     return StrToNum(std::string_view(text.toStdString()));
 }
 
-double PixelsPerTwip(const QWidget* window) {
+double FontScaledPixelsPerTwip(const QWidget* window) {
     const int line = window ? window->fontMetrics().height() : 13;
     return std::max(1.0, line / 13.0) / kTwipsPerPixel;
 }

@@ -22,10 +22,11 @@ NumberFormat UserNumberFormat();
 // A typed number of a box (StrToNum of its text).
 double StrToNum(const QString& text);
 
-// Pixels per twip for a dialog laid out in twips (kTwipsPerPixel, model/units.h): 1/15, enlarged
-// when the user's font is taller than the 13-pixel line the layouts were drawn for, so texts keep
-// fitting their controls.
-double PixelsPerTwip(const QWidget* window);
+// A font-scaling rule for dialogs laid out in twips, not a screen conversion: pixels per twip
+// of 1/kTwipsPerPixel (model/units.h), enlarged when the user's font is taller than the 13-pixel
+// line the layouts were drawn for, so texts keep fitting their controls. Twips to pixels of a
+// screen is TwipsToPixels (model/units.h).
+double FontScaledPixelsPerTwip(const QWidget* window);
 // Places a child by a rectangle in twips.
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height);
 

@@ -17,6 +17,7 @@
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
 #include "page_widgets.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -27,7 +28,7 @@ QString TableText(int lang, int id) {
 }
 
 void ExpectCaptionsIn(FrmMain& w, int lang) {
-    EXPECT_EQ(w.windowTitle(), TableText(lang, kTitleStringId));
+    EXPECT_EQ(w.windowTitle(), TableText(lang, kStrAppTitle));
     for (const CaptionEntry& e : MainWindowCaptions()) {
         SCOPED_TRACE(testing::Message() << e.control << " id " << e.stringId << " lang " << lang);
         EXPECT_FALSE(TableText(lang, e.stringId).isEmpty());

@@ -24,6 +24,7 @@
 #include "page_widgets.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa::test {
 namespace {
@@ -206,11 +207,11 @@ TEST(FileCommands, SaveQuestionOfEveryCommandThatDropsTheProject) {
                 break;
         }
 
-        EXPECT_TRUE(f.Asked(198)) << what;
+        EXPECT_TRUE(f.Asked(kStrSaveChangesQuestion)) << what;
         const bool saveWanted = c.script == Script::kYesSaved;
         EXPECT_EQ(QFileInfo::exists(saved), saveWanted) << what;
         if (c.script == Script::kYesSaveFails) {
-            EXPECT_TRUE(f.Asked(207)) << what;
+            EXPECT_TRUE(f.Asked(kStrSaveFailed)) << what;
         }
         // Only a saved project, or one the user said to drop, is left behind.
         const bool replacedOrClosed =
@@ -261,7 +262,7 @@ TEST(FileCommands, ExitCancelledSaveThenClosingAsksAgain) {
     f.dialogs.messages.clear();
     f.dialogs.answers = {MsgAnswer::kNo};
     f.window->close();
-    EXPECT_TRUE(f.Asked(198));
+    EXPECT_TRUE(f.Asked(kStrSaveChangesQuestion));
     EXPECT_FALSE(f.window->isVisible());
     EXPECT_EQ(f.exits, 1);
 }
@@ -347,7 +348,7 @@ TEST(FileCommands, AfterOpenTheProjectCountsAsChanged) {
 
         f.dialogs.answers = {MsgAnswer::kCancel};
         f.window->mnuNewS_Click();
-        EXPECT_TRUE(f.Asked(198)) << recent;
+        EXPECT_TRUE(f.Asked(kStrSaveChangesQuestion)) << recent;
         EXPECT_EQ(f.doc().ProjectFile(), path) << recent;  // cancelled: the project stays
     }
 }
@@ -383,11 +384,14 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
     const struct {
         const char* what;
         QString path;
-        int message;  // 0: none (cancelled dialog)
+        int message;  // string id of the message; 0: none (cancelled dialog)
     } cases[] = {
-        {"truncated file", truncated, 202}, {"not a project file", notProject, 202},
-        {"folder", f.dir.path(), 202},      {"array beyond its system's lists", beyondLists, 202},
-        {"missing file", missing, 209},     {"cancelled dialog", QString(), 0},
+        {"truncated file", truncated, kStrFileCorrupt},
+        {"not a project file", notProject, kStrFileCorrupt},
+        {"folder", f.dir.path(), kStrFileCorrupt},
+        {"array beyond its system's lists", beyondLists, kStrFileCorrupt},
+        {"missing file", missing, kStrTheFilePrefix},
+        {"cancelled dialog", QString(), 0},
     };
     for (const auto& c : cases) {
         f.doc().MarkChanged();
@@ -403,12 +407,16 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
 
         f.window->mnuOpen_Click();
 
-        if (c.message == 202) {
-            EXPECT_EQ(f.dialogs.messages.last(), Tr(211) + ": " + Tr(202)) << c.what;
-        } else if (c.message == 209) {
-            EXPECT_EQ(f.dialogs.messages.last(), Tr(211) + ": " + Tr(209) + c.path + Tr(210));
+        if (c.message == kStrFileCorrupt) {
+            EXPECT_EQ(f.dialogs.messages.last(),
+                      Tr(kStrFileLoadFailed) + ": " + Tr(kStrFileCorrupt))
+                << c.what;
+        } else if (c.message == kStrTheFilePrefix) {
+            EXPECT_EQ(f.dialogs.messages.last(), Tr(kStrFileLoadFailed) + ": " +
+                                                     Tr(kStrTheFilePrefix) + c.path +
+                                                     Tr(kStrDoesNotExistSuffix));
         } else {
-            EXPECT_FALSE(f.dialogs.messages.last().contains(Tr(211))) << c.what;
+            EXPECT_FALSE(f.dialogs.messages.last().contains(Tr(kStrFileLoadFailed))) << c.what;
         }
         EXPECT_EQ(f.window->Array().GIAGetAllType(), array.GIAGetAllType()) << c.what;
         EXPECT_EQ(f.window->Array().GIGetNumSpeakers(), array.GIGetNumSpeakers()) << c.what;
@@ -426,7 +434,7 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
     f.doc().AddMRU(missing);
     f.dialogs.answers = {MsgAnswer::kNo};
     f.window->mnuMRU_Click(0);
-    EXPECT_TRUE(f.Asked(210));
+    EXPECT_TRUE(f.Asked(kStrDoesNotExistSuffix));
     EXPECT_EQ(f.doc().RecentFiles().first(), missing);
 }
 
@@ -466,7 +474,7 @@ TEST(FileCommands, SaveAsWritesTheSameBytesBack) {
         EXPECT_EQ(f.doc().ProjectFile(), out + QStringLiteral(".lad"));
         EXPECT_EQ(f.doc().RecentFiles().first(), out + QStringLiteral(".lad"));
         ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
-        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(205));
+        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(kStrSaveProject));
         EXPECT_TRUE(f.dialogs.saveRequests[0].filter.contains(QStringLiteral("*.lad")));
         EXPECT_TRUE(f.dialogs.saveRequests[0].filter.contains(QStringLiteral("All Files")));
     }
@@ -485,12 +493,12 @@ TEST(FileCommands, SaveGoesToTheProjectsFileOnlyWhenThereIsSomethingToSave) {
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(f.dialogs.saveRequests.empty());
 
-    // Invalid set-up: message 206, nothing written, no dialog.
+    // Invalid set-up: its message, nothing written, no dialog.
     f.doc().MarkChanged();
     f.window->setup()->Invalid()[2] = true;
     f.window->mnuSave_Click();
     f.window->mnuSaveAs_Click();
-    EXPECT_TRUE(f.Asked(206));
+    EXPECT_TRUE(f.Asked(kStrSetupInvalidBeforeSave));
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(f.dialogs.saveRequests.empty());
     EXPECT_TRUE(f.doc().IsChanged());
@@ -511,10 +519,10 @@ TEST(FileCommands, SaveGoesToTheProjectsFileOnlyWhenThereIsSomethingToSave) {
     EXPECT_TRUE(f.doc().IsChanged());
     EXPECT_EQ(f.doc().ProjectFile(), a);
 
-    // A failed write: message 207, still changed, the next Save asks for a name.
+    // A failed write: its message, still changed, the next Save asks for a name.
     f.dialogs.files = {f.Path(QStringLiteral("missing-folder/x.lad"))};
     f.window->mnuSaveAs_Click();
-    EXPECT_TRUE(f.Asked(207));
+    EXPECT_TRUE(f.Asked(kStrSaveFailed));
     EXPECT_TRUE(f.doc().IsChanged());
     EXPECT_TRUE(f.doc().ProjectFile().isEmpty());
     const size_t asked = f.dialogs.saveRequests.size();

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "fixture.h"
+#include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging_page.h"
 #include "mainwindow/setup_page.h"
@@ -40,6 +41,7 @@
 #include "shell/program/options_dialog.h"
 #include "shell/settings_store.h"
 #include "shell/ui_util.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -101,7 +103,7 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
 
     EXPECT_EQ(f.window->CurrentPage(), static_cast<int>(Page::kRigging));
     ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(204));
+    EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(kStrSaveProjectToRTF));
     EXPECT_TRUE(f.dialogs.saveRequests[0].directory.endsWith(QStringLiteral("/Town Hall.rtf")) ||
                 f.dialogs.saveRequests[0].directory == QStringLiteral("Town Hall.rtf"));
     const QString rtf = report + QStringLiteral(".rtf");
@@ -199,7 +201,7 @@ TEST(PrintVersion, HeadingInAFixedFormInEveryLanguage) {
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
         QLocale::setDefault(keptLocale);
         ASSERT_EQ(f.dialogs.saveRequests.size(), 1u);
-        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(204)) << c.language;
+        EXPECT_EQ(f.dialogs.saveRequests[0].title, Tr(kStrSaveProjectToRTF)) << c.language;
 
         QFile file(rtf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.language;
@@ -232,10 +234,10 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
     EXPECT_EQ(f.dialogs.saveRequests.back().directory, QString());  // an unnamed project
 
-    // The file cannot be written: 221, nothing opened.
+    // The file cannot be written: said, nothing opened.
     f.dialogs.files = {f.dir.filePath(QStringLiteral("no-folder/report.rtf"))};
     f.window->mnuPrint_Click();
-    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(221)});
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrRtfCreateFailed)});
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
 
     // Written, but no viewer starts: said, with the file's name.
@@ -245,16 +247,17 @@ TEST(PrintVersion, FailuresSaySoAndCancelDoesNothing) {
     f.dialogs.files = {rtf};
     f.window->mnuPrint_Click();
     EXPECT_TRUE(QFile::exists(rtf));
-    ASSERT_EQ(f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(f.dialogs.messages[0].contains(rtf));
+    EXPECT_EQ(
+        f.dialogs.messages,
+        QStringList{QStringLiteral("ORPA: The document could not be opened in a viewer:\n") + rtf});
 }
 
 // ---- Help, About, calculator ------------------------------------------------------------------
 
-TEST(MenuCommands, HelpWithoutAHelpFileSays200) {
+TEST(MenuCommands, HelpWithoutAHelpFileSaysItIsMissing) {
     MenuFixture f;
     f.window->mnuCallHelp_Click();
-    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(200)});
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrHelpFileMissing)});
     EXPECT_TRUE(f.dialogs.openedDocuments.isEmpty());
 }
 
@@ -276,8 +279,9 @@ TEST(MenuCommands, HelpOpensAnInstalledHelpFile) {
     // No viewer: said, with the file's name.
     f.dialogs.openDocumentResult = false;
     f.window->mnuCallHelp_Click();
-    ASSERT_EQ(f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(f.dialogs.messages[0].contains(help));
+    EXPECT_EQ(f.dialogs.messages,
+              QStringList{QStringLiteral("ORPA: The document could not be opened in a viewer:\n") +
+                          help});
     QFile::remove(help);
     if (madeDir) QDir().rmdir(binDir.path());
 }
@@ -481,7 +485,7 @@ TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
     f.ShowAt(1200, 800);
     SplControlsPanel* spl = Child<SplControlsPanel>(f.window->setup(), "fraSPLControls");
     if (spl->Average_cmb->count() < 3) {
-        for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
+        for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
     }
     spl->Average_cmb->setCurrentIndex(2);
     spl->MapType_opt[0]->setChecked(true);
@@ -500,9 +504,10 @@ TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
         f.window->mnuToolsChangeLanguage_Click();
         EXPECT_EQ(GetLangId(), lang);
         EXPECT_EQ(spl->Average_cmb->currentText(),
-                  QString::fromStdString(MlLoadStringIn(lang, 214)));
+                  QString::fromStdString(MlLoadStringIn(lang, kStrThreeOctaveBand)));
         // The Continuous mode keeps its own caption of the band button.
-        EXPECT_EQ(spl->CalcBand_cmd->text(), QString::fromStdString(MlLoadStringIn(lang, 199)));
+        EXPECT_EQ(spl->CalcBand_cmd->text(),
+                  QString::fromStdString(MlLoadStringIn(lang, kStrCalculate)));
         for (auto [combo, index] : before) {
             EXPECT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();
         }

@@ -12,11 +12,16 @@
 
 #include "acoustics/band_tables.h"
 #include "acoustics/spl_map.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
 // The 22 texts of the band list, index = band.
 const std::array<const char*, kNumBands>& BandListTexts();
+
+// String ids of the averaging list's four items, in list order.
+inline constexpr std::array<int, 4> kAverageListStringIds = {
+    kStrThirdOctaveBand, kStrOneOctaveBand, kStrThreeOctaveBand, kStrBroadbandBand};
 
 // Averaging list index of the broadband choice, and the band list's extra item index.
 inline constexpr int kAverageBroadband = 3;
@@ -48,9 +53,9 @@ int CalcBandTop(bool detailed, int calcAllTop, int calcAllHeight, int calcBandHe
 
 // What one map request does with the cache.
 struct MapRequestPlan {
-    bool compute = false;             // a raw pass runs over calcStart..calcEnd
+    bool compute = false;  // a raw pass runs over calcStart..calcEnd
     int16_t calcStart = 0, calcEnd = 0;
-    bool sum = false;                 // a job runs that ends in the summing pass
+    bool sum = false;  // a job runs that ends in the summing pass
 };
 // allBands: Calculate All (every band must be cached); noCalc: redraw only. cached: the
 // band flags that hold for the current grid and scene.

@@ -48,7 +48,7 @@ frmAbout::frmAbout(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const double k = PixelsPerTwip(this);
+    const double k = FontScaledPixelsPerTwip(this);
     setFixedSize(static_cast<int>(5730 * k), static_cast<int>(3555 * k));
     imgVelmor_Logo = new QLabel(this);
     SetTwipGeometry(imgVelmor_Logo, k, 120, 120, 852, 792);

@@ -150,7 +150,7 @@ TEST(CabinetRules, AnEditRebuildsTheJointsBesideIt) {
         f.Load(0, "SSSSSSSSSS", std::vector<int>(9, 2));
         f.rules.CheckArraySetup(c.iChanged);
         std::vector<int> rebuilt;
-        for (int j = 0; j < 31; ++j) {
+        for (int j = 0; j < kNumJoints; ++j) {
             if (f.angle[static_cast<size_t>(j)].Count() == 2) rebuilt.push_back(j);
         }
         EXPECT_EQ(rebuilt, c.rebuilt) << c.what;
@@ -292,7 +292,7 @@ TEST(CabinetRules, TheTwoCountsNeverExceedThe32Rows) {
     for (bool autoCorrect : {true, false}) {
         CabinetFixture f;
         f.host.autoCorrect = autoCorrect;
-        f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(31, 0));
+        f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(kNumJoints, 0));
         f.ChooseMidHigh(24);
         EXPECT_EQ(f.numSpk.SelectedText(), "12") << autoCorrect;
         EXPECT_EQ(f.numBass.SelectedText(), "20") << autoCorrect;
@@ -352,7 +352,7 @@ TEST(CabinetRules, AnAppendThatAddsNoMidHighCabinetReportsTheListInvalid) {
 TEST(CabinetRules, ThirtyTwoBassCabinetsLeaveTheLastOneStraight) {
     CabinetFixture f;
     f.host.autoCorrect = false;
-    f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(31, 0));
+    f.Load(0, std::string(12, 'S') + std::string(20, 'B'), std::vector<int>(kNumJoints, 0));
     for (int i = 0; i < 12; ++i) f.type[static_cast<size_t>(i)].Select(2);
     f.rules.CheckArraySetup(kCheckAll);
     EXPECT_EQ(f.type[31].SelectedText(), "TVL 6 S");

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "mainwindow/core/default_project.h"
+#include "model/numeric.h"
 
 namespace orpa {
 namespace {
@@ -127,7 +128,7 @@ TEST(SubArrayPictureExtent, HoldsEveryVirtualStack) {
     const auto positions = DefaultSubPositions();
     for (int i = 0; i < kNumSubStacks; ++i)
         back[i] = CalcSubStack(positions[i], 270, true, 343.0).virtualMetres;
-    EXPECT_NEAR(SubArrayPictureExtent(positions, back).height, 9 * std::tan(67.5 * M_PI / 180) + 2,
+    EXPECT_NEAR(SubArrayPictureExtent(positions, back).height, 9 * std::tan(67.5 * kPi / 180) + 2,
                 1e-5);
 }
 
