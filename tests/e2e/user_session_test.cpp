@@ -571,9 +571,14 @@ TEST(UserSession, SaveAsNewOpenDamagedFileAndCancelledClose) {
     ChooseAndWait(menu.mnuMRU[0]);
     EXPECT_EQ(MainWindow()->Document().ProjectFile(), second);
     EXPECT_EQ(Controls(), saved);
+    // A project just opened counts as changed; saved again into its file, it is unchanged.
+    EXPECT_TRUE(MainWindow()->Document().IsChanged());
+    ChooseAndWait(menu.mnuSave);
+    EXPECT_FALSE(MainWindow()->Document().IsChanged());
+    EXPECT_EQ(Bytes(second), Bytes(first));
 
     // A damaged file: refused with the damaged-file message; nothing changes. The project is
-    // unchanged since the last Save As, so Open asks no save question before its file dialog.
+    // unchanged since the last Save, so Open asks no save question before its file dialog.
     {
         QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
