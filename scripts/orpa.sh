@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core unrtf locales
           xvfb xauth xdotool desktop-file-utils libxcb1-dev libreoffice-writer-nogui poppler-utils)
 JOBS=$(nproc)
@@ -36,6 +36,8 @@ build_main() {
 
 run_tests() {
     local status=0
+    # Every C++ file as the project's .clang-format has it.
+    bash scripts/check_format.sh || status=1
     build_main
     # Every test runs once: a failure fails the gate.
     ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 -LE e2e || status=1
