@@ -206,7 +206,8 @@ void SetOption(const std::function<void(frmOptions*)>& change) {
 }  // namespace
 
 // 2. The cabinet list: a trapezoid cabinet picked with auto-correction on corrects its
-// joints; with it off the joints stay, red, the warning names them and Calculate is disabled.
+// joints; with it off the joints stay, red, the warning names them and Calculate is disabled,
+// also after General Options.
 TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
     ASSERT_TRUE(TheSession().main);
     ClickTab(Find<QTabWidget>("Main_SSTab"), 1);
@@ -239,6 +240,15 @@ TEST(UserSession, TrapezoidPickedWithAutoCorrectionOnAndOff) {
     EXPECT_FALSE(Find<QPushButton>("CalcBand_cmd")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("CalcAll_cmd")->isEnabled());
     Screenshot("2-auto-correction-off");
+
+    // General Options confirmed while the list is invalid: the list stays as the user left it,
+    // invalid, with its warning.
+    SetOption([](frmOptions*) {});
+    EXPECT_EQ(type6->currentText(), "TVL 6 T");
+    EXPECT_EQ(TextOf("cmbAngle(5)"), QString::fromUtf8("3°"));
+    EXPECT_EQ(TextOf("cmbAngle(6)"), QString::fromUtf8("3°"));
+    EXPECT_TRUE(Find<QWidget>("Warning_fra")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>("CalcAll_cmd")->isEnabled());
 
     // Back to a straight cabinet: valid again; auto-correction on again.
     PickFromList(type6, type6->findText("TVL 6 S"));
