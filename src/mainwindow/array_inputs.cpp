@@ -20,6 +20,7 @@
 #include "model/line_array.h"
 #include "shell/app_state.h"
 #include "shell/user_dialogs.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -96,8 +97,8 @@ void SetupPage::UpdateLineArray() {
     in.numBassIndex = spk->cmbNumBass->currentIndex();
     in.numGerIndex = spk->cmbNumGer->currentIndex();
     in.numSchIndex = spk->cmbNumSch->currentIndex();
-    for (int i = 0; i < kMaxCabinets; ++i) in.typeIndex[i] = spk->cmbType[i]->currentIndex();
-    for (int i = 0; i < kMaxJoints; ++i)
+    for (int i = 0; i < kNumPositions; ++i) in.typeIndex[i] = spk->cmbType[i]->currentIndex();
+    for (int i = 0; i < kNumJoints; ++i)
         in.jointText[i] = spk->cmbAngle[i]->currentText().toStdString();
     in.stacked = spk->Stacked_chk->isChecked();
     in.pinMode = spk->PinAngle_opt[0]->isChecked();
@@ -120,9 +121,8 @@ void SetupPage::UpdateLineArray() {
         UpdateLineArrayFromInputs(ctx_.Array(), in, ctx_.System(), ctx_.settings().bUnitsMeters);
     if (u.cradleRefused || u.bassBoxRefused) ShowArrayCoordinates();
     if (u.setterFailed) {
-        ctx_.dialogs().Message(ctx_.DialogOwner(),
-                               QStringLiteral("An error has occured updating the line array."),
-                               MsgButtons::kOk, QStringLiteral("Error"));
+        ctx_.dialogs().Message(ctx_.DialogOwner(), Q(MlLoadString(kStrArrayUpdateFailed)),
+                               MsgButtons::kOk, Q(MlLoadString(kStrErrorTitle)));
     }
 }
 
@@ -170,19 +170,19 @@ void SetupPage::PinNumber_cmb_Click() {
     ctx_.MarkChanged();
     UpdateArrayView();
     fraSpk->box1Angle_txt->setText(
-        Q(SingleText(-ctx_.Array().GFFirstAngle(ctx_.System()), ctx_.DisplayFormat())));
+        Q(SngToStr(-ctx_.Array().GFFirstAngle(ctx_.System()), ctx_.DisplayFormat())));
 }
 
 void SetupPage::Cradle_txt_Validate(int index) {
     CommitLineEdit* box = fraSpk->Cradle_txt[index];
-    { box->setText(Q(DoubleText(ReadNumber(S(box)), ctx_.DisplayFormat()))); }
+    { box->setText(Q(DblToStr(StrToNum(S(box)), ctx_.DisplayFormat()))); }
     UpdateArrayView();
     ctx_.MarkChanged();
 }
 
 void SetupPage::BassBox_txt_Validate(int index) {
     CommitLineEdit* box = BassBox_fra->BassBox_txt[index];
-    { box->setText(Q(DoubleText(ReadNumber(S(box)), ctx_.DisplayFormat()))); }
+    { box->setText(Q(DblToStr(StrToNum(S(box)), ctx_.DisplayFormat()))); }
     const ArrayState before = StateOf(ctx_.Array());
     UpdateArrayView();
     if (!(StateOf(ctx_.Array()) == before)) ctx_.MarkChanged();

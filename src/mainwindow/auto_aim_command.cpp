@@ -31,7 +31,7 @@ void SetupPage::cmdAuto_Click() {
     // The areas and the stand's base point as the room and the line array hold them, in the
     // display unit the rule works in.
     const Room& room = ctx_.RoomModel();
-    const double f = DisplayFactor(ctx_.settings().bUnitsMeters);
+    const double f = ShownPerMetre(ctx_.settings().bUnitsMeters);
     in.numAreas = std::clamp<int>(room.GIGetNumAreas(), 1, 3);
     for (int i = 0; i < 3; ++i) {
         const std::vector<float> a = room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(i + 1));
@@ -51,7 +51,8 @@ void SetupPage::cmdAuto_Click() {
 
     const std::optional<float> angle = AutoAimAngle(in);
     if (!angle) {
-        ctx_.dialogs().Message(ctx_.DialogOwner(), QString::fromStdString(MlLoadString(197)));
+        ctx_.dialogs().Message(ctx_.DialogOwner(),
+                               QString::fromStdString(MlLoadString(kStrNoValidAreaToAimAt)));
         return;
     }
     // Angle mode, then the angle through the box's own commit.

@@ -131,10 +131,10 @@ CabinetList::~CabinetList() = default;
 
 bool CabinetList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        for (int i = 0; i < kListRows; ++i) {
+        for (int i = 0; i < kNumPositions; ++i) {
             if (watched == panel_.cmbType[static_cast<size_t>(i)]) page_.cmbType_GotFocus(i);
         }
-        for (int j = 0; j < kListJoints; ++j) {
+        for (int j = 0; j < kNumJoints; ++j) {
             if (watched == panel_.cmbAngle[static_cast<size_t>(j)]) page_.cmbAngle_GotFocus(j);
         }
     }
@@ -148,12 +148,12 @@ void SetupPage::ConnectCabinetList() {
     cabinetList_ = std::make_unique<CabinetList>(*this, ctx_, *fraSpk);
     SpeakerPanel* spk = fraSpk;
     // Click: a choice of the user (activated), never a change made by code.
-    for (int i = 0; i < kListRows; ++i) {
+    for (int i = 0; i < kNumPositions; ++i) {
         QComboBox* box = spk->cmbType[static_cast<size_t>(i)];
         connect(box, &QComboBox::activated, this, [this, i] { cmbType_Click(i); });
         box->installEventFilter(cabinetList_.get());
     }
-    for (int j = 0; j < kListJoints; ++j) {
+    for (int j = 0; j < kNumJoints; ++j) {
         QComboBox* box = spk->cmbAngle[static_cast<size_t>(j)];
         connect(box, &QComboBox::activated, this, [this, j] { cmbAngle_Click(j); });
         box->installEventFilter(cabinetList_.get());
@@ -197,9 +197,9 @@ bool SetupPage::FillArrayLists(const ArrayInputs& in) {
     CabinetListRules& rules = CabinetRules();
     bool ok = rules.SetCounts(in.numSpkIndex + 1, in.numBassIndex, in.numGerIndex, in.numSchIndex);
     const int used = in.numSpkIndex + 1 + in.numBassIndex;
-    for (int i = 0; i < used && i < kListRows; ++i)
+    for (int i = 0; i < used && i < kNumPositions; ++i)
         ok = rules.SetRowType(i, in.typeIndex[static_cast<size_t>(i)]) && ok;
-    for (int j = 1; j < used && j < kListRows; ++j)
+    for (int j = 1; j < used && j < kNumPositions; ++j)
         rules.SetJointText(j - 1, in.jointText[static_cast<size_t>(j - 1)]);
     return ok;
 }

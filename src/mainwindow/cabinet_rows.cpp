@@ -80,12 +80,12 @@ void SetupPage::ShowSpkRows() {
     if (!cabinetList_) return;
     SpeakerPanel* spk = fraSpk;
     const int n = LastShownRow(LastUsedCabinet());
-    for (int i = 0; i < kListRows; ++i) {
+    for (int i = 0; i < kNumPositions; ++i) {
         const bool shown = i <= n;
         spk->lblNumber[static_cast<size_t>(i)]->setVisible(shown);
         spk->cmbType[static_cast<size_t>(i)]->setVisible(shown);
         // The last cabinet has no joint after it.
-        if (i < kListJoints) spk->cmbAngle[static_cast<size_t>(i)]->setVisible(i < n);
+        if (i < kNumJoints) spk->cmbAngle[static_cast<size_t>(i)]->setVisible(i < n);
     }
 }
 
@@ -96,13 +96,13 @@ void SetupPage::ArrangeArrayRows() {
     const bool stacked = Stacked(spk);
     const double H = spk->RowHeight();
     const double M = ctx_.LayoutMargin();
-    for (int i = 0; i <= L && i < kListRows; ++i) {
+    for (int i = 0; i <= L && i < kNumPositions; ++i) {
         const int top = ToInt32(RowTop(i, L, stacked, H, M));
         QLabel* number = spk->lblNumber[static_cast<size_t>(i)];
         QComboBox* type = spk->cmbType[static_cast<size_t>(i)];
         number->move(number->x(), top);
         type->move(type->x(), top);
-        if (i < kListJoints) {
+        if (i < kNumJoints) {
             QComboBox* joint = spk->cmbAngle[static_cast<size_t>(i)];
             joint->move(joint->x(), ToInt32(JointTop(i, L, stacked, H, M)));
         }

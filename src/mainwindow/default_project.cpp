@@ -63,7 +63,7 @@ void FrmMain::SetDefaultProject() {
 void FrmMain::RefreshFromClass() {
     // A refresh made while code changes controls (the default project) shows the models; one
     // made on its own (after Open, Options, the optimizer) applies the mounting as an edit.
-    const bool asEdit = !IsInCode();
+    const bool asEdit = !ControlsChanging();
     {
         ControlsChange change(*this);
         location_->ShowVenue();

@@ -116,12 +116,12 @@ void FrmMain::EndControlsChange() {
 }
 
 void FrmMain::CodeScopeEnded() {
-    if (!bIsInCode_ && controlsChangeDepth_ == 0 && layout_) layout_->ControlsChangeEnded();
+    if (controlsChangeDepth_ == 0 && layout_) layout_->ControlsChangeEnded();
 }
 
 NumberFormat FrmMain::DisplayFormat() const {
     const QString sep = locale().decimalPoint();
-    return DisplayNumberFormat(sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.at(0).unicode()));
+    return NumberFormatFor(sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.at(0).unicode()));
 }
 
 // ---- the Setup page -------------------------------------------------------------------------
@@ -269,7 +269,7 @@ void FrmMain::MakeLayout() {
     parts.project = Project_fra_;
     parts.makerLogo = fraVelmorLogo_;
     parts.familyLogos = pbxSorvaneLogo_;
-    parts.controlsChanging = [this] { return bIsInCode_ || controlsChangeDepth_ > 0; };
+    parts.controlsChanging = [this] { return ControlsChanging(); };
     // The Setup page's steps, as the window's code serving that page offers them.
     SetupLayoutSteps& setup = parts.setup;
     setup.designControls = [this](int margin) { setup_->DesignControls(margin); };
@@ -480,7 +480,7 @@ void FrmMain::changeEvent(QEvent* event) {
 }
 
 void FrmMain::Form_Resize() {
-    if (IsInCode()) {
+    if (ControlsChanging()) {
         // The page layout follows as soon as code has finished with the controls.
         layout_->MarkPending();
         return;
@@ -636,14 +636,6 @@ QAction* FrmMain::RecentFileEntry(int index, bool make) {
     connect(action, &QAction::triggered, this, [this, action] { RunMenuCommand(action); });
     SetMenuCommand(action, [this, index] { mnuMRU_Click(index); });
     return entry;
-}
-
-void FrmMain::RigHScroll_Change(int value) {
-    rigging_->RigHScroll_Change(value);
-}
-
-void FrmMain::RigVScroll_Change(int value) {
-    rigging_->RigVScroll_Change(value);
 }
 
 void FrmMain::RefreshRiggingIfShown() {

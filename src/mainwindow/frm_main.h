@@ -6,8 +6,8 @@
 //
 // Reaching the program: Array(), RoomModel(), settings(), System(), Bands(), MakeDrawEnv(),
 // app().store / app().settingsStore, dialogs() (the ProjectContext the pages hold); never App().
-// Code changing controls runs in a ControlsChange scope (project_context.h); the window-wide
-// in-code flag (IsInCode(), EnterCode()) is still read by the Setup page's code.
+// Code changing controls runs in a ControlsChange scope (project_context.h); the window counts
+// the open scopes and ControlsChanging() tells whether one is open.
 
 #include <QMainWindow>
 #include <QString>
@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "mainwindow/core/fit_line.h"
-#include "mainwindow/core/in_code_guard.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/optimizer_opener_fwd.h"
 #include "mainwindow/project_context.h"
@@ -113,23 +112,12 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     const ProjectDocument& Document() const { return document_; }
 
     // ---- window-level state --------------------------------------------------------------
-    // Code is changing controls: input handlers do nothing. One flag for the whole window;
-    // set it only through a guard: `InCodeGuard g = EnterCode();`.
-    bool IsInCode() const { return bIsInCode_ || controlsChangeDepth_ > 0; }
-    // A layout postponed while the flag was set runs when the guard gives it back.
-    [[nodiscard]] InCodeGuard EnterCode() {
-        return InCodeGuard(bIsInCode_, [this] { CodeScopeEnded(); });
-    }
+    // Code is changing controls: a ControlsChange scope is open. A layout postponed meanwhile
+    // runs when the last scope ends.
+    bool ControlsChanging() const { return controlsChangeDepth_ > 0; }
     // A page layout is owed: it runs as soon as code has finished with the controls.
     bool LayoutPending() const;
     bool WasMinimized() const { return bWasMinimized_; }
-    // Drawing offsets of the reference point on the last room drawing of the array view.
-    float RealRefX() const { return fRealRefX_; }
-    float RealRefY() const { return fRealRefY_; }
-    void SetRealRef(float x, float y) {
-        fRealRefX_ = x;
-        fRealRefY_ = y;
-    }
 
     // ---- controls ------------------------------------------------------------------------
     QTabWidget* tab() const { return Main_SSTab_; }
@@ -223,8 +211,6 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     bool Form_Unload();
 
     // ---- rigging page ------------------------------------------------------------------------
-    void RigHScroll_Change(int value);
-    void RigVScroll_Change(int value);
     // The rigging page drawn anew when it is the current page.
     void RefreshRiggingIfShown();
 
@@ -278,11 +264,8 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     ProjectDocument document_;
 
     // Window-level state.
-    bool bIsInCode_ = false;
     int controlsChangeDepth_ = 0;  // open ControlsChange scopes (the map job holds one)
     bool bWasMinimized_ = false;
-    float fRealRefX_ = 0;
-    float fRealRefY_ = 0;
 
     // Controls.
     MainMenu menu_;

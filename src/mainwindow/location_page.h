@@ -68,11 +68,6 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
     float RealRefX() const { return fRealRefX_; }
     float RealRefY() const { return fRealRefY_; }
 
-    // Read by the Setup page's code (automatic aiming, area curves) until it reads the room
-    // model instead.
-    QComboBox* numAreas_cmb;
-    std::array<CommitLineEdit*, 3> txtXone, txtYone, txtXtwo, txtYtwo;
-
   signals:
     // The venue went into the room model after a user's edit: the map grid no longer fits
     // and the current page is laid out and drawn again.
@@ -95,6 +90,10 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
     ProjectContext& project_;
     float fRealRefX_ = 0;
     float fRealRefY_ = 0;
+
+    // Audience areas.
+    QComboBox* numAreas_cmb;
+    std::array<CommitLineEdit*, 3> txtXone, txtYone, txtXtwo, txtYtwo;
 
     // Room frame.
     QFrame* room_fra;

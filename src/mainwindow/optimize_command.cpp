@@ -60,7 +60,8 @@ void SetupPage::Optimize_cmd_Click() {
 
     SetAreaLine(plan.lineAfter);
     if (plan.noAimedSpeakers) {
-        ctx_.dialogs().Message(ctx_.DialogOwner(), QString::fromStdString(MlLoadString(251)));
+        ctx_.dialogs().Message(ctx_.DialogOwner(),
+                               QString::fromStdString(MlLoadString(kStrNoSpeakersAimed)));
         return;
     }
     SetAreaLine(plan.lineWhileOpen);

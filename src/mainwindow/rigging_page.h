@@ -37,16 +37,13 @@ class RiggingPage : public QWidget {  // the page and its background fraBackgr(2
     const QImage& RiggingImage() const { return Rigging_pbx->image(); }
     QString PrintoutText() const;
 
+  private:
     // The scroll bars pan the picture inside its frame (nothing shows them).
     void RigHScroll_Change(int value);
     void RigVScroll_Change(int value);
 
-    // The page connects them itself; the window's older code connects them a second time
-    // (the same move twice) until it no longer does.
     QScrollBar* RigHScroll;
     QScrollBar* RigVScroll;
-
-  private:
     ProjectContext& project_;
     QFrame* Rigging_fra;
     QPlainTextEdit* rigText_txt;

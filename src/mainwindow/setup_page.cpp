@@ -36,9 +36,6 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// "error in refresh from class"
-constexpr int kIdRefreshError = 216;
-
 }  // namespace
 
 SetupPage::SetupPage(ProjectContext& context, OptimizerOpener opener, QWidget* parent)
@@ -224,7 +221,7 @@ bool SetupPage::ShowArrayFromModel() {
         // Options refreshes every page): it stays as the user left it, red entries and all.
     } else if (!ListsCanShow(in)) {
         // Nothing on the page changes.
-        ctx_.dialogs().Message(ctx_.DialogOwner(), Q(MlLoadString(kIdRefreshError)));
+        ctx_.dialogs().Message(ctx_.DialogOwner(), Q(MlLoadString(kStrErrorInRefresh)));
         return false;
     } else {
         FillArrayLists(in);
@@ -266,8 +263,7 @@ void SetupPage::FinishRefresh(bool asEdit) {
     const ControlsChange change(ctx_);
     const NumberFormat fmt = ctx_.DisplayFormat();
     if (refreshPinMode_) {
-        fraSpk->box1Angle_txt->setText(
-            Q(SingleText(-ctx_.Array().GFFirstAngle(ctx_.System()), fmt)));
+        fraSpk->box1Angle_txt->setText(Q(SngToStr(-ctx_.Array().GFFirstAngle(ctx_.System()), fmt)));
     } else {
         const QSignalBlocker pins(fraSpk->PinNumber_cmb);
         fraSpk->PinNumber_cmb->setCurrentIndex(ctx_.Array().GIPinPoint(ctx_.System()));
@@ -310,7 +306,7 @@ bool SetupPage::ListsCanShow(const ArrayInputs& in) const {
     if (in.numBassIndex < 0 || in.numBassIndex >= spk->cmbNumBass->count()) return false;
     if (in.numGerIndex < 0 || in.numGerIndex > midHigh) return false;
     if (in.numSchIndex < 0 || in.numSchIndex > midHigh) return false;
-    const int used = std::min(midHigh + in.numBassIndex, kListRows);
+    const int used = std::min(midHigh + in.numBassIndex, kNumPositions);
     for (int i = 0; i < used; ++i) {
         const int t = in.typeIndex[static_cast<size_t>(i)];
         if (t < 0 || t >= spk->cmbType[static_cast<size_t>(i)]->count()) return false;

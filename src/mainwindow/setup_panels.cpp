@@ -114,7 +114,8 @@ void SplControlsPanel::DesignLists() {
     auto measure = [&](const QString& entry) {
         text = std::max(text, fm.horizontalAdvance(entry) + 8);
     };
-    for (int id : {196, 212, 213, 214, 215}) measure(QString::fromStdString(MlLoadString(id)));
+    measure(QString::fromStdString(MlLoadString(kStrAllAveraged)));
+    for (int id : kAverageListStringIds) measure(QString::fromStdString(MlLoadString(id)));
     for (const char* band : BandListTexts()) measure(QString::fromUtf8(band));
     const int listWidth = text + 34;  // arrow and frame
     Average_cmb->setFixedWidth(listWidth);

@@ -99,12 +99,12 @@ SpeakerPanel::SpeakerPanel(QWidget* parent) : QFrame(parent) {
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setRange(0, 0);
     fraArray = MakeFrame(fraSpkL, QStringLiteral("fraArray"));
-    for (int i = 0; i < kMaxCabinets; ++i) {
+    for (int i = 0; i < kNumPositions; ++i) {
         lblNumber[i] = MakeLabel(fraArray, IndexedName("lblNumber", i), QString::number(i + 1));
         lblNumber[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cmbType[i] = MakeList(fraArray, IndexedName("cmbType", i));
     }
-    for (int j = 0; j < kMaxJoints; ++j)
+    for (int j = 0; j < kNumJoints; ++j)
         cmbAngle[j] = MakeList(fraArray, IndexedName("cmbAngle", j));
     // Nothing is in use until a project fills the lists.
     for (auto* w : lblNumber) w->hide();
@@ -246,16 +246,17 @@ void SpeakerPanel::DesignControls() {
     // The rows' tops and the sheet's scroll position belong to the row layout of the list
     // (flown or stacked order); the first design puts the rows in flown order, later designs
     // (another font) keep them.
-    for (int i = 0; i < kMaxCabinets; ++i) {
+    for (int i = 0; i < kNumPositions; ++i) {
         const int top = rowsPlaced_ ? cmbType[i]->y() : i * pitch;
         lblNumber[i]->setGeometry(0, top, numberWidth, H);
         cmbType[i]->setGeometry(typeLeft, top, typeList, H);
     }
-    for (int j = 0; j < kMaxJoints; ++j) {
+    for (int j = 0; j < kNumJoints; ++j) {
         const int top = rowsPlaced_ ? cmbAngle[j]->y() : j * pitch + H / 2 + 1;
         cmbAngle[j]->setGeometry(angleLeft, top, angleList, H);
     }
-    fraArray->setGeometry(0, rowsPlaced_ ? fraArray->y() : 0, sheetWidth, kMaxCabinets * pitch + H);
+    fraArray->setGeometry(0, rowsPlaced_ ? fraArray->y() : 0, sheetWidth,
+                          kNumPositions * pitch + H);
     rowsPlaced_ = true;
 
     int width = std::max({cradleRight, countsRight, autoLeft + autoWidth, pinRow + kPad,

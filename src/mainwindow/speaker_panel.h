@@ -6,6 +6,7 @@
 #include <array>
 
 #include "mainwindow/commit_line_edit.h"
+#include "model/line_array.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,9 +16,6 @@ class QRadioButton;
 class QScrollBar;
 
 namespace orpa {
-
-inline constexpr int kMaxCabinets = 32;
-inline constexpr int kMaxJoints = 31;
 
 class SpeakerPanel : public QFrame {  // fraSpk
     Q_OBJECT
@@ -71,9 +69,9 @@ class SpeakerPanel : public QFrame {  // fraSpk
     QFrame* fraSpkL;
     QScrollBar* VScroll1;
     QFrame* fraArray;
-    std::array<QLabel*, kMaxCabinets> lblNumber;
-    std::array<QComboBox*, kMaxCabinets> cmbType;
-    std::array<QComboBox*, kMaxJoints> cmbAngle;
+    std::array<QLabel*, kNumPositions> lblNumber;
+    std::array<QComboBox*, kNumPositions> cmbType;
+    std::array<QComboBox*, kNumJoints> cmbAngle;
 
     std::array<QFrame*, 2> LineDivider;  // LineDivider(5 To 6)
 

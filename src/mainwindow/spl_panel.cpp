@@ -26,7 +26,7 @@ namespace {
 // Detailed mode.
 void PlaceCalcButtons(SplControlsPanel* spl, int layoutMargin) {
     const bool detailed = spl->MapType_opt[2]->isChecked();
-    spl->CalcBand_cmd->setText(Tr(detailed ? 89 : 199));  // "Calculate Band" / "Calculate"
+    spl->CalcBand_cmd->setText(Tr(detailed ? kStrCalculateBand : kStrCalculate));
     spl->CalcAll_cmd->setVisible(detailed);
     const int top = CalcBandTop(detailed, spl->CalcAll_cmd->y(), spl->CalcAll_cmd->height(),
                                 spl->CalcBand_cmd->height(), layoutMargin);
@@ -77,7 +77,7 @@ void SetupPage::InitSPLControls() {
     for (const char* t : BandListTexts()) spl->cmbTerzOktave->addItem(QString::fromUtf8(t));
     spl->cmbTerzOktave->setCurrentIndex(0);
     iLastBand_ = 0;
-    for (int id = 212; id <= 215; ++id) spl->Average_cmb->addItem(Tr(id));
+    for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
     spl->Average_cmb->setCurrentIndex(0);
     if (!spl->MapType_opt[2]->isChecked()) {
         const QSignalBlocker mode(spl->MapType_opt[2]);
@@ -176,8 +176,7 @@ void SetupPage::ApplyLanguage() {
         const QSignalBlocker block(spl->Average_cmb);
         const int kept = spl->Average_cmb->currentIndex();
         spl->Average_cmb->clear();
-        for (int id = kStrThirdOctaveBand; id <= kStrBroadbandBand; ++id)
-            spl->Average_cmb->addItem(Tr(id));
+        for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
         spl->Average_cmb->setCurrentIndex(kept);
     }
     FillBandList();

@@ -49,7 +49,4 @@ inline int32_t TwipsToPixels(double twips, double dpi) {
     return ToInt32(twips * dpi / kTwipsPerInch);
 }
 
-// transitional: remove when src/mainwindow uses MetresPerKept
-inline constexpr float kMetresPerFootF = MetresPerKept(false);
-
 }  // namespace orpa

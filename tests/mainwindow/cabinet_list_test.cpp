@@ -71,7 +71,7 @@ struct CabinetWindow {
         }
         app.gLineArray->GBSetNumSpeakers(static_cast<int16_t>(g + s));
         app.gLineArray->GBSetNumBass(static_cast<int16_t>(b));
-        InCodeGuard inCode = w().EnterCode();
+        ControlsChange change(w());
         w().setup()->SetupArrayControls();
         ASSERT_TRUE(w().setup()->CabinetRules().SetCounts(g + s, b, g, s));
         for (size_t i = 0; i < types.size(); ++i)
@@ -102,7 +102,7 @@ struct CabinetWindow {
     std::vector<int> SeenRows() {
         std::vector<int> seen;
         const QRect window = spk()->fraSpkL->rect();
-        for (int i = 0; i < kListRows; ++i) {
+        for (int i = 0; i < kNumPositions; ++i) {
             QComboBox* t = spk()->cmbType[static_cast<size_t>(i)];
             if (!t->isVisibleTo(spk()->fraArray)) continue;
             const QRect r(t->mapTo(spk()->fraSpkL, QPoint(0, 0)), t->size());

@@ -1,5 +1,5 @@
 // Typed values are committed on Enter and on focus loss, once, and before any menu command
-// or page change; the in-code flag is given back on every path; Ctrl+N, the font command.
+// or page change; Ctrl+N, the font command.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 
 #include "fixture.h"
 #include "mainwindow/commit_line_edit.h"
-#include "mainwindow/core/in_code_guard.h"
 #include "mainwindow/location_page.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
@@ -279,30 +278,10 @@ TEST(MainWindowCommit, CtrlNStartsANewProjectOfEitherSystem) {
     EXPECT_TRUE(box->text().startsWith(QLatin1Char('n')));  // the keys still reach the box
 }
 
-TEST(InCodeGuard, RestoresTheFlagOnEveryPath) {
-    bool flag = false;
-    {
-        InCodeGuard outer(flag);
-        EXPECT_TRUE(flag);
-        {
-            InCodeGuard inner(flag);
-            EXPECT_TRUE(flag);
-        }
-        EXPECT_TRUE(flag);  // the inner guard leaves the outer setting intact
-    }
-    EXPECT_FALSE(flag);
-    try {
-        InCodeGuard g(flag);
-        throw std::runtime_error("fail");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_FALSE(flag);
-}
-
 TEST(MainWindowLoad, EndsUnchangedOnThePageLocation) {
     WindowFixture f;
     FrmMain& w = *f.window;
-    EXPECT_FALSE(w.IsInCode());
+    EXPECT_FALSE(w.ControlsChanging());
     EXPECT_FALSE(w.Document().IsChanged());
     EXPECT_FALSE(w.Document().ExitAsked());
     EXPECT_EQ(w.Document().MRULast(), -1);
@@ -326,7 +305,7 @@ TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {
     f.Settle();
     const QRect shown = Child<PictureBox>(w.setup(), "Main_pbx")->geometry();
     {
-        InCodeGuard inCode = w.EnterCode();
+        ControlsChange change(w);
         w.resize(1500, 900);
         QApplication::sendPostedEvents();
         QApplication::processEvents();

@@ -55,7 +55,7 @@ struct SetupFixture {
         *f.app.gRoom = InteractionRoom();
         *f.app.gLineArray = DefaultArray(f.app.current);
         {
-            InCodeGuard g = w().EnterCode();
+            ControlsChange g(w());
             w().RefreshFromClass();
         }
         w().setup()->SetSelectedArea(1);
@@ -260,7 +260,8 @@ TEST(OptimizeButton, NoCabinetAimedAtTheAreaShowsTheMessageAndOpensNothing) {
     Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
     EXPECT_EQ(probe.opened, 0);
     ASSERT_EQ(s.f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(s.f.dialogs.messages[0].endsWith(QString::fromStdString(MlLoadString(251))));
+    EXPECT_TRUE(s.f.dialogs.messages[0].endsWith(
+        QString::fromStdString(MlLoadString(kStrNoSpeakersAimed))));
 }
 
 TEST(OptimizeButton, DisabledWithItsReasonForOneCabinetOrAnInvalidSetup) {
@@ -294,8 +295,9 @@ TEST(OptimizeButton, DisabledWithItsReasonForOneCabinetOrAnInvalidSetup) {
 // leave them, the room's areas and the line array's cradle point.
 void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
     FrmMain& w = s.w();
-    InCodeGuard g = w.EnterCode();
-    LocationPage* loc = w.location();
+    ControlsChange g(w);
+    LocationWidgets widgets(w.location());
+    LocationWidgets* loc = &widgets;
     loc->numAreas_cmb->clear();
     loc->numAreas_cmb->addItems({"1", "2", "3"});
     loc->numAreas_cmb->setCurrentIndex(2);
@@ -336,7 +338,8 @@ TEST(AutoButton, StackedWithNoAreaInFrontShowsTheMessageAndChangesNothing) {
     spk->box1Angle_txt->setText("1");
     spk->cmdAuto->click();
     ASSERT_EQ(s.f.dialogs.messages.size(), 1);
-    EXPECT_TRUE(s.f.dialogs.messages[0].endsWith(QString::fromStdString(MlLoadString(197))));
+    EXPECT_TRUE(s.f.dialogs.messages[0].endsWith(
+        QString::fromStdString(MlLoadString(kStrNoValidAreaToAimAt))));
     EXPECT_EQ(spk->box1Angle_txt->text(), "1");
 }
 
@@ -364,7 +367,7 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         a.GBSetAllType(types);
         a.GFACalcCOM(s.f.app.current);
         {
-            InCodeGuard g = s.w().EnterCode();
+            ControlsChange g(s.w());
             Child<SpeakerPanel>(s.w().setup(), "fraSpk")->cmbType[0]->setCurrentIndex(c.frameType);
         }
         SpeakerPanel* spk = Child<SpeakerPanel>(s.w().setup(), "fraSpk");

@@ -280,16 +280,17 @@ TEST(MainWindowLayout, RiggingScrollBarsPanThePictureUntilItIsDrawnAgain) {
     f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
     f.Settle();
     RiggingPage* page = f.window->rigging();
-    QWidget* picture = RiggingWidgets(f.window.get()).Rigging_pbx;
-    page->RigHScroll->setRange(0, 100);
-    page->RigVScroll->setRange(0, 100);
-    page->RigHScroll->setValue(30);
-    page->RigVScroll->setValue(12);
+    RiggingWidgets widgets(page);
+    QWidget* picture = widgets.Rigging_pbx;
+    widgets.RigHScroll->setRange(0, 100);
+    widgets.RigVScroll->setRange(0, 100);
+    widgets.RigHScroll->setValue(30);
+    widgets.RigVScroll->setValue(12);
     EXPECT_EQ(picture->pos(), QPoint(-30, -12));
     page->DrawRigging();
     EXPECT_EQ(picture->pos(), QPoint(0, 0));
-    EXPECT_FALSE(page->RigHScroll->isVisible());
-    EXPECT_FALSE(page->RigVScroll->isVisible());
+    EXPECT_FALSE(widgets.RigHScroll->isVisible());
+    EXPECT_FALSE(widgets.RigVScroll->isVisible());
 }
 
 TEST(MainWindowLayout, MinimumSizeIs15000By8900Twips) {
@@ -393,7 +394,7 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
     EXPECT_EQ(RiggingWidgets(&w).RigPbx_fra->geometry().bottom() + 1, tabH - M);
     EXPECT_EQ(RiggingWidgets(&w).Rigging_fra->geometry().bottom() + 1, tabH - M);
     EXPECT_TRUE(RiggingWidgets(&w).Rigging_pbx->isVisible());
-    EXPECT_FALSE(w.rigging()->RigHScroll->isVisible());
+    EXPECT_FALSE(RiggingWidgets(&w).RigHScroll->isVisible());
 
     w.SetCurrentPage(3);
     f.Settle();

@@ -419,7 +419,7 @@ TEST(MenuCommands, AnInvalidListNeverReachesTheModelsCounts) {
 
         RunGeneralOptions(f, true);
         f.Settle();
-        EXPECT_FALSE(f.Said(Tr(216))) << c.what;
+        EXPECT_FALSE(f.Said(Tr(kStrErrorInRefresh))) << c.what;
         EXPECT_EQ(spk->cmbNumSpk->currentIndex(), 3) << c.what;
         EXPECT_EQ(spk->cmbNumGer->currentIndex(), straight) << c.what;
     }
@@ -442,7 +442,7 @@ TEST(MenuCommands, RefreshOfAModelTheListsCannotShowSaysSoAndChangesNothing) {
     f.dialogs.messages.clear();
 
     f.window->RefreshFromClass();
-    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(216)});
+    EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrErrorInRefresh)});
     EXPECT_EQ(spk->cmbNumSpk->currentIndex(), midHigh);
     EXPECT_EQ(spk->cmbNumGer->count(), straightEntries);
     EXPECT_EQ(spk->Cradle_txt[0]->text(), cradle);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <array>
 
@@ -95,12 +96,15 @@ struct RiggingWidgets {
         : Rigging_fra(Named<QFrame>(w, "Rigging_fra")),
           RigPbx_fra(Named<QFrame>(w, "RigPbx_fra")),
           rigText_txt(Named<QPlainTextEdit>(w, "rigText_txt")),
-          Rigging_pbx(Named<PictureBox>(w, "Rigging_pbx")) {}
+          Rigging_pbx(Named<PictureBox>(w, "Rigging_pbx")),
+          RigHScroll(Named<QScrollBar>(w, "RigHScroll")),
+          RigVScroll(Named<QScrollBar>(w, "RigVScroll")) {}
 
     QFrame* Rigging_fra;
     QFrame* RigPbx_fra;
     QPlainTextEdit* rigText_txt;
     PictureBox* Rigging_pbx;
+    QScrollBar *RigHScroll, *RigVScroll;
 };
 
 struct ProjectInfoWidgets {

@@ -45,10 +45,10 @@ int CountCached(const std::array<bool, kNumBands>& f) {
     return n;
 }
 
-// Busy state given back: code flag, tab control, cursor, project commands.
+// Busy state given back: controls change, tab control, cursor, project commands.
 void ExpectIdle(FrmMain& w) {
     EXPECT_FALSE(w.setup()->MapJobRunning());
-    EXPECT_FALSE(w.IsInCode());
+    EXPECT_FALSE(w.ControlsChanging());
     EXPECT_TRUE(w.tab()->isEnabled());
     EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(w.menu().mnuNewS->isEnabled());
@@ -212,7 +212,8 @@ TEST(SplMap, TheOneCalculateButtonKeepsCaptionAndPlaceThroughFontAndLanguage) {
         const QPushButton* all = f.spl()->CalcAll_cmd;
         EXPECT_FALSE(all->isVisible()) << after;
         EXPECT_EQ(f.spl()->CalcBand_cmd->y(), all->y() - all->height() / 2) << after;
-        EXPECT_EQ(f.spl()->CalcBand_cmd->text().toStdString(), MlLoadString(199)) << after;
+        EXPECT_EQ(f.spl()->CalcBand_cmd->text().toStdString(), MlLoadString(kStrCalculate))
+            << after;
     };
     expectOneButton("mode switch");
     const QFont original = QApplication::font();
@@ -364,7 +365,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     ASSERT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
     // Busy: the pages and the project commands are held; the window answers events.
-    EXPECT_TRUE(f.w().IsInCode());
+    EXPECT_TRUE(f.w().ControlsChanging());
     EXPECT_FALSE(f.w().tab()->isEnabled());
     EXPECT_EQ(f.w().cursor().shape(), Qt::WaitCursor);
     for (QAction* a :

@@ -28,10 +28,6 @@
 
 namespace orpa {
 
-// transitional: remove when src/mainwindow uses kNumPositions and kNumJoints (model/line_array.h)
-inline constexpr int kListRows = kNumPositions;
-inline constexpr int kListJoints = kNumJoints;
-
 // Arguments of CheckArraySetup besides a position 0..31.
 inline constexpr int kCheckCounts = -1;  // a straight or trapezoid count changed
 inline constexpr int kCheckAll = -2;     // everything changed

@@ -18,24 +18,4 @@ namespace orpa {
 // beyond the float range (such a value is refused, so no infinite coordinate is stored).
 std::optional<float> ReadSingle(std::string_view text, double factor = 1.0);
 
-// transitional: remove when src/mainwindow uses ShownPerMetre (model/units.h)
-inline double DisplayFactor(bool unitsMeters) {
-    return ShownPerMetre(unitsMeters);
-}
-// transitional: remove when src/mainwindow uses NumberFormatFor (model/numeric.h)
-inline NumberFormat DisplayNumberFormat(char32_t localeDecimal) {
-    return NumberFormatFor(localeDecimal);
-}
-// transitional: remove when src/mainwindow uses StrToNum (model/numeric.h)
-inline double ReadNumber(std::string_view text) {
-    return StrToNum(text);
-}
-// transitional: remove when src/mainwindow uses DblToStr and SngToStr (model/numeric.h)
-inline std::string DoubleText(double v, const NumberFormat& fmt) {
-    return DblToStr(v, fmt);
-}
-inline std::string SingleText(float v, const NumberFormat& fmt) {
-    return SngToStr(v, fmt);
-}
-
 }  // namespace orpa

@@ -158,7 +158,7 @@ void FrmOptimize::DrawOptSetup(const LineArray& array) {
     }
     c.SetScaleMode(ScaleMode::Pixels);
     c.SetCurrent(4, 3);
-    c.Print(host_.drawEnv.Text(194) +
+    c.Print(host_.drawEnv.Text(kStrScaleColon) +
             SngToStr(host_.settings.fGridUnitRigging, host_.drawEnv.fmt.decimal) +
             (host_.settings.bUnitsMeters ? " m" : " ft"));
     dbgpbx->update();

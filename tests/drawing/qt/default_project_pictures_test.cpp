@@ -23,6 +23,7 @@
 #include "mainwindow/core/rigging_layout.h"
 #include "model/speaker_data_reader.h"
 #include "support/system_data.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(DefaultProject, RiggingPicture) {
     c.Clear();
     c.SetScaleMode(ScaleMode::Pixels);
     c.SetCurrent(4, 3);
-    c.Print(RiggingScaleNote(env.Text(194), 0.5f, true, env.fmt));
+    c.Print(RiggingScaleNote(env.Text(kStrScaleColon), 0.5f, true, env.fmt));
     InitPbxAspect(c);
     ASSERT_TRUE(setuppbx(c, RiggingExtent(b)));
     c.SetScaleLeft(0);

@@ -332,7 +332,8 @@ TEST(FrmOptimize, TheFitLineReturnsToItsLevelsAfterTheCurvesAndNoneAppearsWhereT
         HandOff(w, *main.project, {2, 3});
         w.show();
         w.cmdOptimize->click();
-        ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(231); })) << k.what;
+        ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }))
+            << k.what;
         ASSERT_EQ(w.cmbConfigs->count(), 4) << k.what;
         for (int entry : {1, 2, 3, 0}) {
             main.graph.setFitLine(k.shown);
