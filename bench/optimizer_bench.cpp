@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "search_fixture.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "model/system_data.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/optimizer_search.h"
+#include "search_fixture.h"
 
 namespace {
 

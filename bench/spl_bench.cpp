@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_data.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "acoustics/spl_engine.h"
 #include "acoustics/spl_fast.h"
 #include "acoustics/spl_map.h"
+#include "bench_data.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
 #include "support/line_arrays.h"

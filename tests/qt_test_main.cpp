@@ -1,7 +1,8 @@
 // Test main for the window and drawing tests: one QApplication for the whole run, on the
 // offscreen platform unless the caller chose another.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -344,7 +344,9 @@ void FrmMain::SetMenuCommand(QAction* action, std::function<void()> command) {
     commands_[action] = std::move(command);
 }
 
-bool FrmMain::LayoutPending() const { return layout_->Pending(); }
+bool FrmMain::LayoutPending() const {
+    return layout_->Pending();
+}
 
 void FrmMain::RunMenuCommand(QAction* action) {
     if (!MenuCommandAllowed(action)) return;  // held back while a map job runs
@@ -529,7 +531,6 @@ bool FrmMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     RunMenuCommand((modifiers & Qt::ShiftModifier) ? menu_.mnuNewC : menu_.mnuNewS);
     return true;
 }
-
 
 void FrmMain::closeEvent(QCloseEvent* event) {
     if (setup_->CloseAfterMapJob()) {

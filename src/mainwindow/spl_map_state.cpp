@@ -8,8 +8,7 @@
 
 namespace orpa {
 
-SplMapState::SplMapState(QWidget* owner)
-    : owner_(owner), cache_(std::make_unique<SPLMapCache>()) {
+SplMapState::SplMapState(QWidget* owner) : owner_(owner), cache_(std::make_unique<SPLMapCache>()) {
     runner_ = std::make_unique<MapJobRunner>();
     connect(runner_.get(), &MapJobRunner::finished, this, &SplMapState::OnFinished);
 }
@@ -59,7 +58,8 @@ bool SplMapState::Start(MapRequest request, Done done) {
         if (p->iPhase.load() == static_cast<int>(MapPhase::Raw)) rawRows_.fetch_add(1);
         if (hook) hook(*p);
     };
-    std::unique_ptr<SPLMapCache> cache = cache_ ? std::move(cache_) : std::make_unique<SPLMapCache>();
+    std::unique_ptr<SPLMapCache> cache =
+        cache_ ? std::move(cache_) : std::make_unique<SPLMapCache>();
     done_ = std::move(done);
     clearWhenBack_ = false;
     if (!runner_->start(std::move(request), std::move(cache), progress)) {

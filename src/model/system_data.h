@@ -21,7 +21,9 @@ inline constexpr int kNumAngles = 72;  // directivity angle index j stands for 5
 struct DirectivityTable {
     std::array<float, kNumBands * kNumAngles> v{};
     float& at(int band, int angle) { return v[static_cast<size_t>(band * kNumAngles + angle)]; }
-    float at(int band, int angle) const { return v[static_cast<size_t>(band * kNumAngles + angle)]; }
+    float at(int band, int angle) const {
+        return v[static_cast<size_t>(band * kNumAngles + angle)];
+    }
     friend bool operator==(const DirectivityTable&, const DirectivityTable&) = default;
 };
 
@@ -83,7 +85,9 @@ TypeCodes TypeCodesOf(int16_t iArrayType_);
 // Level offset in dB per level mode (0 detailed, 1 continuous, 2 peak) and band.
 struct SensTable {
     std::array<std::array<double, kNumBands>, 3> v{};
-    double at(int mode, int band) const { return v[static_cast<size_t>(mode)][static_cast<size_t>(band)]; }
+    double at(int mode, int band) const {
+        return v[static_cast<size_t>(mode)][static_cast<size_t>(band)];
+    }
     friend bool operator==(const SensTable&, const SensTable&) = default;
 };
 

@@ -10,9 +10,8 @@ int BeginButtonTextId(bool bRunning, int64_t lNumTested) {
     return lNumTested == 0 ? 154 : 224;
 }
 
-std::vector<ConfigListEntry> ConfigListEntries(const std::vector<ConfigRec>& listed,
-                                               bool bAWeight, NumberFormat fmt,
-                                               const std::string& sOriginal) {
+std::vector<ConfigListEntry> ConfigListEntries(const std::vector<ConfigRec>& listed, bool bAWeight,
+                                               NumberFormat fmt, const std::string& sOriginal) {
     std::vector<ConfigListEntry> out;
     const size_t n = std::min<size_t>(listed.size(), kOriginalConfig);
     for (size_t m = 0; m < n; ++m) {

@@ -22,10 +22,10 @@ namespace orpa {
 class SettingsStore;
 
 struct AppState {
-    Settings settings;       // the twelve options, loaded at start-up, saved at exit
-    BandTables bands;        // built from settings.fTemperature; rebuilt when it changes
-    SystemStore store;       // geometry, rigging frames and directivity of both systems
-    SystemData current;      // the system in use (gtSpeakerGeom, gfaLevel, ...)
+    Settings settings;   // the twelve options, loaded at start-up, saved at exit
+    BandTables bands;    // built from settings.fTemperature; rebuilt when it changes
+    SystemStore store;   // geometry, rigging frames and directivity of both systems
+    SystemData current;  // the system in use (gtSpeakerGeom, gfaLevel, ...)
     std::unique_ptr<LineArray> gLineArray;
     std::unique_ptr<Room> gRoom;
     int16_t giLayoutMargin = 45;  // three screen pixels in twips

@@ -10,23 +10,23 @@ namespace orpa {
 
 class ValidatingEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit ValidatingEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
     // Whether Enter (key up) also validates; off by default.
     void setValidateOnEnter(bool on) { validateOnEnter_ = on; }
     // Runs the validation now, as leaving the box would.
     void runValidate();
 
-signals:
+  signals:
     void validate();
     // Key released in the box (after the text changed), for handlers that follow typing.
     void keyUp(int key);
 
-protected:
+  protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool validateOnEnter_ = false;
     bool inValidate_ = false;
 };

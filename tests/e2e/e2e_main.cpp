@@ -1,9 +1,10 @@
 // Main of the end-to-end suite: the real program on Qt's xcb platform, on the display the
 // test command's virtual X server provides, with fresh settings in a temporary home.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {

@@ -3,22 +3,25 @@
 // question, splash, system question, main window) and shared by the steps, which build on each
 // other in the order a user takes them.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <ostream>
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace orpa::e2e {
 
 struct Session {
-    QPointer<QWidget> main;            // the main window, as start-up returned it
+    QPointer<QWidget> main;  // the main window, as start-up returned it
     bool languageQuestionShown = false;
     bool systemQuestionShown = false;
 };
@@ -42,8 +45,8 @@ inline QString TextOf(const QString& name) {
 }  // namespace orpa::e2e
 
 #include <QObject>
-#include <QUrl>
 #include <QStringList>
+#include <QUrl>
 
 namespace orpa::e2e {
 

@@ -128,10 +128,10 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
     FrmMain& w = *f.window;
     auto designTexts = [&] {
         QStringList t;
-        for (auto* l : {LocationWidgets(&w).Label3, LocationWidgets(&w).Label20,
-                        Child<SpeakerPanel>(w.setup(), "fraSpk")->Label16,
-                        LocationWidgets(&w).Label4, LocationWidgets(&w).Label19,
-                        Child<SpeakerPanel>(w.setup(), "fraSpk")->Label17})
+        for (auto* l :
+             {LocationWidgets(&w).Label3, LocationWidgets(&w).Label20,
+              Child<SpeakerPanel>(w.setup(), "fraSpk")->Label16, LocationWidgets(&w).Label4,
+              LocationWidgets(&w).Label19, Child<SpeakerPanel>(w.setup(), "fraSpk")->Label17})
             t << l->text();
         for (int i = 0; i < 3; ++i)
             t << LocationWidgets(&w).lblX1[i]->text() << LocationWidgets(&w).lblY1[i]->text()

@@ -28,7 +28,8 @@ const SystemStore& Store() {
 // The array with its centre of mass, as the rigging page prints it.
 LineArray Make(int16_t arrayType, const SystemData& sys, std::vector<int16_t> types,
                std::vector<int16_t> angles, bool flown, bool pin, std::array<float, 2> cradle) {
-    LineArray la = test::BuildArray({arrayType, std::move(types), std::move(angles), flown, pin, cradle});
+    LineArray la =
+        test::BuildArray({arrayType, std::move(types), std::move(angles), flown, pin, cradle});
     la.GFACalcCOM(sys);
     return la;
 }
@@ -210,7 +211,8 @@ TEST(Printout, FollowsTheLookupItIsGiven) {
 
 TEST(Printout, FlownStandardArrayInGermanWithGermanNumbers) {
     const SystemData sys = SelectArrayType(Store(), 0);
-    const LineArray la = Make(0, sys, {0, 0, 1, 1, 2}, {-15, 0, 2, 4, 3}, true, false, {3.5f, 9.25f});
+    const LineArray la =
+        Make(0, sys, {0, 0, 1, 1, 2}, {-15, 0, 2, 4, 3}, true, false, {3.5f, 9.25f});
     const std::string want =
         "Hinweis: Sie benutzen das Cluster in einer aufw\u00E4rts gerichteten Position!\r\n"
         "Dies erfordert einen Spanngurt oder Kettenzug zwischen dem oberen und unteren "
@@ -240,7 +242,8 @@ TEST(Printout, FlownStandardArrayInGermanWithGermanNumbers) {
 
 TEST(Printout, StackedCompactArrayInGermanInFeet) {
     const SystemData sys = SelectArrayType(Store(), 1);
-    const LineArray la = Make(1, sys, {1, 1, 0, 0, 0}, {-20, 0, 0, 2, 6}, false, false, {1.0f, 0.0f});
+    const LineArray la =
+        Make(1, sys, {1, 1, 0, 0, 0}, {-20, 0, 0, 2, 6}, false, false, {1.0f, 0.0f});
     const std::string want =
         "Position Pick Point : x:3,28ft   y: 0ft\tPin Point :5\r\n"
         "Flugrahmen-Winkel : -2\u00B0\r\n"
@@ -267,7 +270,8 @@ TEST(Printout, OverweightCompactArrayWarnsInBothLanguages) {
     const SystemData sys = SelectArrayType(Store(), 1);
     std::vector<int16_t> types(16, 0);
     types.insert(types.end(), 6, 1);
-    const LineArray la = Make(1, sys, types, std::vector<int16_t>(22, 0), true, false, {5.0f, 10.0f});
+    const LineArray la =
+        Make(1, sys, types, std::vector<int16_t>(22, 0), true, false, {5.0f, 10.0f});
     const std::string en = la.GSGetPrintout(sys, In(kLangEnglish), true, NumberFormat{U'.'});
     const std::string de = la.GSGetPrintout(sys, In(kLangGerman), true, NumberFormat{U','});
     const std::string bang(67, '!');

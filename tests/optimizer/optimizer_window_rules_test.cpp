@@ -34,8 +34,8 @@ TEST(OptimizerWindowRules, PlotPointsFollowTheGraphWidth) {
         int width;
         int32_t points;
     };
-    for (const Case& c : {Case{370, 151}, Case{371, 151}, Case{372, 152}, Case{72, 2},
-                          Case{70, 2}, Case{0, 2}, Case{-10, 2}, Case{100000, kMaxNumPoints}}) {
+    for (const Case& c : {Case{370, 151}, Case{371, 151}, Case{372, 152}, Case{72, 2}, Case{70, 2},
+                          Case{0, 2}, Case{-10, 2}, Case{100000, kMaxNumPoints}}) {
         EXPECT_EQ(PlotPoints(c.width), c.points) << c.width;
     }
 }

@@ -10,9 +10,13 @@
 
 namespace orpa::testing {
 
-inline const SystemStore& Store() { return test::BuiltInStore(); }
+inline const SystemStore& Store() {
+    return test::BuiltInStore();
+}
 
-inline SystemData Sys(int16_t arrayType) { return test::BuiltInSystem(arrayType); }
+inline SystemData Sys(int16_t arrayType) {
+    return test::BuiltInSystem(arrayType);
+}
 
 // A flown array in angle mode with the given codes at the used positions and the given
 // angle list (element 0 the first-box angle, then one splay index per joint).

@@ -45,7 +45,6 @@ inline std::string ShellQuote(const std::string& s) {
 // Runs the built probe with the given words in a temporary folder of its own.
 class ProbeTest : public ::testing::Test {
   protected:
-
     ProbeRun Run(const std::vector<std::string>& words) const {
         std::string cmd = ShellQuote(ORPA_PROBE);
         for (const std::string& w : words) cmd += " " + ShellQuote(w);

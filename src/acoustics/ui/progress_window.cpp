@@ -112,7 +112,7 @@ void ProgressWindow::refresh() {
     const int phase = progress_->iPhase.load();
     if (phase != shownPhase_ && phase != static_cast<int>(MapPhase::Idle)) {
         label1_->setText(Tr(phase == static_cast<int>(MapPhase::Raw) ? kStrCalculatingRawSPL
-                                                                       : kStrCalculatingSummedSPL));
+                                                                     : kStrCalculatingSummedSPL));
         shownPhase_ = phase;
     }
     setPercent(progress_->Percent());

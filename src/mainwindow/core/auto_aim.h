@@ -24,15 +24,15 @@ struct AimArea {
 
 struct AutoAimInput {
     bool stacked = false;
-    int numAreas = 1;                   // 1..3 (the area-count list)
-    std::array<AimArea, 3> areas{};     // display unit
-    double cradleX = 0, cradleY = 0;    // stand base point, display unit
+    int numAreas = 1;                 // 1..3 (the area-count list)
+    std::array<AimArea, 3> areas{};   // display unit
+    double cradleX = 0, cradleY = 0;  // stand base point, display unit
     bool unitsMeters = true;
-    int frameTypeIndex = 0;             // list index of the type list at the frame
-    TypeList types{};                   // type code per position
-    AngleList angles{};                 // splay index per position (joint above it)
-    int numUsed = 0;                    // mid/high plus bass cabinets
-    CabinetOrigins origins{};           // venue frame, metres
+    int frameTypeIndex = 0;    // list index of the type list at the frame
+    TypeList types{};          // type code per position
+    AngleList angles{};        // splay index per position (joint above it)
+    int numUsed = 0;           // mid/high plus bass cabinets
+    CabinetOrigins origins{};  // venue frame, metres
     TypeCodes codes;
 };
 

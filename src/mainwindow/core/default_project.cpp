@@ -66,7 +66,8 @@ Room DefaultRoom() {
 
 std::array<float, kNumSubStacks> DefaultSubPositions() {
     std::array<float, kNumSubStacks> p{};
-    for (int i = 0; i < kNumSubStacks; ++i) p[static_cast<size_t>(i)] = static_cast<float>(2 * i - 9);
+    for (int i = 0; i < kNumSubStacks; ++i)
+        p[static_cast<size_t>(i)] = static_cast<float>(2 * i - 9);
     return p;
 }
 

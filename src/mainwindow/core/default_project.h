@@ -13,7 +13,9 @@
 namespace orpa {
 
 // System code of the default project: 1 compact, 0 standard.
-inline int16_t DefaultArrayType(bool newCompact) { return newCompact ? 1 : 0; }
+inline int16_t DefaultArrayType(bool newCompact) {
+    return newCompact ? 1 : 0;
+}
 
 // The default line array of a system (array type 0 standard, else compact), written through
 // the setters in the default project's order; `types` are the type codes of that system.

@@ -51,8 +51,7 @@ bool FitLineMove(FitLineState& s, int buttons, bool ticked, double x, double y);
 // ends are limited to the plot (0 .. plotWidth), a line drawn right to left is stored left to
 // right with its levels, and the held levels take the line's ends. The right button hides
 // the line.
-void FitLineRelease(FitLineState& s, int button, bool ticked, double x, double y,
-                    double plotWidth);
+void FitLineRelease(FitLineState& s, int button, bool ticked, double x, double y, double plotWidth);
 
 // After a graph redraw: a visible line goes back to the held levels.
 void FitLineApplyHolds(FitLineState& s);

@@ -38,15 +38,15 @@ OptimizeAvailability OptimizeAvailable(int numUsed, bool setupInvalid);
 std::string OptimizeUnavailableText(OptimizeAvailability a, int langId);
 
 struct HandoffRequest {
-    LineArray array;         // the project's line array
+    LineArray array;  // the project's line array
     SystemData const* system = nullptr;
     Room room;
     int16_t iSelectedArea = 1;
-    FitLine line;            // the fit line as the graph shows it
-    double plotWidth = 0;    // graph plot width in pixels
-    int16_t iBand = 0;       // band list index
-    int16_t iAverage = 0;    // averaging list index
-    int16_t iBaseSPL = 0;    // level mode
+    FitLine line;          // the fit line as the graph shows it
+    double plotWidth = 0;  // graph plot width in pixels
+    int16_t iBand = 0;     // band list index
+    int16_t iAverage = 0;  // averaging list index
+    int16_t iBaseSPL = 0;  // level mode
     bool bAWeight = false;
 };
 

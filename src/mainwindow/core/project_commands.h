@@ -36,10 +36,10 @@ bool AsksSaveQuestion(DropCommand command, bool changed, bool exitAsked);
 
 // What follows the answer.
 enum class AfterAnswer {
-    kGoOn,           // the command goes on without saving
-    kStop,           // the command ends, the project stays as it is
-    kSaveThenStop,   // save; the command ends either way (the user gives it again)
-    kSaveThenGoOn,   // save; the command goes on only if the project is saved afterwards
+    kGoOn,          // the command goes on without saving
+    kStop,          // the command ends, the project stays as it is
+    kSaveThenStop,  // save; the command ends either way (the user gives it again)
+    kSaveThenGoOn,  // save; the command goes on only if the project is saved afterwards
 };
 AfterAnswer AfterSaveQuestion(DropCommand command, SaveAnswer answer);
 

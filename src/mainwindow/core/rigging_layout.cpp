@@ -10,8 +10,7 @@ PointXY RiggingExtent(const RiggingBounds& b) {
     return {static_cast<float>(std::abs(w)), static_cast<float>(std::abs(h))};
 }
 
-PointXY RiggingOrigin(const RiggingBounds& b, double scaleWidth, double scaleHeight,
-                      bool stacked) {
+PointXY RiggingOrigin(const RiggingBounds& b, double scaleWidth, double scaleHeight, bool stacked) {
     const double w = static_cast<double>(b[0]) - b[2];
     const double h = static_cast<double>(b[1]) - b[3];
     const double x0 = (scaleWidth - w * 1.05) * 0.5 + w * 0.025 - b[2];

@@ -19,8 +19,7 @@ PointXY RiggingExtent(const RiggingBounds& b);
 // The origin in the picture's user scale (metres, x right from the left edge, y down from the
 // top edge): the widened extent centred horizontally with the array in its middle, a margin
 // of 4 per cent of the height above; a stacked array stands one picture height lower.
-PointXY RiggingOrigin(const RiggingBounds& b, double scaleWidth, double scaleHeight,
-                      bool stacked);
+PointXY RiggingOrigin(const RiggingBounds& b, double scaleWidth, double scaleHeight, bool stacked);
 
 // "Scale: " followed by the grid spacing (up to 7 significant digits) and its unit.
 std::string RiggingScaleNote(const std::string& scaleLabel, float gridUnit, bool unitsMeters,

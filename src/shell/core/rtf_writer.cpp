@@ -57,7 +57,7 @@ std::string FontRun(const RtfFont& f, int fontIndex, int colorIndex, bool bold) 
 }
 
 class DocBuilder {
-public:
+  public:
     int FontIndex(const std::string& name) {
         auto it = fonts_.find(name);
         if (it != fonts_.end()) return it->second;
@@ -77,8 +77,8 @@ public:
     std::string Header() const {
         std::string h = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl";
         for (size_t i = 0; i < fontOrder_.size(); ++i)
-            h += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " +
-                 RtfEscape(fontOrder_[i], "") + ";}";
+            h += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + RtfEscape(fontOrder_[i], "") +
+                 ";}";
         h += "}\n{\\colortbl;";
         for (int32_t c : colors_)
             h += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
@@ -94,7 +94,7 @@ public:
         return h;
     }
 
-private:
+  private:
     std::map<std::string, int> fonts_;
     std::vector<std::string> fontOrder_;
     std::vector<int32_t> colors_;
@@ -204,36 +204,64 @@ void GetPictSize(int32_t lCount_, int32_t& lWidth_, int32_t& lHeight_) {
     // 16, 7 and 4.75 cm wide; 9, 5.5 and 4 cm high (3118.5 and 2693.25 rounded half to even).
     switch (lCount_) {
         case 1:
-        case 2: lWidth_ = 9072, lHeight_ = 5103; break;
-        case 3: lWidth_ = 9072, lHeight_ = 3118; break;
-        case 4: lWidth_ = 3969, lHeight_ = 5103; break;
+        case 2:
+            lWidth_ = 9072, lHeight_ = 5103;
+            break;
+        case 3:
+            lWidth_ = 9072, lHeight_ = 3118;
+            break;
+        case 4:
+            lWidth_ = 3969, lHeight_ = 5103;
+            break;
         case 5:
-        case 6: lWidth_ = 3969, lHeight_ = 3118; break;
+        case 6:
+            lWidth_ = 3969, lHeight_ = 3118;
+            break;
         case 7:
         case 8:
-        case 9: lWidth_ = 2693, lHeight_ = 3118; break;
+        case 9:
+            lWidth_ = 2693, lHeight_ = 3118;
+            break;
         case 10:
         case 11:
-        case 12: lWidth_ = 2693, lHeight_ = 2268; break;
-        default: break;
+        case 12:
+            lWidth_ = 2693, lHeight_ = 2268;
+            break;
+        default:
+            break;
     }
 }
 
 void GetPictGrid(int16_t iCount_, int16_t& iCols_, int16_t& iRows_) {
     switch (iCount_) {
-        case 1: iCols_ = 1, iRows_ = 1; break;
-        case 2: iCols_ = 1, iRows_ = 2; break;
-        case 3: iCols_ = 1, iRows_ = 3; break;
-        case 4: iCols_ = 2, iRows_ = 2; break;
+        case 1:
+            iCols_ = 1, iRows_ = 1;
+            break;
+        case 2:
+            iCols_ = 1, iRows_ = 2;
+            break;
+        case 3:
+            iCols_ = 1, iRows_ = 3;
+            break;
+        case 4:
+            iCols_ = 2, iRows_ = 2;
+            break;
         case 5:
-        case 6: iCols_ = 2, iRows_ = 3; break;
+        case 6:
+            iCols_ = 2, iRows_ = 3;
+            break;
         case 7:
         case 8:
-        case 9: iCols_ = 3, iRows_ = 3; break;
+        case 9:
+            iCols_ = 3, iRows_ = 3;
+            break;
         case 10:
         case 11:
-        case 12: iCols_ = 3, iRows_ = 4; break;
-        default: break;
+        case 12:
+            iCols_ = 3, iRows_ = 4;
+            break;
+        default:
+            break;
     }
 }
 
@@ -311,7 +339,9 @@ std::optional<std::string> BuildRtf(const std::vector<RtfItem>& atItems_, std::s
         const std::string run = FontRun(item.tFont, font, color, false);
         body += run;
         switch (item.lType) {
-            case kRtfTextOnly: body += RtfEscape(item.sText); break;
+            case kRtfTextOnly:
+                body += RtfEscape(item.sText);
+                break;
             case kRtfTextTable:
                 // The table starts on a paragraph of its own.
                 body += RtfEscape(item.sText) + "\\par\n";
@@ -323,7 +353,8 @@ std::optional<std::string> BuildRtf(const std::vector<RtfItem>& atItems_, std::s
                 if (!AppendPictures(doc, item, body, error)) return std::nullopt;
                 body += "\\pard" + run;
                 break;
-            default: break;  // font and colour only
+            default:
+                break;  // font and colour only
         }
         body += RtfEscape("\n\r");  // every item ends with a line feed and a carriage return
     }

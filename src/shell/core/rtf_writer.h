@@ -27,9 +27,9 @@ inline constexpr int32_t kRtfUnderline = 4;
 
 struct RtfFont {
     std::string sName = "Times New Roman";
-    int32_t lSize = 10;   // points
-    int32_t lStyle = 0;   // kRtfBold | kRtfItalic | kRtfUnderline
-    int32_t lColor = 0;   // r + 256 g + 65536 b
+    int32_t lSize = 10;  // points
+    int32_t lStyle = 0;  // kRtfBold | kRtfItalic | kRtfUnderline
+    int32_t lColor = 0;  // r + 256 g + 65536 b
 };
 
 struct RtfPicture {

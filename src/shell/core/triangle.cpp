@@ -74,9 +74,9 @@ std::optional<TrianglePicture> LayoutTriangle(const TriangleResult& r, int width
         p.scale.left = -0.09 * p.scale.width;
     p.scale.top = -0.91 * p.scale.height;
 
-    p.sides.push_back({0, 0, a, 0, 0xFF0000});               // side 2
-    p.sides.push_back({0, 0, bc + a, -bs, 0xFF00FF});        // side 1
-    p.sides.push_back({a, 0, a + bc, -bs, 0x0000FF});        // side 3
+    p.sides.push_back({0, 0, a, 0, 0xFF0000});         // side 2
+    p.sides.push_back({0, 0, bc + a, -bs, 0xFF00FF});  // side 1
+    p.sides.push_back({a, 0, a + bc, -bs, 0x0000FF});  // side 3
     p.arcX = a;
     p.arcY = 0;
     p.arcRadius = std::fabs(0.15 * p.scale.width);

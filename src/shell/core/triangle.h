@@ -21,7 +21,7 @@ enum class TriangleCheck {
 
 struct TriangleResult {
     TriangleCheck check = TriangleCheck::kOk;
-    float fAngle = 0;  // degrees 0..180; meaningful only when check is kOk
+    float fAngle = 0;              // degrees 0..180; meaningful only when check is kOk
     float fA = 0, fB = 0, fC = 0;  // the sides as 32-bit floats
     // Extent handed to the picture's scale (width, height), and whether there is a triangle
     // to draw (side 2 and side 3 both non-zero).
@@ -49,7 +49,7 @@ struct TriangleLabel {
 };
 struct TrianglePicture {
     UserScale scale;
-    std::vector<TriangleLine> sides;  // side 2, side 1, side 3 (line width 2)
+    std::vector<TriangleLine> sides;                       // side 2, side 1, side 3 (line width 2)
     double arcX = 0, arcY = 0, arcRadius = 0, arcEnd = 0;  // arc from 0 to arcEnd radians
     std::vector<TriangleLabel> labels;
 };

@@ -16,11 +16,18 @@ TEST(FirstAngleTenths, NegatedTenthsHalvesToEvenAndOverflowBroughtIntoATurn) {
         double typed;
         int16_t tenths;
     } cases[] = {
-        {-1.4, 14},      {2.35, -24},       {2.25, -22},  {0.0, 0},
-        {370.0, -3700},  {-370.0, 3700},    {3276.7, -32767},
-        {-3276.8, 368},  // 32768 tenths do not fit: -3276.8 is -36.8 within a turn
+        {-1.4, 14},
+        {2.35, -24},
+        {2.25, -22},
+        {0.0, 0},
+        {370.0, -3700},
+        {-370.0, 3700},
+        {3276.7, -32767},
+        {-3276.8, 368},    // 32768 tenths do not fit: -3276.8 is -36.8 within a turn
         {3276.8, -32768},  // fits exactly
-        {4000.0, -400},  {-4000.0, 400},    {1e39, ToInt16(RoundHalfEven(-10 * std::fmod(1e39, 360.0)))},
+        {4000.0, -400},
+        {-4000.0, 400},
+        {1e39, ToInt16(RoundHalfEven(-10 * std::fmod(1e39, 360.0)))},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstAngleTenths(c.typed), c.tenths) << c.typed;
 }
@@ -29,9 +36,10 @@ TEST(NormalizedFirstAngleText, StrictlyWithinATurnWithItsSign) {
     struct Case {
         const char* typed;
         const char* shown;
-    } cases[] = {{"370", "10"}, {"-370", "-10"}, {"360", "0"}, {"-1,44", "-1.4"},
-                 {"2.35", "2.4"}, {"abc", "0"},  {"725.5", "5.5"}};
-    for (const Case& c : cases) EXPECT_EQ(NormalizedFirstAngleText(c.typed, kPoint), c.shown) << c.typed;
+    } cases[] = {{"370", "10"},   {"-370", "-10"}, {"360", "0"},    {"-1,44", "-1.4"},
+                 {"2.35", "2.4"}, {"abc", "0"},    {"725.5", "5.5"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NormalizedFirstAngleText(c.typed, kPoint), c.shown) << c.typed;
 }
 
 TEST(SplayIndexOfText, TableTextsAndAnythingElseAsZero) {
@@ -76,9 +84,11 @@ TEST_F(ArrayInputsTest, PositionsBeyondTheUsedOnesHoldNoCabinetButJointsAreLooke
     const TypeList types = array.GIAGetAllType();
     EXPECT_EQ(types[0], 0);
     EXPECT_EQ(types[1], 0);
-    for (int i = 2; i < kNumPositions; ++i) EXPECT_EQ(types[static_cast<size_t>(i)], sys.types.giTypeNone) << i;
+    for (int i = 2; i < kNumPositions; ++i)
+        EXPECT_EQ(types[static_cast<size_t>(i)], sys.types.giTypeNone) << i;
     const AngleList angles = array.GIAGetAllAngle();
-    for (int i = 1; i < kNumPositions; ++i) EXPECT_EQ(angles[static_cast<size_t>(i)], i == 6 ? 0 : 2) << i;
+    for (int i = 1; i < kNumPositions; ++i)
+        EXPECT_EQ(angles[static_cast<size_t>(i)], i == 6 ? 0 : 2) << i;
     EXPECT_EQ(array.GIGetNumSpeakers(), 2);
 }
 
@@ -120,12 +130,18 @@ TEST_F(ArrayInputsTest, DefaultProjectsRoundTripThroughThePage) {
             EXPECT_EQ(written.GBGetBassBox(), original.GBGetBassBox());
             const int used = original.NumUsed();
             for (int i = 0; i < used; ++i) {
-                EXPECT_EQ(written.GIAGetAllType()[static_cast<size_t>(i)], original.GIAGetAllType()[static_cast<size_t>(i)]) << i;
-                EXPECT_EQ(written.GIAGetAllAngle()[static_cast<size_t>(i)], original.GIAGetAllAngle()[static_cast<size_t>(i)]) << i;
+                EXPECT_EQ(written.GIAGetAllType()[static_cast<size_t>(i)],
+                          original.GIAGetAllType()[static_cast<size_t>(i)])
+                    << i;
+                EXPECT_EQ(written.GIAGetAllAngle()[static_cast<size_t>(i)],
+                          original.GIAGetAllAngle()[static_cast<size_t>(i)])
+                    << i;
             }
             for (int k = 0; k < 2; ++k) {
-                EXPECT_NEAR(written.GFAGetCradleCoord()[static_cast<size_t>(k)], original.GFAGetCradleCoord()[static_cast<size_t>(k)], 1e-4);
-                EXPECT_NEAR(written.GFAGetBassBoxCoord()[static_cast<size_t>(k)], original.GFAGetBassBoxCoord()[static_cast<size_t>(k)], 1e-4);
+                EXPECT_NEAR(written.GFAGetCradleCoord()[static_cast<size_t>(k)],
+                            original.GFAGetCradleCoord()[static_cast<size_t>(k)], 1e-4);
+                EXPECT_NEAR(written.GFAGetBassBoxCoord()[static_cast<size_t>(k)],
+                            original.GFAGetBassBoxCoord()[static_cast<size_t>(k)], 1e-4);
             }
             // Controls -> model -> controls: the same texts and list positions.
             const ArrayInputs again = ArrayInputsFromLineArray(written, meters, kPoint);
@@ -159,25 +175,101 @@ TEST_F(ArrayInputsTest, LoadedArraysThatTheListsCannotShowAreRefused) {
     } cases[] = {
         {"default standard", 0, [](LineArray&) {}, true},
         {"default compact", 1, [](LineArray&) {}, true},
-        {"compact 16 mid/high", 1, [](LineArray& a) { a.GBSetNumSpeakers(16); a.GBSetNumGerade(16); }, true},
+        {"compact 16 mid/high", 1,
+         [](LineArray& a) {
+             a.GBSetNumSpeakers(16);
+             a.GBSetNumGerade(16);
+         },
+         true},
         {"compact 17 mid/high", 1, [](LineArray& a) { a.GBSetNumSpeakers(17); }, false},
         // The rows after the eight mid/high ones hold code 0, a cabinet of the system.
         {"compact 6 bass", 1, [](LineArray& a) { a.GBSetNumBass(6); }, true},
         {"compact 7 bass", 1, [](LineArray& a) { a.GBSetNumBass(7); }, false},
-        {"standard 24 + 8", 0, [](LineArray& a) { a.GBSetNumSpeakers(24); a.GBSetNumBass(8); }, true},
-        {"standard 24 + 9", 0, [](LineArray& a) { a.GBSetNumSpeakers(24); a.GBSetNumBass(9); }, false},
+        {"standard 24 + 8", 0,
+         [](LineArray& a) {
+             a.GBSetNumSpeakers(24);
+             a.GBSetNumBass(8);
+         },
+         true},
+        {"standard 24 + 9", 0,
+         [](LineArray& a) {
+             a.GBSetNumSpeakers(24);
+             a.GBSetNumBass(9);
+         },
+         false},
         {"straight beyond mid/high", 0, [](LineArray& a) { a.GBSetNumGerade(13); }, false},
         {"trapezoid beyond mid/high", 0, [](LineArray& a) { a.GBSetNumSchraeg(13); }, false},
-        {"bass code in standard", 0, [](LineArray& a) { auto t = a.GIAGetAllType(); t[3] = 2; a.GBSetAllType(t); }, true},
-        {"code 2 in compact", 1, [](LineArray& a) { auto t = a.GIAGetAllType(); t[3] = 2; a.GBSetAllType(t); }, false},
-        {"trapezoid code in compact", 1, [](LineArray& a) { auto t = a.GIAGetAllType(); t[0] = -2; a.GBSetAllType(t); }, false},
-        {"no cabinet at a used position", 0, [](LineArray& a) { auto t = a.GIAGetAllType(); t[11] = -1; a.GBSetAllType(t); }, false},
-        {"unknown code after the used ones", 0, [](LineArray& a) { auto t = a.GIAGetAllType(); t[12] = 9; a.GBSetAllType(t); }, true},
-        {"splay index 7 at a used joint", 0, [](LineArray& a) { auto g = a.GIAGetAllAngle(); g[11] = 7; a.GBSetAllAngle(g); }, false},
-        {"splay index 9 after the used joints", 0, [](LineArray& a) { auto g = a.GIAGetAllAngle(); g[12] = 9; a.GBSetAllAngle(g); }, true},
-        {"pick hole beyond the frame", 0, [](LineArray& a) { auto g = a.GIAGetAllAngle(); g[0] = 99; a.GBSetAllAngle(g); }, false},
-        {"negative pick hole", 1, [](LineArray& a) { auto g = a.GIAGetAllAngle(); g[0] = -1; a.GBSetAllAngle(g); }, false},
-        {"angle mode tenths", 0, [](LineArray& a) { a.GBSetAngleOrPin(false); auto g = a.GIAGetAllAngle(); g[0] = -3700; a.GBSetAllAngle(g); }, true},
+        {"bass code in standard", 0,
+         [](LineArray& a) {
+             auto t = a.GIAGetAllType();
+             t[3] = 2;
+             a.GBSetAllType(t);
+         },
+         true},
+        {"code 2 in compact", 1,
+         [](LineArray& a) {
+             auto t = a.GIAGetAllType();
+             t[3] = 2;
+             a.GBSetAllType(t);
+         },
+         false},
+        {"trapezoid code in compact", 1,
+         [](LineArray& a) {
+             auto t = a.GIAGetAllType();
+             t[0] = -2;
+             a.GBSetAllType(t);
+         },
+         false},
+        {"no cabinet at a used position", 0,
+         [](LineArray& a) {
+             auto t = a.GIAGetAllType();
+             t[11] = -1;
+             a.GBSetAllType(t);
+         },
+         false},
+        {"unknown code after the used ones", 0,
+         [](LineArray& a) {
+             auto t = a.GIAGetAllType();
+             t[12] = 9;
+             a.GBSetAllType(t);
+         },
+         true},
+        {"splay index 7 at a used joint", 0,
+         [](LineArray& a) {
+             auto g = a.GIAGetAllAngle();
+             g[11] = 7;
+             a.GBSetAllAngle(g);
+         },
+         false},
+        {"splay index 9 after the used joints", 0,
+         [](LineArray& a) {
+             auto g = a.GIAGetAllAngle();
+             g[12] = 9;
+             a.GBSetAllAngle(g);
+         },
+         true},
+        {"pick hole beyond the frame", 0,
+         [](LineArray& a) {
+             auto g = a.GIAGetAllAngle();
+             g[0] = 99;
+             a.GBSetAllAngle(g);
+         },
+         false},
+        {"negative pick hole", 1,
+         [](LineArray& a) {
+             auto g = a.GIAGetAllAngle();
+             g[0] = -1;
+             a.GBSetAllAngle(g);
+         },
+         false},
+        {"angle mode tenths", 0,
+         [](LineArray& a) {
+             a.GBSetAngleOrPin(false);
+             auto g = a.GIAGetAllAngle();
+             g[0] = -3700;
+             a.GBSetAllAngle(g);
+         },
+         true},
     };
     for (const Case& c : cases) {
         const SystemData s = SelectArrayType(store, c.system);

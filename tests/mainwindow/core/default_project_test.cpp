@@ -40,8 +40,9 @@ TEST(DefaultLineArray, BothSystemsAsTheNewProjectShowsThem) {
             EXPECT_EQ(angles[i], i <= c.joints.size() ? c.joints[i - 1] : 3) << i;
         for (size_t i = 0; i < types.size(); ++i) {
             const int16_t expected =
-                i < c.types.size() ? c.types[i]
-                                   : (c.system == 0 ? static_cast<int16_t>(i % 2) : sys.types.giTypeGerade);
+                i < c.types.size()
+                    ? c.types[i]
+                    : (c.system == 0 ? static_cast<int16_t>(i % 2) : sys.types.giTypeGerade);
             EXPECT_EQ(types[i], expected) << i;
         }
         EXPECT_TRUE(ArrayFitsSystemLists(a, store));
@@ -58,7 +59,8 @@ TEST(DefaultRoom, VenueOfTheNewProject) {
     EXPECT_EQ(r.GFAGetFOH(), (std::array<float, 2>{20, 2.2f}));
     EXPECT_EQ(r.GFAGetPointOfRef(), (std::array<float, 2>{0, 0}));
     EXPECT_EQ(r.GSGetProjectName(), std::string(50, ' '));
-    EXPECT_EQ(DefaultSubPositions(), (std::array<float, kNumSubStacks>{-9, -7, -5, -3, -1, 1, 3, 5, 7, 9}));
+    EXPECT_EQ(DefaultSubPositions(),
+              (std::array<float, kNumSubStacks>{-9, -7, -5, -3, -1, 1, 3, 5, 7, 9}));
 }
 
 }  // namespace

@@ -26,11 +26,23 @@ struct LineCase {
 void Replay(FitLineState& s, bool& ticked, const std::vector<MouseStep>& steps) {
     for (const MouseStep& m : steps) {
         switch (m.kind) {
-            case MouseStep::Press: FitLinePress(s, m.button, ticked, m.x, m.y); break;
-            case MouseStep::Move: FitLineMove(s, m.button, ticked, m.x, m.y); break;
-            case MouseStep::Release: FitLineRelease(s, m.button, ticked, m.x, m.y, kPlot); break;
-            case MouseStep::Tick: ticked = true; FitLineTick(s, true, kPlot); break;
-            case MouseStep::Untick: ticked = false; FitLineTick(s, false, kPlot); break;
+            case MouseStep::Press:
+                FitLinePress(s, m.button, ticked, m.x, m.y);
+                break;
+            case MouseStep::Move:
+                FitLineMove(s, m.button, ticked, m.x, m.y);
+                break;
+            case MouseStep::Release:
+                FitLineRelease(s, m.button, ticked, m.x, m.y, kPlot);
+                break;
+            case MouseStep::Tick:
+                ticked = true;
+                FitLineTick(s, true, kPlot);
+                break;
+            case MouseStep::Untick:
+                ticked = false;
+                FitLineTick(s, false, kPlot);
+                break;
         }
     }
 }
@@ -38,36 +50,66 @@ void Replay(FitLineState& s, bool& ticked, const std::vector<MouseStep>& steps) 
 TEST(FitLine, MouseRules) {
     using S = MouseStep;
     const LineCase cases[] = {
-        {"left to right drag", true,
+        {"left to right drag",
+         true,
          {{S::Press, 1, 40, -95}, {S::Move, 1, 70, -93}, {S::Release, 1, 100, -90}},
-         {true, 40, -95, 100, -90}, -95, -90},
-        {"right to left drag is stored left to right with its levels", true,
+         {true, 40, -95, 100, -90},
+         -95,
+         -90},
+        {"right to left drag is stored left to right with its levels",
+         true,
          {{S::Press, 1, 100, -90}, {S::Move, 1, 50, -92}, {S::Release, 1, 40, -95}},
-         {true, 40, -95, 100, -90}, -95, -90},
-        {"a click without moving leaves a line of zero length", true,
+         {true, 40, -95, 100, -90},
+         -95,
+         -90},
+        {"a click without moving leaves a line of zero length",
+         true,
          {{S::Press, 1, 80, -91}, {S::Release, 1, 80, -91}},
-         {true, 80, -91, 80, -91}, -91, -91},
-        {"a drag past the plot's end stops at the end", true,
+         {true, 80, -91, 80, -91},
+         -91,
+         -91},
+        {"a drag past the plot's end stops at the end",
+         true,
          {{S::Press, 1, 100, -90}, {S::Release, 1, 350, -80}},
-         {true, 100, -90, kPlot, -80}, -90, -80},
-        {"a press in the left margin starts at the plot's start", true,
+         {true, 100, -90, kPlot, -80},
+         -90,
+         -80},
+        {"a press in the left margin starts at the plot's start",
+         true,
          {{S::Press, 1, -30, -90}, {S::Release, 1, 100, -85}},
-         {true, 0, -90, 100, -85}, -90, -85},
-        {"right to left out of the plot on both sides", true,
+         {true, 0, -90, 100, -85},
+         -90,
+         -85},
+        {"right to left out of the plot on both sides",
+         true,
          {{S::Press, 1, 320, -80}, {S::Release, 1, -10, -90}},
-         {true, 0, -90, kPlot, -80}, -90, -80},
-        {"unticked, the left button draws nothing", false,
+         {true, 0, -90, kPlot, -80},
+         -90,
+         -80},
+        {"unticked, the left button draws nothing",
+         false,
          {{S::Press, 1, 40, -95}, {S::Move, 1, 70, -93}, {S::Release, 1, 100, -90}},
-         {false, 0, 0, 0, 0}, 0, 0},
-        {"a move with both buttons held leaves the line", true,
+         {false, 0, 0, 0, 0},
+         0,
+         0},
+        {"a move with both buttons held leaves the line",
+         true,
          {{S::Press, 1, 40, -95}, {S::Move, 3, 70, -93}},
-         {true, 40, -95, 40, -95}, -95, -95},
-        {"a right click hides the line, the box ticked", true,
+         {true, 40, -95, 40, -95},
+         -95,
+         -95},
+        {"a right click hides the line, the box ticked",
+         true,
          {{S::Press, 1, 40, -95}, {S::Release, 1, 100, -90}, {S::Press, 2, 10, -10}},
-         {false, 40, -95, 100, -90}, -95, -90},
-        {"ticking shows a flat line over the whole plot and keeps the held levels", true,
+         {false, 40, -95, 100, -90},
+         -95,
+         -90},
+        {"ticking shows a flat line over the whole plot and keeps the held levels",
+         true,
          {{S::Press, 1, 40, -95}, {S::Release, 1, 100, -90}, {S::Untick}, {S::Tick}},
-         {true, 0, 0, kPlot, 0}, -95, -90},
+         {true, 0, 0, kPlot, 0},
+         -95,
+         -90},
     };
     for (const LineCase& c : cases) {
         FitLineState s;

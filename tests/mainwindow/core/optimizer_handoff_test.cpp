@@ -84,12 +84,19 @@ TEST(OptimizerHandoff, SubAreaUnderTheFitLine) {
         AudienceArea sub;
     } cases[] = {
         {"horizontal area", {5, 1.7f, 20, 1.7f, 0, 15}, 60, 240, {8, 1.7f, 17, 1.7f, 0, 9}},
-        {"area at 20 degrees, middle half of the plot", {0, 0, 0, 0, 20, 10}, 75, 225,
+        {"area at 20 degrees, middle half of the plot",
+         {0, 0, 0, 0, 20, 10},
+         75,
+         225,
          {float(2.5 * c), float(2.5 * s), float(7.5 * c), float(7.5 * s), 20, 5}},
-        {"ends beyond the plot are limited to it", {5, 1.7f, 20, 1.7f, 0, 15}, -30, 350,
+        {"ends beyond the plot are limited to it",
+         {5, 1.7f, 20, 1.7f, 0, 15},
+         -30,
+         350,
          {5, 1.7f, 20, 1.7f, 0, 15}},
     };
-    for (const Case& k : cases) ExpectArea(SubAreaUnderFitLine(k.area, k.x1, k.x2, kPlot), k.sub, k.what);
+    for (const Case& k : cases)
+        ExpectArea(SubAreaUnderFitLine(k.area, k.x1, k.x2, kPlot), k.sub, k.what);
 }
 
 TEST(OptimizerHandoff, FitLineTargetIsStartLevelAndSlopePerMetre) {
@@ -114,14 +121,30 @@ TEST(OptimizerHandoff, PlanWithAndWithoutAFitLine) {
         FitLineRec fit;
         FitLine whileOpen;
     } cases[] = {
-        {"a fit line over the whole plot, +2 dB", {true, 0, -90, kPlot, -92}, true, whole,
-         {5, 20, 0.1f, 90}, {true, 0, -90, kPlot, -92}},
-        {"a fit line over the second half", {true, 150, -90, kPlot, -91}, true,
-         {15, 1.7f, 25, 1.7f, 0, 10}, {15, 10, 0.1f, 90}, {true, 150, -90, kPlot, -91}},
+        {"a fit line over the whole plot, +2 dB",
+         {true, 0, -90, kPlot, -92},
+         true,
+         whole,
+         {5, 20, 0.1f, 90},
+         {true, 0, -90, kPlot, -92}},
+        {"a fit line over the second half",
+         {true, 150, -90, kPlot, -91},
+         true,
+         {15, 1.7f, 25, 1.7f, 0, 10},
+         {15, 10, 0.1f, 90},
+         {true, 150, -90, kPlot, -91}},
         {"no fit line: whole area, flat target, line over the whole plot while open",
-         {false, 10, -90, 100, -91}, false, whole, {5, 20, 0, 0}, {true, 0, 0, kPlot, 0}},
-        {"a 1-pixel line counts as none and stays hidden", {true, 40, -90, 41, -95}, false,
-         whole, {5, 20, 0, 0}, {true, 0, 0, kPlot, 0}},
+         {false, 10, -90, 100, -91},
+         false,
+         whole,
+         {5, 20, 0, 0},
+         {true, 0, 0, kPlot, 0}},
+        {"a 1-pixel line counts as none and stays hidden",
+         {true, 40, -90, 41, -95},
+         false,
+         whole,
+         {5, 20, 0, 0},
+         {true, 0, 0, kPlot, 0}},
     };
     for (const Case& c : cases) {
         const HandoffPlan p = PlanOptimizerHandoff(Request(c.line));

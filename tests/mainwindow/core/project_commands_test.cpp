@@ -61,9 +61,12 @@ TEST(ProjectCommands, WhenTheSaveQuestionIsAsked) {
         DropCommand command;
         bool changed, exitAsked, asks;
     } cases[] = {
-        {DropCommand::kReplace, false, false, false}, {DropCommand::kReplace, true, false, true},
-        {DropCommand::kExit, false, false, false},    {DropCommand::kExit, true, false, true},
-        {DropCommand::kClose, true, false, true},     {DropCommand::kClose, false, false, false},
+        {DropCommand::kReplace, false, false, false},
+        {DropCommand::kReplace, true, false, true},
+        {DropCommand::kExit, false, false, false},
+        {DropCommand::kExit, true, false, true},
+        {DropCommand::kClose, true, false, true},
+        {DropCommand::kClose, false, false, false},
         // Exit asked already: closing the window does not ask a second time.
         {DropCommand::kClose, true, true, false},
     };
@@ -98,9 +101,10 @@ TEST(ProjectCommands, WhatFollowsTheAnswer) {
     for (const auto& c : cases) {
         const AfterAnswer after = AfterSaveQuestion(c.command, c.answer);
         EXPECT_EQ(GoesOnAfter(after, c.savedNow), c.goesOn)
-            << static_cast<int>(c.command) << " answer " << static_cast<int>(c.answer)
-            << " saved " << c.savedNow;
-        const bool saves = after == AfterAnswer::kSaveThenStop || after == AfterAnswer::kSaveThenGoOn;
+            << static_cast<int>(c.command) << " answer " << static_cast<int>(c.answer) << " saved "
+            << c.savedNow;
+        const bool saves =
+            after == AfterAnswer::kSaveThenStop || after == AfterAnswer::kSaveThenGoOn;
         EXPECT_EQ(saves, c.answer == SaveAnswer::kYes);
     }
 }

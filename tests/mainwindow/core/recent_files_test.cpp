@@ -25,7 +25,9 @@ struct AddCase {
 TEST(RecentFiles, AddKeepsNewestFirstAndAtMostFive) {
     const AddCase cases[] = {
         {"one file", {"/p/a.lad"}, {"/p/a.lad"}},
-        {"newest on top", {"/p/a.lad", "/p/b.lad", "/p/c.lad"}, {"/p/c.lad", "/p/b.lad", "/p/a.lad"}},
+        {"newest on top",
+         {"/p/a.lad", "/p/b.lad", "/p/c.lad"},
+         {"/p/c.lad", "/p/b.lad", "/p/a.lad"}},
         {"six files: the oldest drops off",
          {"/p/1.lad", "/p/2.lad", "/p/3.lad", "/p/4.lad", "/p/5.lad", "/p/6.lad"},
          {"/p/6.lad", "/p/5.lad", "/p/4.lad", "/p/3.lad", "/p/2.lad"}},
@@ -35,9 +37,12 @@ TEST(RecentFiles, AddKeepsNewestFirstAndAtMostFive) {
         {"the oldest of five reopened: nothing drops off",
          {"/p/1.lad", "/p/2.lad", "/p/3.lad", "/p/4.lad", "/p/5.lad", "/p/1.lad"},
          {"/p/1.lad", "/p/5.lad", "/p/4.lad", "/p/3.lad", "/p/2.lad"}},
-        {"the newest again: no change", {"/p/a.lad", "/p/b.lad", "/p/b.lad"}, {"/p/b.lad", "/p/a.lad"}},
+        {"the newest again: no change",
+         {"/p/a.lad", "/p/b.lad", "/p/b.lad"},
+         {"/p/b.lad", "/p/a.lad"}},
         {"names differing in case are two files",
-         {"/p/Hall.lad", "/p/hall.lad"}, {"/p/hall.lad", "/p/Hall.lad"}},
+         {"/p/Hall.lad", "/p/hall.lad"},
+         {"/p/hall.lad", "/p/Hall.lad"}},
         {"an empty path is no entry", {"/p/a.lad", ""}, {"/p/a.lad"}},
     };
     for (const AddCase& c : cases) {
@@ -78,7 +83,8 @@ TEST(RecentFiles, ReadFromTheStoredKeys) {
          {{"0", "/0"}, {"1", "/1"}, {"2", "/2"}, {"3", "/3"}, {"4", "/4"}, {"5", "/5"}},
          {"/0", "/1", "/2", "/3", "/4"}},
         {"a path stored twice is listed once, at its newer place",
-         {{"0", "/a"}, {"1", "/b"}, {"2", "/a"}}, {"/a", "/b"}},
+         {{"0", "/a"}, {"1", "/b"}, {"2", "/a"}},
+         {"/a", "/b"}},
         {"keys are decimal text without blanks", {{" 0", "/a"}, {"0 ", "/b"}}, {}},
     };
     for (const StoredCase& c : cases) {
@@ -87,8 +93,8 @@ TEST(RecentFiles, ReadFromTheStoredKeys) {
 }
 
 TEST(RecentFiles, StoredKeysReadBack) {
-    const RecentFileList list = Added({"/p/1.lad", "/p/2.lad", "/p/3.lad", "/p/4.lad", "/p/5.lad",
-                                       "/p/6.lad", "/p/3.lad"});
+    const RecentFileList list =
+        Added({"/p/1.lad", "/p/2.lad", "/p/3.lad", "/p/4.lad", "/p/5.lad", "/p/6.lad", "/p/3.lad"});
     const std::map<std::string, std::string> stored = list.ToStored();
     EXPECT_EQ(stored, (std::map<std::string, std::string>{{"0", "/p/3.lad"},
                                                           {"1", "/p/6.lad"},

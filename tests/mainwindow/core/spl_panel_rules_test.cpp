@@ -13,10 +13,16 @@ TEST(SplPanelRules, BandRangeOfThePanel) {
         BandRange want;
     };
     const Case cases[] = {
-        {7, 0, {7, 7}},    {0, 1, {0, 1}},     {21, 1, {20, 21}}, {2, 2, {0, 6}},
-        {19, 2, {15, 21}}, {22, 3, {0, 21}},   {5, 3, {0, 21}},
+        {7, 0, {7, 7}},
+        {0, 1, {0, 1}},
+        {21, 1, {20, 21}},
+        {2, 2, {0, 6}},
+        {19, 2, {15, 21}},
+        {22, 3, {0, 21}},
+        {5, 3, {0, 21}},
         // No averaging chosen: 0..0, not the band itself.
-        {7, -1, {0, 0}},   {12, 4, {0, 0}},
+        {7, -1, {0, 0}},
+        {12, 4, {0, 0}},
         // No band chosen reads as band 0.
         {-1, 0, {0, 0}},
     };
@@ -82,7 +88,11 @@ TEST(SplPanelRules, WhatARequestComputes) {
         {"band, missing", false, false, Flags({6}), {5, 7}, {true, 5, 7, true}},
         {"band, cached", false, false, Flags({5, 6, 7}), {5, 7}, {false, 5, 7, true}},
         {"redraw, cached", false, true, Flags({5, 6, 7}), {5, 7}, {false, 5, 7, true}},
-        {"redraw, partly cached: plain view", false, true, Flags({5, 7}), {5, 7},
+        {"redraw, partly cached: plain view",
+         false,
+         true,
+         Flags({5, 7}),
+         {5, 7},
          {false, 5, 7, false}},
         {"redraw, empty cache", false, true, Flags({}), {0, 21}, {false, 0, 21, false}},
     };
@@ -133,9 +143,9 @@ TEST(SplPanelRules, FohText) {
         const char* want;
     };
     const Case cases[] = {
-        {98.44f, false, U'.', "98.4 dB"},   {98.44f, true, U'.', "98.4 dB(A)"},
-        {98.25f, false, U'.', "98.2 dB"},   {98.75f, false, U'.', "98.8 dB"},
-        {101.0f, true, U',', "101 dB(A)"},  {97.56f, false, U',', "97,6 dB"},
+        {98.44f, false, U'.', "98.4 dB"},  {98.44f, true, U'.', "98.4 dB(A)"},
+        {98.25f, false, U'.', "98.2 dB"},  {98.75f, false, U'.', "98.8 dB"},
+        {101.0f, true, U',', "101 dB(A)"}, {97.56f, false, U',', "97,6 dB"},
         {-3.04f, false, U'.', "-3 dB"},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,8 @@ std::string PngHeader(uint32_t w, uint32_t h) {
     std::string s = "\x89PNG\r\n\x1a\n";
     s += std::string("\0\0\0\x0d", 4) + "IHDR";
     for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>((v >> shift) & 0xFF));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            s.push_back(static_cast<char>((v >> shift) & 0xFF));
     s += std::string("\x08\x02\0\0\0", 5);
     s += std::string(4, '\0');  // CRC, not checked by the size reader
     return s;
@@ -22,7 +23,8 @@ std::string PngHeader(uint32_t w, uint32_t h) {
 
 size_t Count(const std::string& s, const std::string& what) {
     size_t n = 0;
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size())) ++n;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size()))
+        ++n;
     return n;
 }
 
@@ -30,9 +32,9 @@ TEST(RtfLayout, PictureBoxAndGridPerCount) {
     struct Case {
         int n, cols, rows, w, h;
     };
-    const Case cases[] = {{1, 1, 1, 9072, 5103},  {2, 1, 2, 9072, 5103},  {3, 1, 3, 9072, 3118},
-                          {4, 2, 2, 3969, 5103},  {5, 2, 3, 3969, 3118},  {6, 2, 3, 3969, 3118},
-                          {7, 3, 3, 2693, 3118},  {9, 3, 3, 2693, 3118},  {10, 3, 4, 2693, 2268},
+    const Case cases[] = {{1, 1, 1, 9072, 5103}, {2, 1, 2, 9072, 5103}, {3, 1, 3, 9072, 3118},
+                          {4, 2, 2, 3969, 5103}, {5, 2, 3, 3969, 3118}, {6, 2, 3, 3969, 3118},
+                          {7, 3, 3, 2693, 3118}, {9, 3, 3, 2693, 3118}, {10, 3, 4, 2693, 2268},
                           {12, 3, 4, 2693, 2268}};
     for (const Case& c : cases) {
         int32_t w = -1, h = -1;
@@ -65,7 +67,7 @@ TEST(RtfLayout, FitToAspectKeepsOneSide) {
         {4.0 / 3.0, 9072, 5103, 6804, 5103},  // narrower picture: height kept
         {2.0, 9072, 5103, 9072, 4536},        // wider picture: width kept
         {9072.0 / 5103.0, 9072, 5103, 9072, 5103},
-        {0.0, 9072, 5103, 9072, 5103},        // no aspect: box unchanged
+        {0.0, 9072, 5103, 9072, 5103},  // no aspect: box unchanged
     };
     for (const Case& c : cases) {
         int32_t w = c.w, h = c.h;
@@ -93,16 +95,18 @@ TEST(RtfText, EscapesSpecialsCp1252AndUnicode) {
     };
     const Case cases[] = {
         {"a{b}\\c", "a\\{b\\}\\\\c"},
-        {"Gr\xC3\xB6\xC3\x9F" "e", "Gr\\'f6\\'dfe"},      // ö ß
-        {"5 \xE2\x82\xAC", "5 \\'80"},                   // € is in cp1252
-        {"\xE2\x89\xA4", "\\u8804\\'3f"},                // ≤ is not
-        {"\xEF\xBF\xBF", "\\u-1\\'3f"},                  // U+FFFF as signed 16 bits
+        {"Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "Gr\\'f6\\'dfe"},                                    // ö ß
+        {"5 \xE2\x82\xAC", "5 \\'80"},                        // € is in cp1252
+        {"\xE2\x89\xA4", "\\u8804\\'3f"},                     // ≤ is not
+        {"\xEF\xBF\xBF", "\\u-1\\'3f"},                       // U+FFFF as signed 16 bits
         {"\xF0\x9F\x98\x80", "\\u-10179\\'3f\\u-8704\\'3f"},  // surrogate pair
-        {"\xFF", "\\u-3\\'3f"},                          // malformed byte: U+FFFD
-        {"\xC2\x81\xC2\x9D", "\\u129\\'3f\\u157\\'3f"},  // no byte of cp1252's undefined five
-        {"\xC2\x9F", "\\u159\\'3f"},                     // other C1 controls neither
+        {"\xFF", "\\u-3\\'3f"},                               // malformed byte: U+FFFD
+        {"\xC2\x81\xC2\x9D", "\\u129\\'3f\\u157\\'3f"},       // no byte of cp1252's undefined five
+        {"\xC2\x9F", "\\u159\\'3f"},                          // other C1 controls neither
         {"a\tb", "a\\tab b"},
-        {"1\r\n2\n\r3\r4\n5", "1|2|3|4|5"},              // pairs count as one break
+        {"1\r\n2\n\r3\r4\n5", "1|2|3|4|5"},  // pairs count as one break
     };
     for (const Case& c : cases) EXPECT_EQ(RtfEscape(c.in, "|"), c.want) << c.in;
 }
@@ -141,7 +145,8 @@ TEST(RtfDocument, TableHeadingCellsAndWidths) {
     it.tTable.lFirstBodyCol = 1;
     it.tTable.laColWidth = {1000, 2000, 1500};
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 2; ++r) it.tTable.Cell(c, r).sText = "c" + std::to_string(c) + std::to_string(r);
+        for (int r = 0; r < 2; ++r)
+            it.tTable.Cell(c, r).sText = "c" + std::to_string(c) + std::to_string(r);
     it.tTable.Cell(2, 1).lShade = 0x00FF00;
     const auto doc = BuildRtf({it});
     ASSERT_TRUE(doc);
@@ -152,7 +157,8 @@ TEST(RtfDocument, TableHeadingCellsAndWidths) {
     EXPECT_NE(doc->find("\\red0\\green255\\blue0;"), std::string::npos);
     // Heading cells (first row, first column) are bold; the others are not.
     for (const char* heading : {"c00", "c10", "c20", "c01"})
-        EXPECT_NE(doc->find(std::string("\\b ") + heading + "\\cell"), std::string::npos) << heading;
+        EXPECT_NE(doc->find(std::string("\\b ") + heading + "\\cell"), std::string::npos)
+            << heading;
     for (const char* body : {"c11", "c21"})
         EXPECT_NE(doc->find(std::string("\\cf1 ") + body + "\\cell"), std::string::npos) << body;
 }
@@ -160,7 +166,8 @@ TEST(RtfDocument, TableHeadingCellsAndWidths) {
 TEST(RtfDocument, PicturesFittedIntoGridRows) {
     RtfItem it = TextItem("Pictures");
     it.lType = kRtfTextPictures;
-    for (int k = 0; k < 5; ++k) it.atPict.push_back({PngHeader(400, 300), "cap" + std::to_string(k)});
+    for (int k = 0; k < 5; ++k)
+        it.atPict.push_back({PngHeader(400, 300), "cap" + std::to_string(k)});
     const auto doc = BuildRtf({it});
     ASSERT_TRUE(doc);
     EXPECT_EQ(Count(*doc, "\\pngblip"), 5u);

@@ -18,12 +18,12 @@ TEST(Triangle, AnglesAndChecks) {
     const Case cases[] = {
         {14, 8, 8, TriangleCheck::kOk, 57.91006f},  // the window's defaults
         {5, 3, 4, TriangleCheck::kOk, 90.0f},
-        {14, 6, 8, TriangleCheck::kOk, 0.0f},       // straight on
-        {2, 6, 8, TriangleCheck::kOk, 180.0f},      // folded back
+        {14, 6, 8, TriangleCheck::kOk, 0.0f},   // straight on
+        {2, 6, 8, TriangleCheck::kOk, 180.0f},  // folded back
         {20, 1, 10, TriangleCheck::kSide1TooLong, 0},
         {1, 2, 10, TriangleCheck::kSide1TooShort, 0},
         {5, 0, 3, TriangleCheck::kSide1TooLong, 0},
-        {3, 0, 3, TriangleCheck::kOk, 0.0f},        // zero side: angle 0, nothing drawn
+        {3, 0, 3, TriangleCheck::kOk, 0.0f},  // zero side: angle 0, nothing drawn
     };
     for (const Case& c : cases) {
         const TriangleResult r = CalcTriangle(c.side2, c.side3, c.side1);
@@ -40,7 +40,7 @@ TEST(Triangle, AnglesAndChecks) {
 
 TEST(Triangle, FlatTrianglesAtFloatPrecisionStayFinite) {
     // Sides that pass the 64-bit checks as flat but whose float cosine falls outside [-1, 1].
-    const double cases[][3] = {{0.1, 0.2, 0.3}, {0.7, 0.1, 0.6}, {1e-3, 1e-3, 2e-3},
+    const double cases[][3] = {{0.1, 0.2, 0.3}, {0.7, 0.1, 0.6},    {1e-3, 1e-3, 2e-3},
                                {3.3, 1.1, 2.2}, {1e30, 1e30, 2e30}, {1e300, 1e300, 1e300}};
     for (const auto& c : cases) {
         const TriangleResult r = CalcTriangle(c[0], c[1], c[2]);
