@@ -406,7 +406,9 @@ TEST(CabinetListWindow, RowsAndBoxesFollowTheDisplayFontsHeight) {
                   [](const QComboBox* a, const QComboBox* b) { return a->y() < b->y(); });
         for (size_t k = 0; k < rows.size(); ++k) {
             EXPECT_GE(rows[k]->height(), rows[k]->minimumSizeHint().height()) << what;
-            if (k > 0) EXPECT_GE(rows[k]->y(), rows[k - 1]->geometry().bottom() + 1) << what;
+            if (k > 0) {
+                EXPECT_GE(rows[k]->y(), rows[k - 1]->geometry().bottom() + 1) << what;
+            }
         }
         for (QWidget* box :
              {static_cast<QWidget*>(spk->Cradle_txt[0]), static_cast<QWidget*>(spk->cmbNumSpk),

@@ -641,8 +641,9 @@ TEST(FileCommands, RecentFilesStayUsableAfterMapsAndSaves) {
         }
         ASSERT_EQ(f.MenuEntries().size(), saves) << c.what;
         for (QAction* a : f.window->menu().mnuMRU) {
-            if (a && a->isVisible())
+            if (a && a->isVisible()) {
                 EXPECT_TRUE(a->isEnabled()) << c.what << ": " << a->text().toStdString();
+            }
         }
         // The newest entry opens its file.
         const QString newest = f.Path(QStringLiteral("saved%1.lad").arg(saves - 1));

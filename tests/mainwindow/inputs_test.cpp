@@ -342,13 +342,17 @@ TEST(MainWindowArrayInputs, StackedTickedAsAUserDoesIt) {
     EXPECT_FALSE(spk->Angle_fra->isVisible());
     // The frame cabinet is the lowest row.
     EXPECT_GT(spk->cmbType[0]->y(), spk->cmbType[static_cast<size_t>(last)]->y());
-    if (spk->VScroll1->isVisible()) EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->maximum());
+    if (spk->VScroll1->isVisible()) {
+        EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->maximum());
+    }
 
     spk->Stacked_chk->click();
     EXPECT_TRUE(f.app.gLineArray->GBGetMounting());
     EXPECT_TRUE(spk->PinAngle_opt[0]->isEnabled());
     EXPECT_LT(spk->cmbType[0]->y(), spk->cmbType[static_cast<size_t>(last)]->y());
-    if (spk->VScroll1->isVisible()) EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->minimum());
+    if (spk->VScroll1->isVisible()) {
+        EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->minimum());
+    }
 }
 
 // In feet the cradle boxes are feet: 10 ft is 3.048 m in the model, drawn there on the

@@ -268,7 +268,9 @@ TEST(MainWindowLayout, RiggingPrintoutWrapsAtTheBoxWidth) {
             }
             if (layout->lineCount() > 1) ++wrapped;
         }
-        if (size.width() == 1280) EXPECT_GT(wrapped, 0);  // the column is narrower than a line
+        if (size.width() == 1280) {
+            EXPECT_GT(wrapped, 0);  // the column is narrower than a line
+        }
     }
 }
 
