@@ -317,7 +317,9 @@ ModalScript::ModalScript(const char* name, std::function<bool()> tick, int limit
     started_.start();
     timer_->setInterval(50);
     QObject::connect(timer_, &QTimer::timeout, [this] {
-        if (done_ || inTick_) return;
+        if (done_) return;
+        // The limit holds also while a step of the script waits inside a window that step
+        // opened (a nested exec): the timer still fires there, and closing that window ends it.
         if (gaveUp_ || started_.elapsed() > limitMs_) {
             if (!gaveUp_) {
                 gaveUp_ = true;
@@ -333,6 +335,7 @@ ModalScript::ModalScript(const char* name, std::function<bool()> tick, int limit
             }
             return;
         }
+        if (inTick_) return;
         inTick_ = true;
         done_ = tick_();
         inTick_ = false;

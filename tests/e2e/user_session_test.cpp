@@ -514,14 +514,20 @@ std::unique_ptr<ModalScript> AnswerMessage(QMessageBox::StandardButton button, Q
 // Chooses the entry and waits until the script that answers its window has ended and no modal
 // window is left; the command has then run to its end (menu entries run at once).
 void ChooseAndWait(QAction* entry, const ModalScript* script = nullptr) {
+    // The command runs inside the click: a modal window that no script answers would hold it
+    // (and the test) for ever. The watchdog fails the step by name after its limit and closes
+    // whatever modal window is left, so that the command returns.
+    bool returned = false;
+    auto finished = [script] {
+        return (!script || script->Done() || script->GaveUp()) &&
+               !QApplication::activeModalWidget();
+    };
+    const QByteArray name = "menu entry " + entry->objectName().toUtf8() + " left no window open";
+    ModalScript watchdog(
+        name.constData(), [&] { return returned && finished(); }, 60000);
     ChooseMenuEntry(MainWindow(), entry);
-    Await(
-        qPrintable("menu entry " + entry->objectName() + " done"),
-        [script] {
-            return (!script || script->Done() || script->GaveUp()) &&
-                   !QApplication::activeModalWidget();
-        },
-        30000);
+    returned = true;
+    Await(qPrintable("menu entry " + entry->objectName() + " done"), finished, 30000);
 }
 
 QByteArray Bytes(const QString& path) {
