@@ -16,28 +16,7 @@ namespace orpa {
 namespace {
 
 using test::Hex;
-
-DrawEnv TestEnv() {
-    DrawEnv env;
-    env.text = [](int id) {
-        switch (id) {
-            case 237:
-                return std::string("Rendering Mapping.");
-            case 239:
-                return std::string("Max:");
-            case 240:
-                return std::string("Min:");
-            default:
-                return std::string("#") + std::to_string(id);
-        }
-    };
-    return env;
-}
-
-Rgb MapColour(float level, float fMax) {
-    int32_t hue = LevelHue(level, HueScaleFor(fMax), false);
-    return HSVtoRGB(hue, 255, 255);
-}
+using test::MapColour;
 
 // ---- Legend ----------------------------------------------------------------------------
 
@@ -90,7 +69,7 @@ TEST(HSVtoRGB, NonFiniteLevelsGetTheFloorColour) {
 TEST(RenderMapping, WrongSizedMapDrawsNothing) {
     RecordingCanvas c(200, 100);
     std::vector<float> v(5, 80.0f);
-    RenderMapping(c, MapLevels{v, 2, 3, 0, 0}, 90, 70, 1, 1, 0, 0, TestEnv());
+    RenderMapping(c, MapLevels{v, 2, 3, 0, 0}, 90, 70, 1, 1, 0, 0, test::MapTextEnv());
     EXPECT_TRUE(c.Ops().empty());
 }
 
@@ -100,7 +79,7 @@ TEST(RenderMapping, MaxMinTextsInTheTopLeftCorner) {
     c.SetScaleHeight(20);
     std::vector<float> v(4, 80.0f);
     std::string status;
-    DrawEnv env = TestEnv();
+    DrawEnv env = test::MapTextEnv();
     env.onStatus = [&](const std::string& s) { status = s; };
     RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, -2, -3, env);
     EXPECT_EQ(status, "Rendering Mapping.");
@@ -132,7 +111,7 @@ TEST(RenderMapping, MaxMinLinesNeverOverlapAndKeepTheirPlacesWhereTheyFit) {
         c.SetScaleWidth(30);
         c.SetScaleHeight(20);
         std::vector<float> v(4, 80.0f);
-        RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, 0, 0, TestEnv());
+        RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, 0, 0, test::MapTextEnv());
         const std::vector<CanvasOp> ops = c.Texts();
         ASSERT_GE(ops.size(), 4u);
         EXPECT_NEAR(ops[0].dy1, 1.2 * 0.018 * k.pixelsHigh, 1e-6) << k.pixelsHigh;
@@ -145,7 +124,7 @@ TEST(RenderMapping, MaxMinLinesNeverOverlapAndKeepTheirPlacesWhereTheyFit) {
 TEST(RenderMapping, DecimalSeparatorOfTheUser) {
     RecordingCanvas c(600, 400);
     std::vector<float> v(1, 80.0f);
-    DrawEnv env = TestEnv();
+    DrawEnv env = test::MapTextEnv();
     env.fmt.decimal = U',';
     RenderMapping(c, MapLevels{v, 1, 1, 0, 0}, 96.44f, 71.25f, 1, 1, 0, 0, env);
     EXPECT_NE(c.FindText("96,4dB"), nullptr);
@@ -274,7 +253,7 @@ TEST(RenderMapping, ReadOutsStartBelowWhatIsShownAboveThemOnlyWhereTheyWouldOver
         c.SetScaleWidth(30);
         c.SetScaleHeight(20);
         std::vector<float> v(4, 80.0f);
-        RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, -2, -3, TestEnv(),
+        RenderMapping(c, MapLevels{v, 2, 2, 0, 0}, 96.44f, 71.25f, 1, 1, -2, -3, test::MapTextEnv(),
                       k.clearTopPx);
         const std::vector<CanvasOp> ops = c.Texts();
         ASSERT_GE(ops.size(), 4u);

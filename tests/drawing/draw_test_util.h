@@ -1,11 +1,14 @@
 #pragma once
 // Helpers of the drawing tests that need no toolkit: colours written as text for readable
-// failure messages.
+// failure messages, the colour map's texts and cell colours.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "drawing/canvas.h"
+#include "drawing/colour_map.h"
+#include "drawing/draw_env.h"
 
 namespace orpa::test {
 
@@ -13,6 +16,31 @@ inline std::string Hex(Rgb c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
     return buf;
+}
+
+// The texts the colour map writes ("Rendering Mapping.", "Max:", "Min:"); other ids give
+// "#id", so a text the map should not write shows up in a failure.
+inline DrawEnv MapTextEnv() {
+    DrawEnv env;
+    env.text = [](int id) {
+        switch (id) {
+            case 237:
+                return std::string("Rendering Mapping.");
+            case 239:
+                return std::string("Max:");
+            case 240:
+                return std::string("Min:");
+            default:
+                return std::string("#") + std::to_string(id);
+        }
+    };
+    return env;
+}
+
+// The colour of a map cell at the given level, for a map whose maximum is fMax.
+inline Rgb MapColour(float level, float fMax) {
+    int32_t hue = LevelHue(level, HueScaleFor(fMax), false);  // HSVtoRGB writes it back
+    return HSVtoRGB(hue, 255, 255);
 }
 
 }  // namespace orpa::test

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "drawing/array_drawing.h"
 #include "drawing/draw_env.h"
+#include "drawing/scale.h"
 #include "mainwindow/core/default_project.h"
 #include "model/line_array.h"
 #include "model/room.h"
@@ -34,5 +36,22 @@ inline DrawEnv EnglishEnv() {
     env.text = [](int id) { return MlLoadStringIn(kLangEnglish, id); };
     return env;
 }
+
+// The standard default array alone on a picture 10 m x 10 m, pick point 3 m from the left
+// and 1 m from the top; drawn on a recording canvas or on the image.
+struct ArrayPicture {
+    SystemData sys = StandardSystem();
+    LineArray array = DefaultArray(sys);
+    static constexpr float kPickX = 3;
+    float kPickY = 1;
+    template <typename C>
+    void Draw(C& c, bool detail) {
+        InitPbxAspect(c);
+        setuppbx(c, {10, 10});
+        c.SetScaleLeft(0);
+        c.SetScaleTop(0);
+        DrawLineArray(c, array, sys, {kPickX, kPickY}, EnglishEnv(), detail);
+    }
+};
 
 }  // namespace orpa::test

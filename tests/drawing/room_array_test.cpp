@@ -15,26 +15,12 @@
 namespace orpa {
 namespace {
 
+using test::ArrayPicture;
+
 constexpr Rgb kRed = RgbHex(0xFF0000);
 constexpr Rgb kBlue = RgbHex(0x0000FF);
 
 // ---- Line array ------------------------------------------------------------------------
-
-// The array alone on a picture 10 m x 10 m, pick point 3 m from the left and 1 m from the top.
-struct ArrayPicture {
-    SystemData sys = test::StandardSystem();
-    LineArray array = test::DefaultArray(sys);
-    static constexpr float kPickX = 3;
-    float kPickY = 1;
-    template <typename C>
-    void Draw(C& c, bool detail) {
-        InitPbxAspect(c);
-        setuppbx(c, {10, 10});
-        c.SetScaleLeft(0);
-        c.SetScaleTop(0);
-        DrawLineArray(c, array, sys, {kPickX, kPickY}, test::EnglishEnv(), detail);
-    }
-};
 
 // Direction in degrees of the first cabinet's front edge (the first line after the frame).
 double FrontEdgeAngle(const RecordingCanvas& c) {

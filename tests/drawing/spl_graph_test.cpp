@@ -211,8 +211,9 @@ TEST(DrawSPLGraph, DistanceAxisLabelsEveryStepWhereTheyFitAndNeverOverlap) {
             const double t = static_cast<double>(i) * k.every;
             const int d = t * k.grid >= 10 ? 2 : 1;
             EXPECT_NEAR(labels[i].x1, t * k.p - 4 - 7 * d, 1e-3) << k.what << ":" << labels[i].text;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_FALSE(Overlap(labels[i - 1], labels[i])) << k.what << ":" << labels[i].text;
+            }
         }
         // Every grid step keeps its vertical grid line, labelled or not.
         int gridLines = 0;

@@ -16,29 +16,8 @@ namespace orpa {
 namespace {
 
 using test::Hex;
+using test::MapColour;
 using test::ProbeUser;
-
-DrawEnv TestEnv() {
-    DrawEnv env;
-    env.text = [](int id) {
-        switch (id) {
-            case 237:
-                return std::string("Rendering Mapping.");
-            case 239:
-                return std::string("Max:");
-            case 240:
-                return std::string("Min:");
-            default:
-                return std::string("#") + std::to_string(id);
-        }
-    };
-    return env;
-}
-
-Rgb MapColour(float level, float fMax) {
-    int32_t hue = LevelHue(level, HueScaleFor(fMax), false);
-    return HSVtoRGB(hue, 255, 255);
-}
 
 // A 10 m x 5 m room on a 500 x 300 pixel picture at 40 pixels per metre, its top-left
 // corner 1 m right of and 1 m below the picture's top-left corner.
@@ -61,7 +40,7 @@ struct MapFixture {
     // Renders, checks that the caller's scale came back, and takes the rendering's scale
     // (room top-left corner at user (0, 0)) for the probes.
     void Render() {
-        RenderMapping(canvas, map, 100, 60, kCell, kCell, -1, -1, TestEnv());
+        RenderMapping(canvas, map, 100, 60, kCell, kCell, -1, -1, test::MapTextEnv());
         EXPECT_DOUBLE_EQ(canvas.ScaleLeft(), -3);
         EXPECT_DOUBLE_EQ(canvas.ScaleTop(), -4);
         canvas.SetScaleLeft(-1);
@@ -129,7 +108,8 @@ TEST(RenderMapping, Screenshot) {
         mx = std::max(mx, l);
         mn = std::min(mn, l);
     }
-    RenderMapping(c, MapLevels{v, nx, ny, 0, 0}, mx, mn, 0.1f, 0.1f, -1.5, -1.5, TestEnv());
+    RenderMapping(c, MapLevels{v, nx, ny, 0, 0}, mx, mn, 0.1f, 0.1f, -1.5, -1.5,
+                  test::MapTextEnv());
     // Cells near the source and far from it, away from the read-outs and the legend, show
     // their own level's colour at their centre (the room's top-left corner is user (0, 0)).
     for (auto [ix, iy] : {std::pair{12, 22}, std::pair{150, 60}, std::pair{290, 100}}) {
@@ -169,7 +149,7 @@ TEST(RenderMapping, SummedMapOfTheEngineOnTheRoomPicture) {
         for (int j = 0; j < nx; ++j) map.faSPL.push_back(70.0f + j + 0.5f * i);
     map.fMax = 99.5f;
     map.fMin = 70;
-    RenderMapping(c, map, TestEnv());
+    RenderMapping(c, map, test::MapTextEnv());
     // Cell (j, i) at its centre, taken from the grid in reference-point coordinates (y up).
     for (auto [j, i] : {std::pair{0, 0}, std::pair{7, 3}, std::pair{19, 9}}) {
         EXPECT_EQ(Hex(ProbeUser(c, map.grid.CellX(j), -map.grid.CellY(i))),
@@ -187,7 +167,7 @@ TEST(RenderMapping, SummedMapOfTheEngineOnTheRoomPicture) {
     r.SetScaleHeight(7.5);
     r.SetScaleLeft(-3);
     r.SetScaleTop(-5);
-    RenderMapping(r, map, TestEnv());
+    RenderMapping(r, map, test::MapTextEnv());
     const CanvasOp* max = r.FindText("Max:");
     ASSERT_NE(max, nullptr);
     EXPECT_NEAR(max->dy1, kScaleNoteTopPx + RecordingCanvas::kTextHeightPx, 1e-6);

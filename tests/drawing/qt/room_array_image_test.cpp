@@ -15,6 +15,8 @@
 namespace orpa {
 namespace {
 
+using test::ArrayPicture;
+
 using test::NearUser;
 using test::ProbeUser;
 
@@ -30,22 +32,6 @@ struct RoomPicture {
 };
 
 // ---- Line array ------------------------------------------------------------------------
-
-// The array alone on a picture 10 m x 10 m, pick point 3 m from the left and 1 m from the top.
-struct ArrayPicture {
-    SystemData sys = test::StandardSystem();
-    LineArray array = test::DefaultArray(sys);
-    static constexpr float kPickX = 3;
-    float kPickY = 1;
-    template <typename C>
-    void Draw(C& c, bool detail) {
-        InitPbxAspect(c);
-        setuppbx(c, {10, 10});
-        c.SetScaleLeft(0);
-        c.SetScaleTop(0);
-        DrawLineArray(c, array, sys, {kPickX, kPickY}, test::EnglishEnv(), detail);
-    }
-};
 
 TEST(RoomDrawing, OutlineAreasAndMarksOnTheImage) {
     RoomPicture p;
