@@ -16,10 +16,14 @@ QString Tr(int id) {
     return QString::fromStdString(MlLoadString(id));
 }
 
-NumberFormat UserNumberFormat() {
-    const QString sep = QLocale().decimalPoint();
+NumberFormat UserNumberFormat(const QLocale& locale) {
+    const QString sep = locale.decimalPoint();
     return NumberFormatFor(sep.isEmpty() ? U'.'
                                          : static_cast<char32_t>(sep.toUcs4().value(0, U'.')));
+}
+
+NumberFormat UserNumberFormat() {
+    return UserNumberFormat(QLocale());
 }
 
 double StrToNum(const QString& text) {

@@ -9,6 +9,7 @@
 #include "model/numeric.h"
 #include "model/units.h"
 
+class QLocale;
 class QWidget;
 
 namespace orpa {
@@ -17,7 +18,9 @@ namespace orpa {
 QString Tr(int id);
 
 // The user's number format: the locale's decimal separator under the program's one rule
-// (NumberFormatFor). Numbers are written with SngToStr / DblToStr in this format.
+// (NumberFormatFor); the default locale unless a window's own is given. Numbers are written
+// with SngToStr / DblToStr in this format.
+NumberFormat UserNumberFormat(const QLocale& locale);
 NumberFormat UserNumberFormat();
 // A typed number of a box (StrToNum of its text).
 double StrToNum(const QString& text);
