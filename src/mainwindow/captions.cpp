@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "mainwindow/frm_main.h"
+#include "model/units.h"
 #include "shell/base/language_service.h"
 #include "shell/base/ui_util.h"
 #include "text/string_ids.h"
@@ -174,7 +175,7 @@ void FrmMain::SetCaptions() {
 }
 
 void FrmMain::SetUnitLabels() {
-    const QString unit = settings().bUnitsMeters ? QStringLiteral("m") : QStringLiteral("ft");
+    const QString unit = QString::fromLatin1(UnitLabel(settings().bUnitsMeters));
     for (QLabel* l : UnitLabels()) l->setText(unit);
 }
 

@@ -39,6 +39,11 @@ constexpr float MetresPerKept(bool unitsMeters) {
     return unitsMeters ? 1.0f : 0.3048f;
 }
 
+// The label of the display unit written after a length: "m" or "ft".
+constexpr const char* UnitLabel(bool unitsMeters) {
+    return unitsMeters ? "m" : "ft";
+}
+
 // Twips, the windows' and pictures' layout unit: 1440 to the inch, so 15 to a pixel of the
 // 96-dpi screen the layouts were drawn for.
 inline constexpr int kTwipsPerInch = 1440;

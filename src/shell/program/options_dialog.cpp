@@ -210,7 +210,7 @@ void frmOptions::Form_Load() {
     Meters_opt[1]->setChecked(!s.bUnitsMeters);
     bShownMeters = s.bUnitsMeters;
     // The unit labels, also when the selection did not change.
-    for (QLabel* u : lblUnits) u->setText(s.bUnitsMeters ? "m" : "ft");
+    for (QLabel* u : lblUnits) u->setText(UnitLabel(s.bUnitsMeters));
     AutoCor_opt[0]->setChecked(s.bAutoCorrect);
     AutoCor_opt[1]->setChecked(!s.bAutoCorrect);
     bShownCelsius = s.bCelsius;
@@ -290,7 +290,7 @@ void frmOptions::ApplyOptions() {
 void frmOptions::Meters_opt_Click() {
     const bool feet = Meters_opt[1]->isChecked();
     const double k = feet ? ShownPerMetre(false) : MetresPerKept(false);
-    for (QLabel* u : lblUnits) u->setText(feet ? "ft" : "m");
+    for (QLabel* u : lblUnits) u->setText(UnitLabel(!feet));
     if (bShownMeters != Meters_opt[0]->isChecked()) {
         if (!pixelRes_chk->isChecked())
             SPLRes_txt->setText(QString::fromStdString(
