@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 #include "model/numeric.h"
 #include "text/strings.h"
@@ -35,11 +34,13 @@ double FontScaledPixelsPerTwip(const QWidget* window) {
     return std::max(1.0, line / 13.0) / kTwipsPerPixel;
 }
 
+int ScaledTwips(int twips, double scale) {
+    return ToInt32(twips * scale);
+}
+
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height) {
-    child->setGeometry(static_cast<int>(std::lround(left * scale)),
-                       static_cast<int>(std::lround(top * scale)),
-                       static_cast<int>(std::lround(width * scale)),
-                       static_cast<int>(std::lround(height * scale)));
+    child->setGeometry(ScaledTwips(left, scale), ScaledTwips(top, scale), ScaledTwips(width, scale),
+                       ScaledTwips(height, scale));
 }
 
 bool SetTopMost(QWidget* window, bool bTop_) {

@@ -30,7 +30,10 @@ double StrToNum(const QString& text);
 // line the layouts were drawn for, so texts keep fitting their controls. Twips to pixels of a
 // screen is TwipsToPixels (model/units.h).
 double FontScaledPixelsPerTwip(const QWidget* window);
-// Places a child by a rectangle in twips.
+// A length in twips in pixels at that scale, rounded to whole pixels with halves to even (the
+// program's one twips rule, as TwipsToPixels).
+int ScaledTwips(int twips, double scale);
+// Places a child by a rectangle in twips (each side through ScaledTwips).
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height);
 
 // Keeps a window above all others (or takes it out of that band). Returns whether the window

@@ -102,7 +102,7 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
     setAutoFillBackground(true);
 
     const double k = FontScaledPixelsPerTwip(this);
-    setFixedSize(static_cast<int>(std::lround(2385 * k)), static_cast<int>(std::lround(4095 * k)));
+    setFixedSize(ScaledTwips(2385, k), ScaledTwips(4095, k));
     auto label = [&](int l, int t, int w, int h) {
         auto* lab = new QLabel(this);
         SetTwipGeometry(lab, k, l, t, w, h);
