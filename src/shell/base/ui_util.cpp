@@ -1,6 +1,7 @@
 #include "shell/base/ui_util.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
@@ -13,6 +14,10 @@ namespace orpa {
 
 QString Tr(int id) {
     return QString::fromStdString(MlLoadString(id));
+}
+
+std::string S(const QLineEdit* box) {
+    return box->text().toStdString();
 }
 
 NumberFormat UserNumberFormat(const QLocale& locale) {

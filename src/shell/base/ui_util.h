@@ -5,10 +5,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "model/numeric.h"
 #include "model/units.h"
 
+class QLineEdit;
 class QLocale;
 class QWidget;
 
@@ -16,6 +18,13 @@ namespace orpa {
 
 // Text of a string id in the current language: the one helper of the windows for it.
 QString Tr(int id);
+
+// Texts between the models (std::string, UTF-8) and the controls: a model text for a
+// control, and the text of a box for the models.
+inline QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QLineEdit* box);
 
 // The user's number format: the locale's decimal separator under the program's one rule
 // (NumberFormatFor); the default locale unless a window's own is given. Numbers are written
