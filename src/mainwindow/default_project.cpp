@@ -66,13 +66,13 @@ void FrmMain::RefreshFromClass() {
     const bool asEdit = !ControlsChanging();
     {
         ControlsChange change(*this);
-        location_->ShowVenue();
         Project_fra_->ShowProjectInfo();
-        // The Setup page's part: false after its message (a value its lists cannot show).
-        if (!setup_->ShowArrayFromModel()) return;
+        // A page that cannot show the models has given its message: the refresh stops.
+        for (WindowPage* page : WindowPages()) {
+            if (!page->ShowFromModels()) return;
+        }
     }
-    location_->EnableAreaInputs();
-    setup_->FinishRefresh(asEdit);
+    for (WindowPage* page : WindowPages()) page->AfterShowFromModels(asEdit);
 }
 
 }  // namespace orpa
