@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "mainwindow/frm_main.h"
-#include "shell/language_service.h"
-#include "shell/ui_util.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {
