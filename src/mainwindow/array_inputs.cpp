@@ -18,8 +18,8 @@
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/line_array.h"
-#include "shell/app_state.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {

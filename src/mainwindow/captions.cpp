@@ -16,7 +16,7 @@
 #include "mainwindow/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/sub_array_page.h"
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -19,8 +19,8 @@
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
-#include "shell/app_state.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/user_dialogs.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
 

@@ -29,10 +29,10 @@
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/sub_array_page.h"
 #include "model/system_data.h"
-#include "shell/app_state.h"
-#include "shell/language_service.h"
-#include "shell/ui_util.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
+#include "shell/base/user_dialogs.h"
 
 namespace orpa {
 

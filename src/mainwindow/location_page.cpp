@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/controls.h"
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

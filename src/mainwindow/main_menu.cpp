@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <utility>
 
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/settings_store.h"
+#include "shell/base/settings_store.h"
 
 class QMenuBar;
 

@@ -10,9 +10,9 @@
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging_page.h"
 #include "orpa_version.h"
-#include "shell/rtf_report.h"
-#include "shell/ui_util.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/rtf_report.h"
+#include "shell/base/ui_util.h"
+#include "shell/base/user_dialogs.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
 

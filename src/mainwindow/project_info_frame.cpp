@@ -8,7 +8,7 @@
 #include "mainwindow/core/venue_inputs.h"
 #include "mainwindow/project_context.h"
 #include "model/room.h"
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

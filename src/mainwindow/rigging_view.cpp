@@ -15,7 +15,7 @@
 #include "model/line_array.h"
 #include "model/system_data.h"
 #include "settings/settings.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/user_dialogs.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "mainwindow/controls.h"
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -16,7 +16,7 @@
 #include "mainwindow/project_context.h"
 #include "model/room.h"
 #include "settings/settings.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/user_dialogs.h"
 
 namespace orpa {
 

@@ -14,8 +14,8 @@
 
 #include "drawing/qt/picture_box.h"
 #include "optimizer/config_rating.h"
-#include "shell/language_service.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/language_service.h"
+#include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "orpa_version.h"
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
+#include "shell/base/settings_store.h"
+#include "shell/base/ui_util.h"
+#include "shell/base/user_dialogs.h"
 #include "shell/program/artwork.h"
-#include "shell/settings_store.h"
-#include "shell/ui_util.h"
-#include "shell/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "model/numeric.h"
-#include "shell/language_service.h"
-#include "shell/ui_util.h"
-#include "shell/validating_edit.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
+#include "shell/program/validating_edit.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -12,11 +12,11 @@
 
 #include "model/numeric.h"
 #include "model/units.h"
-#include "shell/app_state.h"
-#include "shell/language_service.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
 #include "shell/program/artwork.h"
-#include "shell/ui_util.h"
-#include "shell/validating_edit.h"
+#include "shell/program/validating_edit.h"
 #include "text/string_ids.h"
 
 namespace orpa {

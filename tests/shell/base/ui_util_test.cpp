@@ -1,5 +1,5 @@
 // The user's number format: the one decimal-separator rule applied to the locale.
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 
 #include <gtest/gtest.h>
 

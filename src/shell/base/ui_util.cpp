@@ -1,4 +1,4 @@
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 // Small services every window of the program uses: translated texts, numbers in the user's
 // format, twips, top-most windows and the screen's work area. Messages go through the dialogs
-// interface (shell/user_dialogs.h).
+// interface (shell/base/user_dialogs.h).
 
 #include <QString>
 #include <cstdint>
