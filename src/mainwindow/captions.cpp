@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "mainwindow/frm_main.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 

@@ -181,7 +181,7 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     // queued reaches the models afterwards (the window unloads).
     void StopBackgroundWork();
 
-    // Default project and the refresh of every control from the models (default_project.cpp).
+    // Default project and the refresh of every control from the models (refresh_pages.cpp).
     void RefreshFromClass();
     // Number format of the boxes, read-outs and pictures: the user's decimal separator when
     // it is "," or ".", else ".".

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "mainwindow/controls.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/logos.h"
 #include "mainwindow/project_context.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/rigging/rigging_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 
 namespace orpa {
 

@@ -12,11 +12,11 @@
 
 #include "caption_reader.h"
 #include "fixture.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "page_widgets.h"
 #include "text/string_ids.h"
 #include "text/strings.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 
 #include <QGridLayout>
 #include <QLabel>
