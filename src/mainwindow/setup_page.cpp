@@ -84,6 +84,10 @@ void SetupPage::DesignControls(int layoutMargin) {
     if (cabinetList_) ArrangeArrayRows();
 }
 
+void SetupPage::FitToFont() {
+    DesignControls(ctx_.LayoutMargin());
+}
+
 int SetupPage::ArrayPanelWidth() const {
     return fraSpk->DesignWidth();
 }

@@ -10,7 +10,7 @@
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/core/sub_array_calc.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "model/numeric.h"
 #include "model/units.h"
 #include "settings/settings.h"

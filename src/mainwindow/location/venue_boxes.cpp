@@ -2,8 +2,6 @@
 // geometry of the audience areas, the venue written into the room model (UpdateRoom,
 // ApplyRoomChange) and the room drawing.
 
-#include "mainwindow/core/venue_inputs.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +10,8 @@
 #include "drawing/draw_env.h"
 #include "drawing/room_drawing.h"
 #include "mainwindow/core/input_text.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/core/venue_inputs.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/project_context.h"
 #include "model/room.h"
 #include "settings/settings.h"
