@@ -18,21 +18,14 @@
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/line_array.h"
-#include "shell/app_state.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/ui_util.h"
+#include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::string S(const QLineEdit* e) {
-    return e->text().toStdString();
-}
 
 // A coordinate box's text when it holds a value the line array has not taken; nothing for a
 // box that shows the array's value (rounded), so the array keeps it as it is.

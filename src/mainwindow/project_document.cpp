@@ -13,10 +13,10 @@
 #include "model/line_array.h"
 #include "model/room.h"
 #include "settings/settings.h"
-#include "shell/app_state.h"
-#include "shell/settings_store.h"
-#include "shell/ui_util.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/settings_store.h"
+#include "shell/base/ui_util.h"
+#include "shell/base/user_dialogs.h"
 #include "text/string_ids.h"
 
 namespace orpa {

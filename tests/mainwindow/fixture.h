@@ -19,9 +19,9 @@
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/frm_main.h"
 #include "settings/settings.h"
-#include "shell/app_state.h"
-#include "shell/language_service.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/user_dialogs.h"
 
 namespace orpa::test {
 

@@ -16,7 +16,6 @@
 
 #include "fixture.h"
 #include "mainwindow/core/input_text.h"
-#include "mainwindow/sub_array_page.h"
 #include "model/numeric.h"
 #include "model/project_file.h"
 #include "model/units.h"
@@ -29,8 +28,8 @@ namespace {
 enum class Saved {
     kDefaultStandard,  // the default projects of both systems, saved without a file
     kDefaultCompact,
-    kDecimals,          // a file with more decimals than the boxes show
-    kStoredThirdArea,   // a file with two areas in use and a third one stored
+    kDecimals,         // a file with more decimals than the boxes show
+    kStoredThirdArea,  // a file with two areas in use and a third one stored
 };
 enum class Walk { kAtOnce, kEveryPage, kEveryBox, kOptionsOk, kOptionsCancel, kUnitAndBack, kAll };
 
@@ -66,9 +65,8 @@ QByteArray Bytes(const QString& path) {
 
 bool WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) &&
-           f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
-               qint64(bytes.size());
+    return f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(bytes.data()),
+                                                   qint64(bytes.size())) == qint64(bytes.size());
 }
 
 LoadResult Parse(const QByteArray& bytes, const SystemStore& store) {
@@ -87,7 +85,9 @@ std::string Differences(const QByteArray& want, const QByteArray& got, const Sys
     std::ostringstream out;
     out << std::setprecision(9);
     auto pair = [&](const char* what, std::array<float, 2> x, std::array<float, 2> y) {
-        if (x != y) out << what << " " << x[0] << ", " << x[1] << " saved as " << y[0] << ", " << y[1] << "; ";
+        if (x != y)
+            out << what << " " << x[0] << ", " << x[1] << " saved as " << y[0] << ", " << y[1]
+                << "; ";
     };
     pair("room", p.room.GFAGetRoomDims(), q.room.GFAGetRoomDims());
     pair("reference", p.room.GFAGetPointOfRef(), q.room.GFAGetPointOfRef());
@@ -96,7 +96,9 @@ std::string Differences(const QByteArray& want, const QByteArray& got, const Sys
         const auto x = p.room.GFAGetAudienceAreaByIndex(i);
         const auto y = q.room.GFAGetAudienceAreaByIndex(i);
         for (size_t k = 0; k < x.size(); ++k) {
-            if (x[k] != y[k]) out << "area " << i << " value " << k << " " << x[k] << " saved as " << y[k] << "; ";
+            if (x[k] != y[k])
+                out << "area " << i << " value " << k << " " << x[k] << " saved as " << y[k]
+                    << "; ";
         }
     }
     if (p.room.GSGetProjectName() != q.room.GSGetProjectName()) out << "project name; ";
@@ -298,7 +300,9 @@ const TypedCase kTypedCases[] = {
          p.room.GBSetRoomDims(std::array<float, 2>{30.0004f, Typed(10, m)});
      }},
     {"FohX", [](FrmMain& w) { Type(w, 0, "FOHX_txt", "21"); },
-     [](Project& p, bool m) { p.room.GBSetFOH(std::array<float, 2>{Typed(21, m), 2.2f}); }},
+     [](Project& p, bool m) {
+         p.room.GBSetFOH(std::array<float, 2>{Typed(21, m), 2.2f});
+     }},
     // The start point typed: the end point follows from the boxes as they show the area
     // (angle 0.0004 shows as 0); the start y, the angle and the length keep their values.
     {"AreaStartX", [](FrmMain& w) { Type(w, 0, "txtXone(0)", "6"); },
