@@ -120,8 +120,7 @@ void FrmMain::CodeScopeEnded() {
 }
 
 NumberFormat FrmMain::DisplayFormat() const {
-    const QString sep = locale().decimalPoint();
-    return NumberFormatFor(sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.at(0).unicode()));
+    return UserNumberFormat(locale());
 }
 
 // ---- the Setup page -------------------------------------------------------------------------

@@ -184,8 +184,8 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
 
     // Default project and the refresh of every control from the models (refresh_pages.cpp).
     void RefreshFromClass();
-    // Number format of the boxes, read-outs and pictures: the user's decimal separator when
-    // it is "," or ".", else ".".
+    // Number format of the boxes, read-outs and pictures: the user's number format
+    // (UserNumberFormat) of the window's locale.
     NumberFormat DisplayFormat() const override;
     // File commands: forwarded to Document().
     void mnuNewS_Click();

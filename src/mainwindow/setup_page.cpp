@@ -25,18 +25,11 @@
 #include "model/line_array.h"
 #include "model/numeric.h"
 #include "settings/settings.h"
+#include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
-
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
 
 SetupPage::SetupPage(ProjectContext& context, OptimizerOpener opener, QWidget* parent)
     : QWidget(parent), ctx_(context), opener_(std::move(opener)) {

@@ -15,19 +15,12 @@
 #include "mainwindow/project_context.h"
 #include "model/room.h"
 #include "settings/settings.h"
+#include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
 
 namespace orpa {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::string S(const QLineEdit* e) {
-    return e->text().toStdString();
-}
 
 // A box's text written by code: no handler of the box sees it.
 void Fill(QLineEdit* box, const std::string& text) {
