@@ -331,7 +331,7 @@ TEST(MainWindowLayout, SetupPageRules) {
     auto check = [&](int expectedTop) {
         EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->y(), expectedTop);
         EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->x(),
-                  Child<SpeakerPanel>(s, "fraSpk")->geometry().right() + 1 + M);
+                  SpeakerWidgets(s).panel->geometry().right() + 1 + M);
         EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->geometry().right() + 1, tabW - 2 * M);
         EXPECT_EQ(Child<PictureBox>(s, "AreaSpl_pbx")->height(),
                   graphHeight);  // the graph keeps its height
@@ -346,7 +346,7 @@ TEST(MainWindowLayout, SetupPageRules) {
                   Child<QPushButton>(s, "Optimize_cmd")->geometry().bottom() + 1 + 2 * M);
         EXPECT_EQ(Child<QPushButton>(s, "Optimize_cmd")->x(),
                   Child<PictureBox>(s, "AreaSpl_pbx")->geometry().right() + 1 + 2 * M);
-        EXPECT_EQ(Child<SpeakerPanel>(s, "fraSpk")->geometry().bottom() + 1, tabH - M);
+        EXPECT_EQ(SpeakerWidgets(s).panel->geometry().bottom() + 1, tabH - M);
         EXPECT_EQ(w.familyLogo(0)->y(), expectedTop);  // in the view's top right corner
     };
     check(w.projectInfo()->geometry().bottom() + 1 + M);
@@ -422,16 +422,16 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
 TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
     WindowFixture f;
     f.ShowAt(1280, 800);
-    SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
+    const SpeakerWidgets spk(f.window->setup());
     f.window->SelectArrayType(1);
     EXPECT_EQ(f.app.current.iArrayType, 1);  // the program's current system follows
-    const int compactTop = spk->cmbNumBass->y();
-    EXPECT_EQ(spk->lblTotSub->y(), compactTop + DesignToPixels(45, spk));
-    EXPECT_EQ(compactTop, spk->cmbNumGer->y());  // takes the place of the straight count
+    const int compactTop = spk.cmbNumBass->y();
+    EXPECT_EQ(spk.lblTotSub->y(), compactTop + DesignToPixels(45, spk.panel));
+    EXPECT_EQ(compactTop, spk.cmbNumGer->y());  // takes the place of the straight count
     f.window->SelectArrayType(0);
     EXPECT_EQ(f.app.current.iArrayType, 0);
-    EXPECT_EQ(spk->cmbNumBass->y(), compactTop + DesignToPixels(630, spk));
-    EXPECT_EQ(spk->lblTotSub->y(), spk->cmbNumBass->y());
+    EXPECT_EQ(spk.cmbNumBass->y(), compactTop + DesignToPixels(630, spk.panel));
+    EXPECT_EQ(spk.lblTotSub->y(), spk.cmbNumBass->y());
 }
 
 TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
