@@ -6,7 +6,40 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/core/default_project.h"
+#include "model/line_array.h"
+#include "model/system_data.h"
+
 namespace orpa::test {
+
+// The default project's line array of a system with these rows, their counts, and at every
+// joint the smallest splay its pair allows.
+inline LineArray ArrayFromRows(int16_t system, const std::string& rows) {
+    const TypeCodes codes = TypeCodesOf(system);
+    LineArray a = DefaultLineArray(system, codes);
+    TypeList types{};
+    types.fill(codes.giTypeNone);
+    int16_t straight = 0, trapezoid = 0, bass = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const char c = rows[i];
+        types[i] = c == 'B'   ? codes.giTypeBass
+                   : c == 'T' ? codes.giTypeSchraeg
+                              : codes.giTypeGerade;
+        (c == 'B' ? bass : c == 'T' ? trapezoid : straight)++;
+    }
+    AngleList angles = a.GIAGetAllAngle();
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const auto range = a.IAPairBounds(types[i - 1], types[i], codes);
+        angles[i] = range ? (*range)[0] : 0;
+    }
+    a.GBSetAllType(types);
+    a.GBSetAllAngle(angles);
+    a.GBSetNumGerade(straight);
+    a.GBSetNumSchraeg(trapezoid);
+    a.GBSetNumSpeakers(static_cast<int16_t>(straight + trapezoid));
+    a.GBSetNumBass(bass);
+    return a;
+}
 
 // One choice of the user in the cabinet list.
 struct CountEdit {
@@ -74,7 +107,10 @@ inline std::vector<CountCase> CountCases() {
          Rows({kStandardDefault, std::string(8, 'B'), kStandardAdded})},
         // The only mid/high cabinet made bass at a full bass list: a bass cabinet goes and a
         // mid/high cabinet comes in after the bass cabinets.
-        {"StandardOnlyMidHighMadeBassAt20Bass", 0, Rows({"S", B20}), {TypeAt(0, 'B')},
+        {"StandardOnlyMidHighMadeBassAt20Bass",
+         0,
+         Rows({"S", B20}),
+         {TypeAt(0, 'B')},
          Rows({B20, "T"})},
         // 16 mid/high and 6 bass cabinets; a mid/high cabinet made bass.
         {"Compact7thBass",
@@ -82,7 +118,10 @@ inline std::vector<CountCase> CountCases() {
          kCompactDefault,
          {MidHigh(16), Bass(6), TypeAt(9, 'B')},
          Rows({"BBBBBCCCB", std::string(12, 'C')})},
-        {"Compact17thMidHigh", 1, Rows({"B", std::string(16, 'C')}), {TypeAt(0, 'C')},
+        {"Compact17thMidHigh",
+         1,
+         Rows({"B", std::string(16, 'C')}),
+         {TypeAt(0, 'C')},
          std::string(16, 'C')},
         {"CompactOnlyMidHighMadeBassAt6Bass", 1, "CBBBBBB", {TypeAt(0, 'B')}, "BBBBBBC"},
         {"CompactCountsAtFullLists",
