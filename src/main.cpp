@@ -1,9 +1,9 @@
 // ORPA: the program's entry. Start-up, splash and exit live in the shell; the main window
 // comes from the main-window library.
 #include "mainwindow/main_window.h"
-#include "shell/app_state.h"
+#include "shell/base/app_state.h"
+#include "shell/base/user_dialogs.h"
 #include "shell/program/startup.h"
-#include "shell/user_dialogs.h"
 
 int main(int argc, char** argv) {
     orpa::QtUserDialogs dialogs;

@@ -35,8 +35,8 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "shell/app_state.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/user_dialogs.h"
 
 namespace {
 

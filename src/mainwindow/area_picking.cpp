@@ -10,7 +10,7 @@
 #include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
-#include "shell/app_state.h"
+#include "shell/base/app_state.h"
 
 namespace orpa {
 namespace {

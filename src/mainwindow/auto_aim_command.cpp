@@ -15,7 +15,7 @@
 #include "model/line_array.h"
 #include "model/room.h"
 #include "settings/settings.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -25,8 +25,8 @@
 #include "mainwindow/speaker_panel.h"
 #include "model/numeric.h"
 #include "model/units.h"
-#include "shell/app_state.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/user_dialogs.h"
 
 namespace orpa {
 

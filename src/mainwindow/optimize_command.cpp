@@ -13,8 +13,8 @@
 #include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
-#include "shell/language_service.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/language_service.h"
+#include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {

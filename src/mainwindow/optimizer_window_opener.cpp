@@ -5,9 +5,9 @@
 #include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
 #include "optimizer/ui/frm_optimize.h"
-#include "shell/app_state.h"
-#include "shell/language_service.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/user_dialogs.h"
 
 namespace orpa {
 

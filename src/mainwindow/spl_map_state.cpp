@@ -4,7 +4,7 @@
 
 #include "acoustics/ui/map_job_runner.h"
 #include "acoustics/ui/progress_window.h"
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
 
 namespace orpa {
 

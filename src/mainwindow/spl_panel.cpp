@@ -13,9 +13,9 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "shell/app_state.h"
-#include "shell/language_service.h"
-#include "shell/ui_util.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -30,13 +30,13 @@
 #include "model/line_array.h"
 #include "optimizer/ui/frm_optimize.h"
 #include "session.h"
-#include "shell/app_state.h"
+#include "shell/base/app_state.h"
+#include "shell/base/settings_store.h"
+#include "shell/base/user_dialogs.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/options_dialog.h"
 #include "shell/program/startup.h"
 #include "shell/program/system_choice_dialog.h"
-#include "shell/settings_store.h"
-#include "shell/user_dialogs.h"
 
 namespace orpa::e2e {
 

@@ -17,11 +17,11 @@
 #include "fixture.h"
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/core/cabinet_rules.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/project_file.h"
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
 
@@ -46,15 +46,17 @@ std::string Letters(const LineArray& a, int n) {
 // Empty when the line array's counts are those of its cabinets, else what differs.
 std::string ModelDisagrees(const LineArray& a) {
     const std::string rows = Letters(a, a.NumUsed());
-    const auto n = [&rows](char c) { return static_cast<int>(std::count(rows.begin(), rows.end(), c)); };
+    const auto n = [&rows](char c) {
+        return static_cast<int>(std::count(rows.begin(), rows.end(), c));
+    };
     const int straight = a.GIGetArrayType() == 0 ? n('S') : n('C');
     const int trapezoid = n('T');
     if (a.GIGetNumGerade() == straight && a.GIGetNumSchraeg() == trapezoid &&
         a.GIGetNumSpeakers() == straight + trapezoid && a.GIGetNumBass() == n('B'))
         return {};
     return "counts " + std::to_string(a.GIGetNumGerade()) + "/" +
-           std::to_string(a.GIGetNumSchraeg()) + "/" + std::to_string(a.GIGetNumSpeakers()) +
-           "/" + std::to_string(a.GIGetNumBass()) + " over rows " + rows;
+           std::to_string(a.GIGetNumSchraeg()) + "/" + std::to_string(a.GIGetNumSpeakers()) + "/" +
+           std::to_string(a.GIGetNumBass()) + " over rows " + rows;
 }
 
 struct CountWindow : WindowFixture {
@@ -122,7 +124,9 @@ struct CountWindow : WindowFixture {
     // Empty when the counts shown are those of the rows shown, else what differs.
     std::string ListsDisagree() {
         const std::string rows = ShownRows();
-        const auto n = [&rows](char c) { return static_cast<int>(std::count(rows.begin(), rows.end(), c)); };
+        const auto n = [&rows](char c) {
+            return static_cast<int>(std::count(rows.begin(), rows.end(), c));
+        };
         const bool standard = window->ArrayType() == 0;
         const int straight = standard ? n('S') : n('C');
         const int trapezoid = n('T');
@@ -130,7 +134,8 @@ struct CountWindow : WindowFixture {
         const int sch = spk()->cmbNumSch->currentIndex();
         const int midHigh = spk()->cmbNumSpk->currentIndex() + 1;
         const int bass = spk()->cmbNumBass->currentIndex();
-        if (ger == straight && sch == trapezoid && midHigh == straight + trapezoid && bass == n('B'))
+        if (ger == straight && sch == trapezoid && midHigh == straight + trapezoid &&
+            bass == n('B'))
             return {};
         return "lists " + std::to_string(ger) + "/" + std::to_string(sch) + "/" +
                std::to_string(midHigh) + "/" + std::to_string(bass) + " over rows " + rows;

@@ -19,11 +19,11 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "model/project_file.h"
 #include "page_widgets.h"
-#include "shell/settings_store.h"
-#include "shell/ui_util.h"
+#include "shell/base/settings_store.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa::test {

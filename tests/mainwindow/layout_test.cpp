@@ -15,18 +15,21 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <map>
+#include <ostream>
+#include <string>
 
 #include "fixture.h"
 #include "mainwindow/controls.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/logos.h"
 #include "mainwindow/page_layout.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "page_widgets.h"
 #include "text/strings.h"
 
@@ -124,6 +127,14 @@ struct WindowSize {
     int height;
 };
 
+std::string SizeName(const WindowSize& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+void PrintTo(const WindowSize& s, std::ostream* os) {
+    *os << SizeName(s);
+}
+
 class MainWindowLayout : public ::testing::TestWithParam<WindowSize> {};
 
 // Standard system (the count lists of the compact system are consistent only once the array
@@ -146,7 +157,8 @@ TEST_P(MainWindowLayout, EveryPageTidy) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowLayout,
                          ::testing::Values(WindowSize{1, 1},  // clamped to the minimum
-                                           WindowSize{1280, 800}, WindowSize{1920, 1080}));
+                                           WindowSize{1280, 800}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return SizeName(info.param); });
 
 // Geometry of every named control shown on the current page, and the captions that are
 // narrower than their text.
@@ -431,12 +443,17 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
     const QImage& image = LocationWidgets(f.window.get()).Room_pbx->image();
     ASSERT_FALSE(image.isNull());
     int dark = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            if (qGray(image.pixel(x, y)) < 64) ++dark;
+    int leftmost = image.width();
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (qGray(image.pixel(x, y)) >= 64) continue;
+            ++dark;
+            leftmost = std::min(leftmost, x);
+        }
+    }
     EXPECT_GT(dark, 100);  // the room outline at least
-    // The reference point's drawing offset: the room's left wall lies inside the picture.
-    EXPECT_GT(f.window->location()->RealRefX(), 0.0f);
+    // The room is drawn off the picture's edge: its left wall lies inside the picture.
+    EXPECT_GT(leftmost, 0);
     EXPECT_TRUE(f.dialogs.messages.isEmpty())
         << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

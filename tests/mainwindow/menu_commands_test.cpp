@@ -27,40 +27,25 @@
 #include "fixture.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "model/line_array.h"
 #include "orpa_version.h"
 #include "page_widgets.h"
+#include "shell/base/settings_store.h"
+#include "shell/base/ui_util.h"
 #include "shell/program/about_dialog.h"
 #include "shell/program/calculator_window.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/options_dialog.h"
-#include "shell/settings_store.h"
-#include "shell/ui_util.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa::test {
 namespace {
-
-// Runs `act` on the modal dialog of type D as soon as the command under test shows it.
-template <class D, class F>
-void WhenShown(F act) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(d);
-        }
-    });
-    timer->start();
-}
 
 struct MenuFixture : WindowFixture {
     MenuFixture() {

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "shell/user_dialogs.h"
+#include "shell/base/user_dialogs.h"
 
 namespace orpa::test {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "shell/settings_store.h"
+#include "shell/base/settings_store.h"
 #include "support/temp_dir.h"
 
 namespace orpa::test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,63 +22,101 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kDefaults = 
 };
 
 struct Refusal {
+    const char* name;                // the case's name in the test list
     std::vector<std::string> words;  // "@" stands for a valid project file
     const char* reason;              // part of the reason on standard error
     int status = 2;
 };
 
+// A failing case shows its command line.
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << "probe";
+    for (const std::string& w : r.words) *os << ' ' << w;
+}
+
 const Refusal kRefusals[] = {
-    {{}, "no subcommand"},
-    {{"frob", "@"}, "unknown subcommand \"frob\""},
-    {{"load"}, "no project file given"},
-    {{"load", "@", "@"}, "more than one project file"},
-    {{"load", "@", "--area", "1"}, "unknown option --area"},
-    {{"load", "@", "-x"}, "unknown option -x"},
-    {{"rigging", "@", "--data", "/tmp"}, "unknown option --data"},
-    {{"rigging", "--points=3", "@"}, "unknown option --points"},
+    {"NoSubcommand", {}, "no subcommand"},
+    {"UnknownSubcommand", {"frob", "@"}, "unknown subcommand \"frob\""},
+    {"LoadWithoutFile", {"load"}, "no project file given"},
+    {"LoadWithTwoFiles", {"load", "@", "@"}, "more than one project file"},
+    {"LoadWithLineOption", {"load", "@", "--area", "1"}, "unknown option --area"},
+    {"LoadWithShortOption", {"load", "@", "-x"}, "unknown option -x"},
+    {"RiggingWithDataOption", {"rigging", "@", "--data", "/tmp"}, "unknown option --data"},
+    {"RiggingWithPointsOption", {"rigging", "--points=3", "@"}, "unknown option --points"},
     // line
-    {{"line", "@", "--colour", "red"}, "unknown option --colour"},
-    {{"line", "@", "!area"}, "--area is required"},
-    {{"line", "@", "!points"}, "--points is required"},
-    {{"line", "@", "--area", "1", "--area", "2"}, "--area given twice"},
-    {{"line", "@", "--area"}, "--area needs a value"},
-    {{"line", "@", "--area", "--band", "3"}, "--area needs a value"},
-    {{"line", "@", "--area", "0"}, "--area: 0 is outside 1 to 3"},
-    {{"line", "@", "--area", "3"}, "--area: 3 is not an area of the project (it has 2)"},
-    {{"line", "@", "--area", "one"}, "--area: \"one\" is not a whole number"},
-    {{"line", "@", "--band", "22"}, "--band: 22 is outside 0 to 21"},
-    {{"line", "@", "--band", "-1"}, "--band: -1 is outside 0 to 21"},
-    {{"line", "@", "--band", "1.5"}, "--band: \"1.5\" is not a whole number"},
-    {{"line", "@", "--band="}, "--band: \"\" is not a whole number"},
-    {{"line", "@", "--averaging", "4"}, "--averaging: 4 is outside 0 to 3"},
-    {{"line", "@", "--mode", "3"}, "--mode: 3 is outside 0 to 2"},
-    {{"line", "@", "--aweight", "yes"}, "--aweight: \"yes\" is not a whole number (0 to 1)"},
-    {{"line", "@", "--aweight", "2"}, "--aweight: 2 is outside 0 to 1"},
-    {{"line", "@", "--points", "-1"}, "--points: -1 is outside 0 to 32767"},
-    {{"line", "@", "--points", "32768"}, "--points: 32768 is outside 0 to 32767"},
-    {{"line", "@", "--points", "99999999999999999999"}, "--points: \"99999999999999999999\""},
-    {{"line", "@", "--kernel", "slow"}, "--kernel: \"slow\" is not fast or reference"},
-    {{"line", "@", "--temperature", "60"}, "--temperature: 60 is outside -20 to 50"},
-    {{"line", "@", "--temperature", "nan"}, "--temperature: \"nan\" is not a finite decimal"},
-    {{"line", "@", "--temperature", "1e999"}, "--temperature: \"1e999\" is not a finite"},
-    {{"line", "@", "--temperature", "21,5"}, "--temperature: \"21,5\" is not a finite"},
-    {{"line", "@", "--data", "/nonexistent-probe-data"}, "/nonexistent-probe-data/system.dat", 1},
-    {{"line", "@missing"}, "refused (file_missing)", 1},
+    {"LineUnknownOption", {"line", "@", "--colour", "red"}, "unknown option --colour"},
+    {"LineWithoutArea", {"line", "@", "!area"}, "--area is required"},
+    {"LineWithoutPoints", {"line", "@", "!points"}, "--points is required"},
+    {"LineAreaTwice", {"line", "@", "--area", "1", "--area", "2"}, "--area given twice"},
+    {"LineAreaAtEnd", {"line", "@", "--area"}, "--area needs a value"},
+    {"LineAreaBeforeOption", {"line", "@", "--area", "--band", "3"}, "--area needs a value"},
+    {"LineAreaZero", {"line", "@", "--area", "0"}, "--area: 0 is outside 1 to 3"},
+    {"LineAreaNotInProject",
+     {"line", "@", "--area", "3"},
+     "--area: 3 is not an area of the project (it has 2)"},
+    {"LineAreaNotANumber", {"line", "@", "--area", "one"}, "--area: \"one\" is not a whole number"},
+    {"LineBandAboveRange", {"line", "@", "--band", "22"}, "--band: 22 is outside 0 to 21"},
+    {"LineBandNegative", {"line", "@", "--band", "-1"}, "--band: -1 is outside 0 to 21"},
+    {"LineBandFraction", {"line", "@", "--band", "1.5"}, "--band: \"1.5\" is not a whole number"},
+    {"LineBandEmpty", {"line", "@", "--band="}, "--band: \"\" is not a whole number"},
+    {"LineAveragingAboveRange",
+     {"line", "@", "--averaging", "4"},
+     "--averaging: 4 is outside 0 to 3"},
+    {"LineModeAboveRange", {"line", "@", "--mode", "3"}, "--mode: 3 is outside 0 to 2"},
+    {"LineAWeightWord",
+     {"line", "@", "--aweight", "yes"},
+     "--aweight: \"yes\" is not a whole number (0 to 1)"},
+    {"LineAWeightAboveRange", {"line", "@", "--aweight", "2"}, "--aweight: 2 is outside 0 to 1"},
+    {"LinePointsNegative", {"line", "@", "--points", "-1"}, "--points: -1 is outside 0 to 32767"},
+    {"LinePointsAboveRange",
+     {"line", "@", "--points", "32768"},
+     "--points: 32768 is outside 0 to 32767"},
+    {"LinePointsOverflow",
+     {"line", "@", "--points", "99999999999999999999"},
+     "--points: \"99999999999999999999\""},
+    {"LineKernelUnknown",
+     {"line", "@", "--kernel", "slow"},
+     "--kernel: \"slow\" is not fast or reference"},
+    {"LineTemperatureAboveRange",
+     {"line", "@", "--temperature", "60"},
+     "--temperature: 60 is outside -20 to 50"},
+    {"LineTemperatureNan",
+     {"line", "@", "--temperature", "nan"},
+     "--temperature: \"nan\" is not a finite decimal"},
+    {"LineTemperatureInfinite",
+     {"line", "@", "--temperature", "1e999"},
+     "--temperature: \"1e999\" is not a finite"},
+    {"LineTemperatureDecimalComma",
+     {"line", "@", "--temperature", "21,5"},
+     "--temperature: \"21,5\" is not a finite"},
+    {"LineDataFolderMissing",
+     {"line", "@", "--data", "/nonexistent-probe-data"},
+     "/nonexistent-probe-data/system.dat",
+     1},
+    {"LineProjectMissing", {"line", "@missing"}, "refused (file_missing)", 1},
     // map
-    {{"map", "@", "!out"}, "--out is required"},
-    {{"map", "@", "--out="}, "--out: empty file name"},
-    {{"map", "@", "--bands", "5"}, "--bands: \"5\" is not FIRST-LAST"},
-    {{"map", "@", "--bands", "5-x"}, "--bands: \"5-x\" is not FIRST-LAST"},
-    {{"map", "@", "--bands", "0-22"}, "--bands: 0-22 has a band outside 0 to 21"},
-    {{"map", "@", "--bands", "-1-3"}, "--bands: -1-3 has a band outside 0 to 21"},
-    {{"map", "@", "--bands", "7-5"}, "--bands: 7-5 runs backwards"},
-    {{"map", "@", "--cell", "0"}, "--cell: 0 is not a cell edge above 0 m"},
-    {{"map", "@", "--cell", "-0.1"}, "--cell: -0.1 is not a cell edge above 0 m"},
-    {{"map", "@", "--cell", "1e-50"}, "--cell: 1e-50 is not a cell edge above 0 m"},
-    {{"map", "@", "--cell", "0.001"}, "--cell: 0.001 m gives"},
-    {{"map", "@", "--kernel", "fastest"}, "--kernel: \"fastest\" is not fast or reference"},
-    {{"map", "@", "--out", "@nodir/m.f32"}, "cannot write", 1},
-    {{"map", "@", "--out", "@"}, "is the project file itself"},
+    {"MapWithoutOut", {"map", "@", "!out"}, "--out is required"},
+    {"MapOutEmpty", {"map", "@", "--out="}, "--out: empty file name"},
+    {"MapBandsSingle", {"map", "@", "--bands", "5"}, "--bands: \"5\" is not FIRST-LAST"},
+    {"MapBandsNotANumber", {"map", "@", "--bands", "5-x"}, "--bands: \"5-x\" is not FIRST-LAST"},
+    {"MapBandsAboveRange",
+     {"map", "@", "--bands", "0-22"},
+     "--bands: 0-22 has a band outside 0 to 21"},
+    {"MapBandsNegative",
+     {"map", "@", "--bands", "-1-3"},
+     "--bands: -1-3 has a band outside 0 to 21"},
+    {"MapBandsBackwards", {"map", "@", "--bands", "7-5"}, "--bands: 7-5 runs backwards"},
+    {"MapCellZero", {"map", "@", "--cell", "0"}, "--cell: 0 is not a cell edge above 0 m"},
+    {"MapCellNegative",
+     {"map", "@", "--cell", "-0.1"},
+     "--cell: -0.1 is not a cell edge above 0 m"},
+    {"MapCellTiny", {"map", "@", "--cell", "1e-50"}, "--cell: 1e-50 is not a cell edge above 0 m"},
+    {"MapCellTooManyCells", {"map", "@", "--cell", "0.001"}, "--cell: 0.001 m gives"},
+    {"MapKernelUnknown",
+     {"map", "@", "--kernel", "fastest"},
+     "--kernel: \"fastest\" is not fast or reference"},
+    {"MapOutFolderMissing", {"map", "@", "--out", "@nodir/m.f32"}, "cannot write", 1},
+    {"MapOutIsTheProject", {"map", "@", "--out", "@"}, "is the project file itself"},
 };
 
 class ProbeRefusal : public ProbeTest, public ::testing::WithParamInterface<Refusal> {};
@@ -114,7 +153,8 @@ TEST_P(ProbeRefusal, IsRefusedWithItsReason) {
     EXPECT_FALSE(fs::exists(Path("out.part")));
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, ProbeRefusal, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(CommandLines, ProbeRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orpa::probetest

@@ -1,6 +1,7 @@
 // The probe's load and rigging output against the library's own results.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct ProjectCase {
     const char* name;
     Project (*make)();
 };
+
+void PrintTo(const ProjectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ProjectCase kProjects[] = {
     {"FlownStandard", FlownStandardProject},

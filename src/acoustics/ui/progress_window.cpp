@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "orpa_version.h"
-#include "shell/language_service.h"
-#include "shell/ui_util.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/language_service.h"
-#include "shell/settings_store.h"
-#include "shell/ui_util.h"
+#include "shell/base/language_service.h"
+#include "shell/base/settings_store.h"
+#include "shell/base/ui_util.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "orpa_version.h"
+#include "shell/base/ui_util.h"
 #include "shell/program/artwork.h"
-#include "shell/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -10,14 +10,14 @@
 
 #include "model/speaker_data_reader.h"
 #include "orpa_version.h"
-#include "shell/app_state.h"
-#include "shell/language_service.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/settings_store.h"
+#include "shell/base/ui_util.h"
+#include "shell/base/user_dialogs.h"
 #include "shell/program/artwork.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/splash_screen.h"
-#include "shell/settings_store.h"
-#include "shell/ui_util.h"
-#include "shell/user_dialogs.h"
 #include "text/strings.h"
 
 #ifndef ORPA_INSTALLED_DATA_DIR

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "settings/settings.h"
-#include "shell/language_service.h"
-#include "shell/ui_util.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "acoustics/ui/map_job_runner.h"
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -24,7 +24,7 @@
 #include "model/speaker_data_reader.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
 #include "support/best_three.h"
 #include "support/recording_dialogs.h"
 #include "support/system_data.h"

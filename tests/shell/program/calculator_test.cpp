@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <QTest>
 
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
 #include "shell/program/calculator_window.h"
-#include "shell/validating_edit.h"
+#include "shell/program/validating_edit.h"
 #include "text/strings.h"
 
 namespace orpa {

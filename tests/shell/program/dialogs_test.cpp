@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "settings/settings.h"
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
+#include "shell/base/shell_test_util.h"
 #include "shell/program/about_dialog.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/system_choice_dialog.h"
-#include "shell/shell_test_util.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "shell/app_state.h"
-#include "shell/language_service.h"
-#include "shell/ui_util.h"
-#include "shell/validating_edit.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/ui_util.h"
+#include "shell/program/validating_edit.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -10,16 +10,16 @@
 #include <QStyle>
 #include <QTest>
 
-#include "shell/app_state.h"
-#include "shell/language_service.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/shell_test_util.h"
 #include "shell/program/about_dialog.h"
 #include "shell/program/calculator_window.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/options_dialog.h"
 #include "shell/program/splash_screen.h"
 #include "shell/program/system_choice_dialog.h"
-#include "shell/shell_test_util.h"
-#include "shell/validating_edit.h"
+#include "shell/program/validating_edit.h"
 #include "text/strings.h"
 
 namespace orpa {

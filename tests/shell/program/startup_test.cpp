@@ -14,13 +14,13 @@
 #include <QTimer>
 
 #include "model/speaker_data_reader.h"
-#include "shell/app_state.h"
-#include "shell/language_service.h"
+#include "shell/base/app_state.h"
+#include "shell/base/language_service.h"
+#include "shell/base/shell_test_util.h"
+#include "shell/base/ui_util.h"
 #include "shell/program/calculator_window.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/splash_screen.h"
-#include "shell/shell_test_util.h"
-#include "shell/ui_util.h"
 #include "text/strings.h"
 
 namespace orpa {

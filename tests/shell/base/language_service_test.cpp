@@ -1,4 +1,4 @@
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/ui_util.h"
+#include "shell/base/ui_util.h"
 #include "text/strings.h"
 
 namespace orpa {

@@ -10,6 +10,7 @@
 
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
+#include "mainwindow/page.h"
 #include "mainwindow/page_grid.h"
 
 class QComboBox;
@@ -22,10 +23,19 @@ namespace orpa {
 class ProjectContext;
 struct VenueRefusals;
 
-class LocationPage : public QWidget {  // the page and its background fraBackgr(0)
+class LocationPage : public QWidget, public WindowPage {  // the page and fraBackgr(0)
     Q_OBJECT
   public:
     LocationPage(ProjectContext& project, QWidget* parent);
+
+    // ---- what the window asks of every page -------------------------------------------------
+    // The venue boxes from the room model (ShowVenue), then the boxes of the areas in use
+    // enabled. The page has no lock.
+    bool ShowFromModels() override;
+    void AfterShowFromModels(bool asEdit) override;
+    void Retranslate() override;
+    void FitToFont() override { DesignFrames(); }
+    void SetLocked(bool) override {}
 
     // ---- layout -------------------------------------------------------------------------------
     // Sizes the frames to their contents (called when the font changes).
@@ -48,10 +58,13 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
     std::vector<QFrame*> Dividers() const;     // LineDivider(0 To 4)
 
     // ---- the venue ------------------------------------------------------------------------------
-    // The whole venue from the boxes into the room model. A field the model refuses keeps its
-    // stored value, and its boxes show that value again.
+    // The venue boxes holding a value the room has not taken (typed, or derived from what was
+    // typed) into the room model, with the number of areas; every other field keeps its
+    // value. A field the model refuses keeps its stored value, and its boxes show that value
+    // again.
     void UpdateRoom();
-    // Every venue box rewritten as a number (the reference point as its absolute value).
+    // Every venue box holding such a value rewritten as a number (the reference point as its
+    // absolute value).
     void NormalizeRoomInputs();
     // The boxes of the areas in use enabled, the others disabled.
     void EnableAreaInputs();
@@ -64,9 +77,6 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
     void DrawRoomOnLocation();
     // Number of audience areas in use (the count list).
     int AreasInUse() const;
-    // Drawing offsets of the reference point on the last room drawing of this page.
-    float RealRefX() const { return fRealRefX_; }
-    float RealRefY() const { return fRealRefY_; }
 
   signals:
     // The venue went into the room model after a user's edit: the map grid no longer fits
@@ -78,6 +88,7 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
   private:
     void ConnectInputs();
     std::array<CommitLineEdit*, 6> BoxesOf(int area) const;
+    std::array<CommitLineEdit*, 6> RoomFrameBoxes() const;
     void ApplyRoomChange();
     void ShowRefusedVenueFields(const VenueRefusals& refused);
     void AreaBox_KeyUp(int area, int mode);
@@ -88,8 +99,6 @@ class LocationPage : public QWidget {  // the page and its background fraBackgr(
     void numAreas_cmb_Click();
 
     ProjectContext& project_;
-    float fRealRefX_ = 0;
-    float fRealRefY_ = 0;
 
     // Audience areas.
     QComboBox* numAreas_cmb;

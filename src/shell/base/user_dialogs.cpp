@@ -1,4 +1,4 @@
-#include "shell/user_dialogs.h"
+#include "shell/base/user_dialogs.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>

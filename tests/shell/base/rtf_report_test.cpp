@@ -1,5 +1,5 @@
 // A generated report read back by Debian's unrtf converter: its texts and its picture.
-#include "shell/rtf_report.h"
+#include "shell/base/rtf_report.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "shell/shell_test_util.h"
+#include "shell/base/shell_test_util.h"
 
 namespace orpa {
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/settings_store.h"
+#include "shell/base/settings_store.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_store.h"
 

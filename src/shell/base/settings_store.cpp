@@ -1,4 +1,4 @@
-#include "shell/settings_store.h"
+#include "shell/base/settings_store.h"
 
 #include <QVariant>
 

@@ -11,11 +11,11 @@
 #include "drawing/scale.h"
 #include "mainwindow/core/rigging_layout.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
 #include "settings/settings.h"
-#include "shell/user_dialogs.h"
+#include "shell/base/user_dialogs.h"
 #include "text/string_ids.h"
 
 namespace orpa {

@@ -1,4 +1,4 @@
-#include "shell/language_service.h"
+#include "shell/base/language_service.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "shell/app_state.h"
+#include "shell/base/app_state.h"
 
 namespace orpa {
 

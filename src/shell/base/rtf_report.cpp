@@ -1,4 +1,4 @@
-#include "shell/rtf_report.h"
+#include "shell/base/rtf_report.h"
 
 #include <QBuffer>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "shell/validating_edit.h"
+#include "shell/program/validating_edit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
