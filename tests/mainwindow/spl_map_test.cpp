@@ -158,10 +158,10 @@ TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
             if (!win || !win->isVisible()) continue;
             timer->stop();
             win->cmdOptimize->click();
-            const bool finished = QTest::qWaitFor(
-                [&] { return win->search().Progress().state == SearchState::Finished; }, 60000);
-            win->PollSearch();
-            if (finished && win->cmbConfigs->currentIndex() == 0) {
+            // The window shows the finished search: its list filled, the best entry selected.
+            const bool finished =
+                QTest::qWaitFor([&] { return win->cmbConfigs->currentIndex() == 0; }, 60000);
+            if (finished && win->search().Progress().state == SearchState::Finished) {
                 win->cmdCommit->click();
                 accepted = true;
             } else {
