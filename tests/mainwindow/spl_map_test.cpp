@@ -34,6 +34,8 @@
 #include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/ui/frm_optimize.h"
+#include "shell/base/shell_test_util.h"
+#include "shell/program/options_dialog.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -305,7 +307,17 @@ TEST(SplMap, StaleBandsAreNeverShown) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"Options applied", [&] { f.app.InvalidateMapGrid(); }},
+        {"Options applied",
+         [&] {
+             WhenModal([](QWidget* d) {
+                 if (auto* options = qobject_cast<frmOptions*>(d)) {
+                     options->Done_cmb->click();
+                 } else {
+                     d->close();  // not the Options window: the case fails below
+                 }
+             });
+             f.w().mnuGenOptions_Click();
+         }},
         {"new temperature",
          [&] {
              f.app.settings.fTemperature = 35;
