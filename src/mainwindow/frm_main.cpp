@@ -147,6 +147,7 @@ void FrmMain::ConnectSetupPage() {
     connect(setup_, &SetupPage::refreshRequested, this, [this] { RefreshFromClass(); });
     connect(setup_, &SetupPage::mapJobRunningChanged, this, &FrmMain::ShowMapJobBusy);
     connect(setup_, &SetupPage::closeRequested, this, [this] { close(); });
+    connect(this, &FrmMain::mapGridInvalidated, setup_, &SetupPage::InvalidateMapGrid);
 }
 
 // While the map job runs the window is busy: the wait cursor, the pages and the project
@@ -176,7 +177,6 @@ bool FrmMain::MenuCommandAllowed(QAction* action) const {
 }
 
 void FrmMain::InvalidateMapGrid() {
-    setup_->InvalidateMapGrid();
     emit mapGridInvalidated();
 }
 
