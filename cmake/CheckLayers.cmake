@@ -4,7 +4,8 @@
 #
 # Each rule, separated by blanks: a folder (its own files, not its subfolders), the patterns of
 # the includes it may use (matched from the start of the quoted path after #include), and
-# whether it may include Qt (QT or NOQT). The model names the string ids of its texts: the ids
+# whether it may include Qt (QT or NOQT). A page's folder under mainwindow/ uses the window's
+# own files above it and the toolkit-free rules, never another page's folder. The model names the string ids of its texts: the ids
 # header is constants only and links nothing.
 
 cmake_minimum_required(VERSION 3.25)
@@ -23,7 +24,11 @@ set(rules
   "optimizer/ui optimizer/ acoustics/[a-z_]+\\.h drawing/ shell/base/ model/ text/ settings/ orpa_version\\.h QT"
   "shell/program shell/program/ shell/base/ shell/core/ acoustics/[a-z_]+\\.h model/ text/ settings/ orpa_version\\.h QT"
   "mainwindow/core mainwindow/core/ optimizer/[a-z_]+\\.h acoustics/[a-z_]+\\.h model/ text/ settings/ NOQT"
-  "mainwindow mainwindow/ shell/ optimizer/ acoustics/ drawing/ model/ text/ settings/ orpa_version\\.h QT")
+  "mainwindow mainwindow/ shell/ optimizer/ acoustics/ drawing/ model/ text/ settings/ orpa_version\\.h QT"
+  "mainwindow/location mainwindow/location/ mainwindow/[a-z_]+\\.h mainwindow/core/ shell/ optimizer/ acoustics/ drawing/ model/ text/ settings/ QT"
+  "mainwindow/rigging mainwindow/rigging/ mainwindow/[a-z_]+\\.h mainwindow/core/ shell/ optimizer/ acoustics/ drawing/ model/ text/ settings/ QT"
+  "mainwindow/setup mainwindow/setup/ mainwindow/[a-z_]+\\.h mainwindow/core/ shell/ optimizer/ acoustics/ drawing/ model/ text/ settings/ QT"
+  "mainwindow/subarray mainwindow/subarray/ mainwindow/[a-z_]+\\.h mainwindow/core/ shell/ optimizer/ acoustics/ drawing/ model/ text/ settings/ QT")
 
 set(bad "")
 set(checked "")

@@ -19,20 +19,13 @@
 #include "mainwindow/speaker_panel.h"
 #include "model/line_array.h"
 #include "shell/base/app_state.h"
+#include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::string S(const QLineEdit* e) {
-    return e->text().toStdString();
-}
 
 // Everything the page writes into the line array, to tell whether a commit changed it.
 struct ArrayState {

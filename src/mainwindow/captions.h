@@ -1,32 +1,30 @@
 #pragma once
-// The main window's translated texts: which property of which control shows which string.
+// The Setup page's translated texts: which property of which control shows which string. The
+// window writes them on a language change; the other pages and the window's own menus and
+// tabs set their texts in their Retranslate.
 
 #include <QString>
 #include <vector>
-
-class QObject;
 
 namespace orpa {
 
 class FrmMain;
 
-enum class CaptionProperty { kCaption, kToolTip, kTabCaption };
+enum class CaptionProperty { kCaption, kToolTip };
 
 struct CaptionEntry {
-    const char* control;  // object name of the control, menu or menu entry
+    const char* control;  // object name of the control
     CaptionProperty property;
     int stringId;
-    int tabIndex = -1;  // page of Main_SSTab for kTabCaption
 };
 
-// Every translated caption of the window, in the order they are set (after the title).
+// The captions of the table, in the order they are set.
 const std::vector<CaptionEntry>& MainWindowCaptions();
 // The four captions that name the models of the standard system; a compact-system array
 // keeps the captions the array set-up gave them.
 bool IsStandardSystemCaption(const CaptionEntry& entry);
 
-// The text an entry shows now, and writes one.
-QString ReadCaption(const FrmMain& window, const CaptionEntry& entry);
+// Writes the text of one entry.
 void WriteCaption(FrmMain& window, const CaptionEntry& entry, const QString& text);
 
 }  // namespace orpa

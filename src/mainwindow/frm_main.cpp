@@ -19,15 +19,15 @@
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
 #include "mainwindow/core/input_text.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/logos.h"
 #include "mainwindow/page_layout.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "model/system_data.h"
 #include "shell/base/app_state.h"
 #include "shell/base/language_service.h"
@@ -120,8 +120,7 @@ void FrmMain::CodeScopeEnded() {
 }
 
 NumberFormat FrmMain::DisplayFormat() const {
-    const QString sep = locale().decimalPoint();
-    return NumberFormatFor(sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.at(0).unicode()));
+    return UserNumberFormat(locale());
 }
 
 // ---- the Setup page -------------------------------------------------------------------------
@@ -207,7 +206,11 @@ QStackedWidget* FrmMain::PageArea() const {
     return qobject_cast<QStackedWidget*>(location_->parentWidget());
 }
 
-std::array<QWidget*, 4> FrmMain::Pages() const {
+std::array<QWidget*, kPageCount> FrmMain::Pages() const {
+    return {location_, setup_, rigging_, subArray_};
+}
+
+std::array<WindowPage*, kPageCount> FrmMain::WindowPages() const {
     return {location_, setup_, rigging_, subArray_};
 }
 
@@ -262,6 +265,7 @@ void FrmMain::BuildControls() {
 void FrmMain::MakeLayout() {
     PageLayoutParts parts;
     parts.tab = Main_SSTab_;
+    parts.pages = WindowPages();
     parts.area = PageArea();
     parts.location = location_;
     parts.rigging = rigging_;
@@ -272,7 +276,6 @@ void FrmMain::MakeLayout() {
     parts.controlsChanging = [this] { return ControlsChanging(); };
     // The Setup page's steps, as the window's code serving that page offers them.
     SetupLayoutSteps& setup = parts.setup;
-    setup.designControls = [this](int margin) { setup_->DesignControls(margin); };
     setup.columnWidth = [this] { return setup_->ArrayPanelWidth(); };
     setup.stripHeight = [this] {
         return std::max(setup_->BassBoxHint().height(), setup_->SplPanelHint().height());
@@ -555,14 +558,14 @@ void FrmMain::Main_SSTab_Click(int previousTab) {
         location_->NormalizeRoomInputs();
         location_->UpdateRoom();
     }
-    switch (CurrentPage()) {
-        case 0:
+    switch (static_cast<Page>(CurrentPage())) {
+        case Page::kLocation:
             location_->DrawRoomOnLocation();
             break;
-        case 1:
+        case Page::kSetup:
             setup_->ShowSetupWarning();
             break;
-        case 3:
+        case Page::kSubArray:
             subArray_->CalcSubArray();
             break;
         default:
@@ -616,7 +619,7 @@ SubArrayInputs FrmMain::SubArrayForSave() const {
 
 void FrmMain::AcceptLoadedProject(const SubArrayInputs& subArray) {
     subArray_->ShowSubArray(subArray);  // the boxes, then the delays (CalcSubArray)
-    setup_->SetLocked(false);
+    for (WindowPage* page : WindowPages()) page->SetLocked(false);
     SelectArrayType(Array().GIGetArrayType());
     InvalidateMapGrid();
 }
@@ -651,13 +654,13 @@ void FrmMain::SetTabOrder() {
     QWidget* strip = Main_SSTab_->tabBar();
     const std::array<QWidget*, 3> info = Project_fra_->Fields();
     QWidget* fields[4] = {strip, info[0], info[1], info[2]};
-    switch (CurrentPage()) {
-        case 0:
+    switch (static_cast<Page>(CurrentPage())) {
+        case Page::kLocation:
             // The tab strip and the project fields come first, then the page.
             for (int i = 0; i < 3; ++i) QWidget::setTabOrder(fields[i], fields[i + 1]);
             QWidget::setTabOrder(fields[3], location_->FirstInput());
             break;
-        case 1: {
+        case Page::kSetup: {
             // The four directly before the mounting box.
             QWidget* anchor = setup_->TabAnchor();
             QWidget* before = anchor->previousInFocusChain();

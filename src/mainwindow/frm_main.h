@@ -23,6 +23,7 @@
 #include "mainwindow/core/fit_line.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/optimizer_opener_fwd.h"
+#include "mainwindow/page.h"
 #include "mainwindow/project_context.h"
 #include "mainwindow/project_document.h"
 #include "model/numeric.h"
@@ -77,8 +78,6 @@ struct MainWindowEnv {
     OptimizerOpener openOptimizer;
 };
 
-enum class Page { kLocation = 0, kSetup = 1, kRigging = 2, kSubArray = 3 };
-
 class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindow {
     Q_OBJECT
   public:
@@ -129,7 +128,9 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     MainMenu& menu() { return menu_; }
     const MainMenu& menu() const { return menu_; }
     // The four page backgrounds fraBackgr(0 To 3).
-    std::array<QWidget*, 4> Pages() const;
+    std::array<QWidget*, kPageCount> Pages() const;
+    // The same pages, as the window asks things of every page.
+    std::array<WindowPage*, kPageCount> WindowPages() const;
     // The page area the pages, the project fields and the logos lie in.
     QStackedWidget* PageArea() const;
     LogoWidget* makerLogo() const { return fraVelmorLogo_; }  // fraVelmorLogo
@@ -180,10 +181,10 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     // queued reaches the models afterwards (the window unloads).
     void StopBackgroundWork();
 
-    // Default project and the refresh of every control from the models (default_project.cpp).
+    // Default project and the refresh of every control from the models (refresh_pages.cpp).
     void RefreshFromClass();
-    // Number format of the boxes, read-outs and pictures: the user's decimal separator when
-    // it is "," or ".", else ".".
+    // Number format of the boxes, read-outs and pictures: the user's number format
+    // (UserNumberFormat) of the window's locale.
     NumberFormat DisplayFormat() const override;
     // File commands: forwarded to Document().
     void mnuNewS_Click();

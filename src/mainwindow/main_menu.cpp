@@ -1,6 +1,10 @@
 #include "mainwindow/main_menu.h"
 
 #include <QMenuBar>
+#include <utility>
+
+#include "shell/base/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -68,6 +72,25 @@ std::vector<QAction*> MainMenu::Commands() const {
     for (QAction* a : mnuMRU)
         if (a) all.push_back(a);
     return all;
+}
+
+void MainMenu::Retranslate() {
+    const std::pair<QMenu*, int> menus[] = {{mnuFile, kStrMenuFile},
+                                            {mnuNew, kStrMenuNew},
+                                            {mnuTools, kStrMenuTools},
+                                            {mnuOptions, kStrMenuOptions},
+                                            {mnuHelp, kStrMenuHelp}};
+    for (const auto& [menu, id] : menus) menu->setTitle(Tr(id));
+    const std::pair<QAction*, int> entries[] = {
+        {mnuNewS, kStrSystemNameTvl6},     {mnuNewC, kStrSystemNameCompactTvl4},
+        {mnuOpen, kStrMenuOpen},           {mnuSave, kStrMenuSave},
+        {mnuSaveAs, kStrMenuSaveAs},       {mnuPrint, kStrMenuCreatePrintVersion},
+        {mnuExit, kStrMenuExit},           {mnuLoadData, kStrMenuLoadData},
+        {mnuPythCalc, kStrMenuCalculator}, {mnuToolsChangeLanguage, kStrChangeLanguage},
+        {mnuFont, kStrDisplayFont},        {mnuGenOptions, kStrGeneralOptions},
+        {mnuCallHelp, kStrHelp},           {mnuAbout, kStrAbout},
+    };
+    for (const auto& [entry, id] : entries) entry->setText(Tr(id));
 }
 
 }  // namespace orpa

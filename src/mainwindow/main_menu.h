@@ -48,6 +48,9 @@ struct MainMenu {
 
     // Every command entry (not the separators, not the menus themselves).
     std::vector<QAction*> Commands() const;
+    // The menus' and entries' captions in the current language (the recent files show their
+    // paths, which are not translated).
+    void Retranslate();
 };
 
 }  // namespace orpa

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "mainwindow/controls.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/logos.h"
 #include "mainwindow/project_context.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/rigging/rigging_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 
 namespace orpa {
 
@@ -23,8 +23,6 @@ constexpr int kRigTextGapTwips = 30;
 constexpr int kMinColumnTwips = 3600;
 // Least height of the area graph: 2100 twips (or seven text lines).
 constexpr int kMinAreaGraphTwips = 2100;
-
-enum PageIndex { kLocation = 0, kSetup = 1, kRigging = 2, kSubArray = 3 };
 
 }  // namespace
 
@@ -38,8 +36,8 @@ bool PageLayout::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-int PageLayout::CurrentPage() const {
-    return parts_.tab->currentIndex();
+Page PageLayout::CurrentPage() const {
+    return static_cast<Page>(parts_.tab->currentIndex());
 }
 
 void PageLayout::DesignLayout() {
@@ -54,8 +52,7 @@ void PageLayout::DesignLayout() {
     ProjectInfoFrame* project = parts_.project;
     LogoWidget* maker = parts_.makerLogo;
     const SetupLayoutSteps& setup = parts_.setup;
-    setup.designControls(M);
-    location->DesignFrames();
+    for (WindowPage* page : parts_.pages) page->FitToFont();
 
     const QSize projectHint = project->sizeHint();
     const QSize roomHint = location->RoomFrameHint();
@@ -99,8 +96,8 @@ void PageLayout::LayoutPages() {
     const int tabW = parts_.area->width();
     parts_.setup.layoutPanel(tabH, M);
     ArrangeTab();
-    if (CurrentPage() == kSetup) parts_.setup.afterLayout();
-    if (CurrentPage() == kSubArray) parts_.subArray->CalcSubArray();
+    if (CurrentPage() == Page::kSetup) parts_.setup.afterLayout();
+    if (CurrentPage() == Page::kSubArray) parts_.subArray->CalcSubArray();
     LogoWidget* maker = parts_.makerLogo;
     maker->move(tabW - maker->width() - M, maker->y());
 }
@@ -113,39 +110,40 @@ void PageLayout::ArrangeTab() {
     const int s = project_.ArrayType() == 1 ? 1 : 0;
     parts_.familyLogos[0]->hide();
     parts_.familyLogos[1]->hide();
-    const int page = CurrentPage();
-    if (page < 0 || page > 3) return;
+    const int index = parts_.tab->currentIndex();
+    if (index < 0 || index >= kPageCount) return;
+    const Page page = static_cast<Page>(index);
     const int M = project_.LayoutMargin();
     const int tabW = parts_.area->width();
     const int tabH = parts_.area->height();
     LogoWidget* maker = parts_.makerLogo;
     HideOtherPictures(page);
     switch (page) {
-        case kLocation:
+        case Page::kLocation:
             parts_.location->Arrange(tabW, tabH, M);
             ArrangeLogos(tabW, parts_.location->Picture()->y());
             parts_.location->DrawRoomOnLocation();
             maker->show();
             break;
-        case kSetup: {
+        case Page::kSetup: {
             const QRect project = parts_.project->geometry();
             const int top = parts_.setup.arrange(tabW, tabH, M, project.y() + project.height());
             ArrangeLogos(tabW, top);
             maker->show();
             break;
         }
-        case kRigging:
+        case Page::kRigging:
             parts_.rigging->Arrange(tabW, tabH, M, TwipsToPixels(kRigTextGapTwips, parts_.area));
             parts_.rigging->ShowRigPrintout();
             parts_.rigging->DrawRigging();
             maker->hide();
             break;
-        case kSubArray:
+        case Page::kSubArray:
             parts_.subArray->Arrange(tabW, tabH, M);
             maker->show();
             break;
     }
-    if (page == kLocation || page == kSetup) parts_.familyLogos[s]->raise();
+    if (page == Page::kLocation || page == Page::kSetup) parts_.familyLogos[s]->raise();
     parts_.project->raise();
     maker->raise();
 }
@@ -159,18 +157,10 @@ void PageLayout::ArrangeLogos(int tabW, int pictureTop) {
 }
 
 // Only the current page's drawings are shown.
-void PageLayout::HideOtherPictures(int page) {
-    const std::array<std::vector<QWidget*>, 4> pictures = {{
-        {parts_.location->Picture()},
-        {},
-        {parts_.rigging->Picture()},
-        {},
-    }};
-    for (int p = 0; p < 4; ++p) {
-        if (p == page) continue;
-        if (p == kSetup) parts_.setup.hidePictures();
-        for (QWidget* picture : pictures[p]) picture->hide();
-    }
+void PageLayout::HideOtherPictures(Page page) {
+    if (page != Page::kLocation) parts_.location->Picture()->hide();
+    if (page != Page::kSetup) parts_.setup.hidePictures();
+    if (page != Page::kRigging) parts_.rigging->Picture()->hide();
 }
 
 }  // namespace orpa

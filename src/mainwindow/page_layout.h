@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "mainwindow/page.h"
 #include "mainwindow/page_grid.h"
 
 class QStackedWidget;
@@ -31,8 +32,6 @@ class SubArrayPage;
 
 // The Setup page's part of a layout, as the code serving that page offers it.
 struct SetupLayoutSteps {
-    // Design sizes of its panels' controls (before they are measured).
-    std::function<void(int margin)> designControls;
     // Width its array panel needs in the page column, height its top-strip panels need.
     std::function<int()> columnWidth;
     std::function<int()> stripHeight;
@@ -51,6 +50,8 @@ struct SetupLayoutSteps {
 // What the layout works on.
 struct PageLayoutParts {
     QTabWidget* tab = nullptr;  // the current page
+    // Every page in the tab order (each fits its controls to the font before it is measured).
+    std::array<WindowPage*, kPageCount> pages{};
     QStackedWidget* area = nullptr;
     LocationPage* location = nullptr;
     RiggingPage* rigging = nullptr;
@@ -93,9 +94,9 @@ class PageLayout : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    int CurrentPage() const;
+    Page CurrentPage() const;
     void ArrangeLogos(int tabW, int pictureTop);
-    void HideOtherPictures(int page);
+    void HideOtherPictures(Page page);
 
     ProjectContext& project_;
     PageLayoutParts parts_;

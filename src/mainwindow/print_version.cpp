@@ -8,7 +8,7 @@
 #include "mainwindow/core/project_commands.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "orpa_version.h"
 #include "shell/base/rtf_report.h"
 #include "shell/base/ui_util.h"

@@ -8,6 +8,8 @@
 #include "mainwindow/core/venue_inputs.h"
 #include "mainwindow/project_context.h"
 #include "model/room.h"
+#include "shell/base/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -81,6 +83,13 @@ QString ProjectInfoFrame::ProjectName() const {
 
 QFont ProjectInfoFrame::BoxFont() const {
     return ProjectName_txt->font();
+}
+
+void ProjectInfoFrame::Retranslate() {
+    setTitle(Tr(kStrProjectInfo));
+    pname_lbl->setText(Tr(kStrProject));
+    aname_lbl->setText(Tr(kStrAuthor));
+    comnt_lbl->setText(Tr(kStrComments));
 }
 
 }  // namespace orpa

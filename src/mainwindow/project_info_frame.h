@@ -35,6 +35,8 @@ class ProjectInfoFrame : public QGroupBox {  // Project_fra
     QWidget* CommentBox() const { return Comments_txt; }
     // The font the boxes show (the font dialog starts from it).
     QFont BoxFont() const;
+    // The frame's captions in the current language.
+    void Retranslate();
 
   private:
     ProjectContext& project_;

@@ -25,18 +25,11 @@
 #include "model/line_array.h"
 #include "model/numeric.h"
 #include "settings/settings.h"
+#include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
-
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
 
 SetupPage::SetupPage(ProjectContext& context, OptimizerOpener opener, QWidget* parent)
     : QWidget(parent), ctx_(context), opener_(std::move(opener)) {
@@ -89,6 +82,10 @@ void SetupPage::DesignControls(int layoutMargin) {
     fraSPLControls->DesignButtons(layoutMargin);
     // The rows in use at the tops of the present row height (another font, another height).
     if (cabinetList_) ArrangeArrayRows();
+}
+
+void SetupPage::FitToFont() {
+    DesignControls(ctx_.LayoutMargin());
 }
 
 int SetupPage::ArrayPanelWidth() const {

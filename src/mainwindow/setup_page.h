@@ -24,6 +24,7 @@
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/core/fit_line.h"
 #include "mainwindow/optimizer_opener_fwd.h"
+#include "mainwindow/page.h"
 #include "mainwindow/page_grid.h"
 
 class QCheckBox;
@@ -44,12 +45,19 @@ struct ArrayInputs;
 struct CabinetScroll;
 struct SummedMap;
 
-class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
+class SetupPage : public QWidget, public WindowPage {  // the page and fraBackgr(1)
     Q_OBJECT
   public:
     // opener: the setup optimizer window (empty: Optimize hands nothing over).
     SetupPage(ProjectContext& context, OptimizerOpener opener, QWidget* parent = nullptr);
     ~SetupPage() override;
+
+    // ---- what the window asks of every page -------------------------------------------------
+    bool ShowFromModels() override { return ShowArrayFromModel(); }
+    void AfterShowFromModels(bool asEdit) override { FinishRefresh(asEdit); }
+    // The page's captions are written by the window's caption table for now.
+    void Retranslate() override {}
+    void FitToFont() override;
 
     // ---- layout -------------------------------------------------------------------------------
     // The controls that no layout routine moves placed from the font and the captions.
@@ -114,7 +122,7 @@ class SetupPage : public QWidget {  // the page and its background fraBackgr(1)
     bool ShowDelay() const;
     void SetShowDelay(bool on);
     // The lock set or cleared by code, with the enabling of every array input.
-    void SetLocked(bool locked);
+    void SetLocked(bool locked) override;
 
     // ---- the cabinet list (cabinet_list.cpp, cabinet_rows.cpp) -------------------------------
     // Every list of the array panel filled for the current line array's system; the rules

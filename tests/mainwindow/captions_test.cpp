@@ -10,12 +10,13 @@
 #include <QTabWidget>
 #include <set>
 
+#include "caption_reader.h"
 #include "fixture.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "page_widgets.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
@@ -27,12 +28,71 @@ QString TableText(int lang, int id) {
     return QString::fromStdString(MlLoadStringIn(lang, id));
 }
 
+using K = CaptionKind;
+
+// The captions the window, the project fields and the Location and Sub Array pages set
+// themselves, each from its string.
+const ShownCaption kSelfSetCaptions[] = {
+    {"Main_SSTab", K::kTabText, kStrLocation, 0},
+    {"Main_SSTab", K::kTabText, kStrSetup, 1},
+    {"Main_SSTab", K::kTabText, kStrRigging, 2},
+    {"Main_SSTab", K::kTabText, kStrSubArray, 3},
+    {"mnuFile", K::kText, kStrMenuFile},
+    {"mnuNew", K::kText, kStrMenuNew},
+    {"mnuNewS", K::kText, kStrSystemNameTvl6},
+    {"mnuNewC", K::kText, kStrSystemNameCompactTvl4},
+    {"mnuOpen", K::kText, kStrMenuOpen},
+    {"mnuSave", K::kText, kStrMenuSave},
+    {"mnuSaveAs", K::kText, kStrMenuSaveAs},
+    {"mnuPrint", K::kText, kStrMenuCreatePrintVersion},
+    {"mnuExit", K::kText, kStrMenuExit},
+    {"mnuTools", K::kText, kStrMenuTools},
+    {"mnuLoadData", K::kText, kStrMenuLoadData},
+    {"mnuPythCalc", K::kText, kStrMenuCalculator},
+    {"mnuOptions", K::kText, kStrMenuOptions},
+    {"mnuToolsChangeLanguage", K::kText, kStrChangeLanguage},
+    {"mnuFont", K::kText, kStrDisplayFont},
+    {"mnuGenOptions", K::kText, kStrGeneralOptions},
+    {"mnuHelp", K::kText, kStrMenuHelp},
+    {"mnuCallHelp", K::kText, kStrHelp},
+    {"mnuAbout", K::kText, kStrAbout},
+    {"Project_fra", K::kText, kStrProjectInfo},
+    {"pname_lbl", K::kText, kStrProject},
+    {"aname_lbl", K::kText, kStrAuthor},
+    {"comnt_lbl", K::kText, kStrComments},
+    {"lblRoom", K::kText, kStrRoomColon},
+    {"roomWid_lbl", K::kText, kStrLength},
+    {"roomHei_lbl", K::kText, kStrHeight},
+    {"Label2", K::kText, kStrReferencePoint},
+    {"Label21", K::kText, kStrFOH},
+    {"Label1", K::kText, kStrAudienceAreas},
+    {"fraArea(0)", K::kText, kStrArea1},
+    {"fraArea(1)", K::kText, kStrArea2},
+    {"fraArea(2)", K::kText, kStrArea3},
+    {"lblAAng(0)", K::kText, kStrAngleHeader},
+    {"lblAAng(1)", K::kText, kStrAngleHeader},
+    {"lblAAng(2)", K::kText, kStrAngleHeader},
+    {"lblLen(0)", K::kText, kStrLengthHeader},
+    {"lblLen(1)", K::kText, kStrLengthHeader},
+    {"lblLen(2)", K::kText, kStrLengthHeader},
+    {"lblSubArray", K::kText, kStrOpeningAngle},
+    {"lblSubDist", K::kText, kStrDistanceFromCenter},
+    {"lblSubVDist", K::kText, kStrVirtualDistance},
+    {"lblSubDelay", K::kText, kStrDelayNeeded},
+};
+
+void ExpectCaptionIn(FrmMain& w, int lang, const ShownCaption& c) {
+    SCOPED_TRACE(testing::Message() << c.control << " id " << c.stringId << " lang " << lang);
+    EXPECT_FALSE(TableText(lang, c.stringId).isEmpty());
+    EXPECT_EQ(ReadCaption(w, c.control, c.kind, c.tabIndex), TableText(lang, c.stringId));
+}
+
 void ExpectCaptionsIn(FrmMain& w, int lang) {
     EXPECT_EQ(w.windowTitle(), TableText(lang, kStrAppTitle));
+    for (const ShownCaption& c : kSelfSetCaptions) ExpectCaptionIn(w, lang, c);
     for (const CaptionEntry& e : MainWindowCaptions()) {
-        SCOPED_TRACE(testing::Message() << e.control << " id " << e.stringId << " lang " << lang);
-        EXPECT_FALSE(TableText(lang, e.stringId).isEmpty());
-        EXPECT_EQ(ReadCaption(w, e), TableText(lang, e.stringId));
+        const K kind = e.property == CaptionProperty::kToolTip ? K::kToolTip : K::kText;
+        ExpectCaptionIn(w, lang, {e.control, kind, e.stringId});
     }
 }
 
@@ -66,47 +126,45 @@ TEST(MainWindowCaptions, TextsAsTheyStand) {
 
 // A sample of every kind of caption (label, frame, tooltip, page title, menu, button) read
 // off the controls and compared with the texts as written, not through the string table: a
-// wrong string id in the window's caption table shows here in one language or the other.
+// wrong string id where a caption is set shows here in one language or the other.
 TEST(MainWindowCaptions, SampleReadsAsWrittenInBothLanguages) {
     struct Sample {
         const char* control;
-        CaptionProperty property;
+        CaptionKind kind;
         int tabIndex;
         const char16_t* english;
         const char16_t* german;
     };
-    using P = CaptionProperty;
     const Sample samples[] = {
-        {"Project_fra", P::kCaption, -1, u"Project Info:", u"Projektinformation:"},
-        {"aname_lbl", P::kCaption, -1, u"Author:", u"Autor:"},
-        {"Label2", P::kCaption, -1, u"Reference Point:", u"Referenzpunkt:"},
-        {"lblAAng(1)", P::kCaption, -1, u"Angle", u"Winkel"},
-        {"lblSubArray", P::kCaption, -1, u"Opening Angle:", u"Öffnungswinkel:"},
-        {"lblSubDist", P::kCaption, -1, u"Distance from center:", u"Abstand vom Zentrum:"},
-        {"lblSubDelay", P::kCaption, -1, u"Delay needed:", u"nötiges Delay:"},
-        {"Warning_lbl", P::kCaption, -1, u"Warning Label", u"Warnhinweis"},
-        {"PinAngle_opt(1)", P::kCaption, -1, u"Angle:", u"Winkel:"},
-        {"Optimize_cmd", P::kCaption, -1, u"Optimize", u"Optimieren"},
-        {"Label18", P::kCaption, -1, u"Cradle          Pick Point:",
-         u"Cradle          Pick Point:"},
-        {"AreaSpl_pbx", P::kToolTip, -1,
+        {"Project_fra", K::kText, -1, u"Project Info:", u"Projektinformation:"},
+        {"aname_lbl", K::kText, -1, u"Author:", u"Autor:"},
+        {"Label2", K::kText, -1, u"Reference Point:", u"Referenzpunkt:"},
+        {"lblAAng(1)", K::kText, -1, u"Angle", u"Winkel"},
+        {"lblSubArray", K::kText, -1, u"Opening Angle:", u"Öffnungswinkel:"},
+        {"lblSubDist", K::kText, -1, u"Distance from center:", u"Abstand vom Zentrum:"},
+        {"lblSubDelay", K::kText, -1, u"Delay needed:", u"nötiges Delay:"},
+        {"Warning_lbl", K::kText, -1, u"Warning Label", u"Warnhinweis"},
+        {"PinAngle_opt(1)", K::kText, -1, u"Angle:", u"Winkel:"},
+        {"Optimize_cmd", K::kText, -1, u"Optimize", u"Optimieren"},
+        {"Label18", K::kText, -1, u"Cradle          Pick Point:", u"Cradle          Pick Point:"},
+        {"AreaSpl_pbx", K::kToolTip, -1,
          u"Left click drag to define a fit line.  Right click to clear fit line.",
          u"Links-Klick-Drag zum Definieren einer Fit-Linie.  Rechts-Klick zum Löschen Fit-Line."},
-        {"lblAngleMeas(3)", P::kToolTip, -1,
+        {"lblAngleMeas(3)", K::kToolTip, -1,
          u"The Angle measurement in degrees (°) or radians (pi).",
          u"Winkelmaß in Grad (°) oder Radiants (pi)."},
-        {"Main_SSTab", P::kTabCaption, 0, u"Location", u"Raum"},
-        {"Main_SSTab", P::kTabCaption, 3, u"Sub Array", u"Sub Array"},
-        {"mnuFile", P::kCaption, -1, u"&File", u"&Datei"},
-        {"mnuSave", P::kCaption, -1, u"&Save ", u"&Speichern"},
-        {"mnuPrint", P::kCaption, -1, u"Create &Print Version", u"Druckversion erzeugen"},
-        {"mnuExit", P::kCaption, -1, u"Exit", u"Beenden"},
-        {"mnuPythCalc", P::kCaption, -1, u"&Tobin's Little Helper", u"&Das kleine Helferlein"},
-        {"mnuHelp", P::kCaption, -1, u"&Help", u"&Hilfe"},
-        {"mnuToolsChangeLanguage", P::kCaption, -1, u"Change Language", u"Sprache ändern"},
-        {"mnuNewC", P::kCaption, -1, u"Sorvane(TM) Compact TVL 4 System",
+        {"Main_SSTab", K::kTabText, 0, u"Location", u"Raum"},
+        {"Main_SSTab", K::kTabText, 3, u"Sub Array", u"Sub Array"},
+        {"mnuFile", K::kText, -1, u"&File", u"&Datei"},
+        {"mnuSave", K::kText, -1, u"&Save ", u"&Speichern"},
+        {"mnuPrint", K::kText, -1, u"Create &Print Version", u"Druckversion erzeugen"},
+        {"mnuExit", K::kText, -1, u"Exit", u"Beenden"},
+        {"mnuPythCalc", K::kText, -1, u"&Tobin's Little Helper", u"&Das kleine Helferlein"},
+        {"mnuHelp", K::kText, -1, u"&Help", u"&Hilfe"},
+        {"mnuToolsChangeLanguage", K::kText, -1, u"Change Language", u"Sprache ändern"},
+        {"mnuNewC", K::kText, -1, u"Sorvane(TM) Compact TVL 4 System",
          u"Sorvane(TM) Compact TVL 4 System"},
-        {"lblTotSub", P::kCaption, -1, u"TVL 9 F (Sub)", u"TVL 9 F (Sub)"},
+        {"lblTotSub", K::kText, -1, u"TVL 9 F (Sub)", u"TVL 9 F (Sub)"},
     };
     WindowFixture f;
     FrmMain& w = *f.window;
@@ -116,8 +174,7 @@ TEST(MainWindowCaptions, SampleReadsAsWrittenInBothLanguages) {
         for (const Sample& s : samples) {
             SCOPED_TRACE(testing::Message()
                          << s.control << " tab " << s.tabIndex << " german " << german);
-            const CaptionEntry entry{s.control, s.property, 0, s.tabIndex};
-            EXPECT_EQ(ReadCaption(w, entry).toStdString(),
+            EXPECT_EQ(ReadCaption(w, s.control, s.kind, s.tabIndex).toStdString(),
                       QString::fromUtf16(german ? s.german : s.english).toStdString());
         }
     }

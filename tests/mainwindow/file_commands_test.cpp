@@ -19,7 +19,7 @@
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "model/project_file.h"
 #include "page_widgets.h"
 #include "shell/base/settings_store.h"

@@ -13,7 +13,7 @@
 
 #include "fixture.h"
 #include "mainwindow/commit_line_edit.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"

@@ -19,12 +19,12 @@
 #include "fixture.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/core/input_text.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "page_widgets.h"
 
 namespace orpa::test {

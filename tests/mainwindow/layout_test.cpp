@@ -18,14 +18,14 @@
 
 #include "fixture.h"
 #include "mainwindow/controls.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/logos.h"
 #include "mainwindow/page_layout.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "page_widgets.h"
 #include "text/strings.h"
 

@@ -16,7 +16,7 @@
 
 #include "drawing/draw_env.h"
 #include "fixture.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "model/line_array.h"
 #include "page_widgets.h"
 #include "text/strings.h"

@@ -7,13 +7,14 @@ namespace orpa {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Characters of UTF-8 text: every byte that does not continue a sequence starts one.
 int Width(std::string_view s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Byte length of the first `n` characters of s.
@@ -79,8 +80,8 @@ class LineBuilder {
     int GapEnd(const std::string& gap) const {
         int col = col_;
         if (empty_) return col;
-        for (char c : gap) col = c == '\t' ? (col / kPrintoutTabColumns + 1) * kPrintoutTabColumns
-                                           : col + 1;
+        for (char c : gap)
+            col = c == '\t' ? (col / kPrintoutTabColumns + 1) * kPrintoutTabColumns : col + 1;
         return col;
     }
     int EndOf(const std::string& gap, std::string_view text) const {
@@ -241,8 +242,8 @@ void WrapLine(const SourceLine& line, int first, int columns, std::vector<std::s
     }
     // A line that fits at its indent is shown as it is.
     if (WidthAt(first, line.content) <= columns) {
-        out.push_back(Expanded(std::string(static_cast<size_t>(first), ' ') +
-                               std::string(line.content)));
+        out.push_back(
+            Expanded(std::string(static_cast<size_t>(first), ' ') + std::string(line.content)));
         return;
     }
     const std::vector<Token>& tokens = line.tokens;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "drawing/qt/picture_box.h"
+#include "model/units.h"
 #include "optimizer/config_rating.h"
 #include "shell/base/language_service.h"
 #include "shell/base/user_dialogs.h"
@@ -93,8 +94,8 @@ void FrmOptimize::BuildControls() {
     lblX2 = Named(new QLabel(fraFitLine), "lblX2");
     Label11 = Named(new QLabel(fraFitLine), "Label11");
     lblDeltadB = Named(new QLabel(fraFitLine), "lblDeltadB");
-    lblUnits[0] = Named(new QLabel(QStringLiteral("m"), fraFitLine), "lblUnits0");
-    lblUnits[1] = Named(new QLabel(QStringLiteral("m"), fraFitLine), "lblUnits1");
+    lblUnits[0] = Named(new QLabel(UnitLabel(true), fraFitLine), "lblUnits0");
+    lblUnits[1] = Named(new QLabel(UnitLabel(true), fraFitLine), "lblUnits1");
     {
         auto* g = new QGridLayout(fraFitLine);
         AddRow(g, 0, Label9, lblX1);

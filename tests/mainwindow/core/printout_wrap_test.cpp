@@ -10,7 +10,9 @@
 namespace orpa {
 namespace {
 
-std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string Blanks(int n) {
+    return std::string(static_cast<size_t>(n), ' ');
+}
 
 struct WrapCase {
     const char* name;
@@ -19,42 +21,62 @@ struct WrapCase {
     std::vector<std::string> shown;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name << " at " << c.columns; }
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name << " at " << c.columns;
+}
 
 const std::string kUptiltStrapNote =
     "This will require a strap or chainhoist between the upper and lower Rigging Frame if you "
     "want to pick the cluster on the lower Rigging Frame with a second motor!";
 
 const WrapCase kWrapCases[] = {
-    {"FittingLineStaysWithItsTabsAsBlanks", 40, " Box 1\tTVL 6 S Straight\r\n",
+    {"FittingLineStaysWithItsTabsAsBlanks",
+     40,
+     " Box 1\tTVL 6 S Straight\r\n",
      {" Box 1  TVL 6 S Straight"}},
-    {"TrailingBlanksAreDropped", 40, "Straight Weight          : 181.2kg \r\n",
+    {"TrailingBlanksAreDropped",
+     40,
+     "Straight Weight          : 181.2kg \r\n",
      {"Straight Weight          : 181.2kg"}},
-    {"BlanksBeforeAColonShrinkWhenTheLineIsTooWide", 24, "Cradle Angle              : -1.45°",
+    {"BlanksBeforeAColonShrinkWhenTheLineIsTooWide",
+     24,
+     "Cradle Angle              : -1.45°",
      {"Cradle Angle : -1.45°"}},
-    {"LabelWiderThanTheBoxBreaksBetweenItsWordsNotBeforeItsValue", 20,
-     "Cradle Angle              : -1.45°", {"Cradle", "    Angle : -1.45°"}},
-    {"FieldsWrapBeforeWordsAndHang", 32,
+    {"LabelWiderThanTheBoxBreaksBetweenItsWordsNotBeforeItsValue",
+     20,
+     "Cradle Angle              : -1.45°",
+     {"Cradle", "    Angle : -1.45°"}},
+    {"FieldsWrapBeforeWordsAndHang",
+     32,
      "Pick Point position : x:0.54m   y: 0.12m\tPin Point : 5",
      {"Pick Point position : x:0.54m", "    y: 0.12m    Pin Point : 5"}},
-    {"IndentedLineKeepsTheIndentItsTextLeaves", 30, "\t\t            Angle : 1.5°",
+    {"IndentedLineKeepsTheIndentItsTextLeaves",
+     30,
+     "\t\t            Angle : 1.5°",
      {Blanks(18) + "Angle : 1.5°"}},
-    {"LinesIndentedAlikeStayAligned", 30,
+    {"LinesIndentedAlikeStayAligned",
+     30,
      "\t\t            Angle : 0°\r\n\t\t            Angle : 1.5°\r\n",
      {Blanks(18) + "Angle : 0°", Blanks(18) + "Angle : 1.5°"}},
-    {"NarrowBoxKeepsTwoOfTheIndentAndCutsNoBlankIntoALine", 10, "\t\t            Angle : 1.5°",
+    {"NarrowBoxKeepsTwoOfTheIndentAndCutsNoBlankIntoALine",
+     10,
+     "\t\t            Angle : 1.5°",
      {"  Angle :", "     1.5°"}},
-    {"ProseWrapsAtItsWordsWithAHangingIndent", 40, kUptiltStrapNote,
+    {"ProseWrapsAtItsWordsWithAHangingIndent",
+     40,
+     kUptiltStrapNote,
      {"This will require a strap or chainhoist", "    between the upper and lower Rigging",
       "    Frame if you want to pick the", "    cluster on the lower Rigging Frame",
       "    with a second motor!"}},
-    {"WordWiderThanTheBoxIsCut", 30, std::string(67, '!'),
+    {"WordWiderThanTheBoxIsCut",
+     30,
+     std::string(67, '!'),
      {std::string(30, '!'), Blanks(4) + std::string(26, '!'), Blanks(4) + std::string(11, '!')}},
-    {"EmptyLinesStayAndAWrappedLineHasNoBlankPart", 20,
+    {"EmptyLinesStayAndAWrappedLineHasNoBlankPart",
+     20,
      "Height : 3.14m\r\n\r\n Box 1\tTVL 6 S Straight\r\n",
      {"Height : 3.14m", "", " Box 1  TVL 6 S", "     Straight"}},
-    {"WidthCountsCharactersNotBytes", 12, "H\xC3\xB6he       : 5,18m\n",
-     {"H\xC3\xB6he : 5,18m"}},
+    {"WidthCountsCharactersNotBytes", 12, "H\xC3\xB6he       : 5,18m\n", {"H\xC3\xB6he : 5,18m"}},
 };
 
 class PrintoutWrap : public ::testing::TestWithParam<WrapCase> {};
@@ -94,7 +116,9 @@ std::string NonBlank(std::string s) {
     std::erase_if(s, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
     return s;
 }
-int IndentOf(const std::string& s) { return static_cast<int>(s.find_first_not_of(' ')); }
+int IndentOf(const std::string& s) {
+    return static_cast<int>(s.find_first_not_of(' '));
+}
 
 TEST(PrintoutWrap, AtEveryWidthNothingIsLostAndEveryLineHoldsItsPlace) {
     std::vector<std::string> source;
@@ -125,7 +149,8 @@ TEST(PrintoutWrap, AtEveryWidthNothingIsLostAndEveryLineHoldsItsPlace) {
                 EXPECT_LE(Chars(shown[i]), columns) << shown[i];
                 EXPECT_NE(shown[i].back(), ' ') << shown[i];
                 // A wrapped part hangs deeper than the line's start.
-                if (i > first && columns >= 8) EXPECT_GT(IndentOf(shown[i]), IndentOf(shown[first]));
+                if (i > first && columns >= 8)
+                    EXPECT_GT(IndentOf(shown[i]), IndentOf(shown[first]));
                 // A label keeps its value, once the box is as wide as the widest of them.
                 if (columns >= 22) EXPECT_NE(shown[i].back(), ':') << shown[i];
             }

@@ -1,4 +1,4 @@
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 
 #include <QEvent>
 #include <QFontDatabase>

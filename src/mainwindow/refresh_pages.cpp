@@ -1,8 +1,6 @@
 // The default project of the chosen loudspeaker system into the models and the controls
-// (start-up and File > New), and the refresh of every control of the Location and Setup
-// pages from the two models (after a load, the options, the optimizer's hand-back).
-
-#include "mainwindow/core/default_project.h"
+// (start-up and File > New), and the refresh of every page from the two models (after a load,
+// the options, the optimizer's hand-back).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,15 +8,16 @@
 #include <QRadioButton>
 
 #include "mainwindow/core/array_inputs.h"
+#include "mainwindow/core/default_project.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/core/venue_inputs.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "shell/base/app_state.h"
 #include "shell/base/user_dialogs.h"
 #include "text/string_ids.h"
@@ -66,13 +65,13 @@ void FrmMain::RefreshFromClass() {
     const bool asEdit = !ControlsChanging();
     {
         ControlsChange change(*this);
-        location_->ShowVenue();
         Project_fra_->ShowProjectInfo();
-        // The Setup page's part: false after its message (a value its lists cannot show).
-        if (!setup_->ShowArrayFromModel()) return;
+        // A page that cannot show the models has given its message: the refresh stops.
+        for (WindowPage* page : WindowPages()) {
+            if (!page->ShowFromModels()) return;
+        }
     }
-    location_->EnableAreaInputs();
-    setup_->FinishRefresh(asEdit);
+    for (WindowPage* page : WindowPages()) page->AfterShowFromModels(asEdit);
 }
 
 }  // namespace orpa

@@ -9,6 +9,7 @@
 
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
+#include "mainwindow/page.h"
 #include "mainwindow/page_grid.h"
 #include "model/project_file.h"  // kNumSubStacks, SubArrayInputs
 
@@ -19,10 +20,19 @@ namespace orpa {
 
 class ProjectContext;
 
-class SubArrayPage : public QWidget {  // the page and its background fraBackgr(3)
+class SubArrayPage : public QWidget, public WindowPage {  // the page and fraBackgr(3)
     Q_OBJECT
   public:
     SubArrayPage(ProjectContext& project, QWidget* parent);
+
+    // ---- what the window asks of every page -------------------------------------------------
+    // The page's inputs are its own (the project file's sub array comes through ShowSubArray),
+    // not the models': a refresh leaves them. Its boxes take the font as they are; no lock.
+    bool ShowFromModels() override { return true; }
+    void AfterShowFromModels(bool) override {}
+    void Retranslate() override;
+    void FitToFont() override {}
+    void SetLocked(bool) override {}
 
     // ---- layout -------------------------------------------------------------------------------
     // The table below the project fields, the picture frame below the table.

@@ -1,4 +1,4 @@
-#include "mainwindow/location_page.h"
+#include "mainwindow/location/location_page.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/controls.h"
+#include "shell/base/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -147,6 +149,30 @@ LocationPage::LocationPage(ProjectContext& project, QWidget* parent)
 
     Room_pbx = MakePicture(this, QStringLiteral("Room_pbx"));
     ConnectInputs();
+}
+
+bool LocationPage::ShowFromModels() {
+    ShowVenue();
+    return true;
+}
+
+void LocationPage::AfterShowFromModels(bool) {
+    EnableAreaInputs();
+}
+
+void LocationPage::Retranslate() {
+    lblRoom->setText(Tr(kStrRoomColon));
+    roomWid_lbl->setText(Tr(kStrLength));
+    roomHei_lbl->setText(Tr(kStrHeight));
+    Label2->setText(Tr(kStrReferencePoint));
+    Label21->setText(Tr(kStrFOH));
+    Label1->setText(Tr(kStrAudienceAreas));
+    constexpr std::array<int, 3> kAreaTitles{kStrArea1, kStrArea2, kStrArea3};
+    for (size_t i = 0; i < fraArea.size(); ++i) {
+        fraArea[i]->setTitle(Tr(kAreaTitles[i]));
+        lblAAng[i]->setText(Tr(kStrAngleHeader));
+        lblLen[i]->setText(Tr(kStrLengthHeader));
+    }
 }
 
 void LocationPage::DesignFrames() {

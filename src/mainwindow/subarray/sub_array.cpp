@@ -10,18 +10,15 @@
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/core/sub_array_calc.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 #include "model/numeric.h"
 #include "model/units.h"
 #include "settings/settings.h"
+#include "shell/base/ui_util.h"
 
 namespace orpa {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 constexpr Rgb kVirtualBlue = RgbOf(0, 0, 255);
 

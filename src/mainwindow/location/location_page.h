@@ -10,6 +10,7 @@
 
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
+#include "mainwindow/page.h"
 #include "mainwindow/page_grid.h"
 
 class QComboBox;
@@ -22,10 +23,19 @@ namespace orpa {
 class ProjectContext;
 struct VenueRefusals;
 
-class LocationPage : public QWidget {  // the page and its background fraBackgr(0)
+class LocationPage : public QWidget, public WindowPage {  // the page and fraBackgr(0)
     Q_OBJECT
   public:
     LocationPage(ProjectContext& project, QWidget* parent);
+
+    // ---- what the window asks of every page -------------------------------------------------
+    // The venue boxes from the room model (ShowVenue), then the boxes of the areas in use
+    // enabled. The page has no lock.
+    bool ShowFromModels() override;
+    void AfterShowFromModels(bool asEdit) override;
+    void Retranslate() override;
+    void FitToFont() override { DesignFrames(); }
+    void SetLocked(bool) override {}
 
     // ---- layout -------------------------------------------------------------------------------
     // Sizes the frames to their contents (called when the font changes).

@@ -2,8 +2,6 @@
 // geometry of the audience areas, the venue written into the room model (UpdateRoom,
 // ApplyRoomChange) and the room drawing.
 
-#include "mainwindow/core/venue_inputs.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,23 +10,17 @@
 #include "drawing/draw_env.h"
 #include "drawing/room_drawing.h"
 #include "mainwindow/core/input_text.h"
-#include "mainwindow/location_page.h"
+#include "mainwindow/core/venue_inputs.h"
+#include "mainwindow/location/location_page.h"
 #include "mainwindow/project_context.h"
 #include "model/room.h"
 #include "settings/settings.h"
+#include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
 
 namespace orpa {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::string S(const QLineEdit* e) {
-    return e->text().toStdString();
-}
 
 // A box's text written by code: no handler of the box sees it.
 void Fill(QLineEdit* box, const std::string& text) {

@@ -1,9 +1,11 @@
-#include "mainwindow/sub_array_page.h"
+#include "mainwindow/subarray/sub_array_page.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 #include "mainwindow/controls.h"
+#include "shell/base/ui_util.h"
+#include "text/string_ids.h"
 
 namespace orpa {
 
@@ -82,6 +84,13 @@ void SubArrayPage::Arrange(int tabW, int tabH, int margin) {
 
 std::vector<QLabel*> SubArrayPage::UnitLabels() const {
     return std::vector<QLabel*>(lblUnitsSub.begin(), lblUnitsSub.end());
+}
+
+void SubArrayPage::Retranslate() {
+    lblSubArray->setText(Tr(kStrOpeningAngle));
+    lblSubDist->setText(Tr(kStrDistanceFromCenter));
+    lblSubVDist->setText(Tr(kStrVirtualDistance));
+    lblSubDelay->setText(Tr(kStrDelayNeeded));
 }
 
 }  // namespace orpa

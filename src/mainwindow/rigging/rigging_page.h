@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "drawing/qt/picture_box.h"
+#include "mainwindow/page.h"
 #include "mainwindow/page_grid.h"
 
 class QFrame;
@@ -17,10 +18,20 @@ namespace orpa {
 
 class ProjectContext;
 
-class RiggingPage : public QWidget {  // the page and its background fraBackgr(2)
+class RiggingPage : public QWidget, public WindowPage {  // the page and fraBackgr(2)
     Q_OBJECT
   public:
     RiggingPage(ProjectContext& project, QWidget* parent);
+
+    // ---- what the window asks of every page -------------------------------------------------
+    // The page holds nothing of the models: its printout and drawing are made anew from the
+    // line array, in the language of that moment, whenever the page is laid out and after
+    // every menu command while it is shown. It has no captions of its own and no lock.
+    bool ShowFromModels() override { return true; }
+    void AfterShowFromModels(bool) override {}
+    void Retranslate() override {}
+    void FitToFont() override {}
+    void SetLocked(bool) override {}
 
     // The printout below the project fields, the drawing's frame to its right from the top.
     void Design(const PageGrid& grid);

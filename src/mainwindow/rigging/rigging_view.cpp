@@ -11,7 +11,7 @@
 #include "drawing/scale.h"
 #include "mainwindow/core/rigging_layout.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/rigging_page.h"
+#include "mainwindow/rigging/rigging_page.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
 #include "settings/settings.h"
