@@ -147,6 +147,7 @@ void FrmMain::ConnectSetupPage() {
     connect(setup_, &SetupPage::refreshRequested, this, [this] { RefreshFromClass(); });
     connect(setup_, &SetupPage::mapJobRunningChanged, this, &FrmMain::ShowMapJobBusy);
     connect(setup_, &SetupPage::closeRequested, this, [this] { close(); });
+    connect(this, &FrmMain::mapGridInvalidated, setup_, &SetupPage::InvalidateMapGrid);
     // The Options window's Apply makes the grid invalid through the program's state.
     if (env_.app) env_.app->onInvalidateMapGrid = [this] { InvalidateMapGrid(); };
 }
@@ -178,7 +179,6 @@ bool FrmMain::MenuCommandAllowed(QAction* action) const {
 }
 
 void FrmMain::InvalidateMapGrid() {
-    setup_->InvalidateMapGrid();
     emit mapGridInvalidated();
 }
 

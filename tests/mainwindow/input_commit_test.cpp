@@ -327,11 +327,10 @@ TEST(MainWindowResize, RestoreKeepsTheMapGridTheNextResizeDoesNot) {
     QObject::connect(&w, &FrmMain::mapGridInvalidated, [&] { ++invalidations; });
     w.setWindowState(Qt::WindowMinimized);
     f.Settle();
-    EXPECT_TRUE(w.WasMinimized());
+    EXPECT_EQ(invalidations, 0);
     w.setWindowState(Qt::WindowNoState);
     f.Settle();
     EXPECT_EQ(invalidations, 0);
-    EXPECT_FALSE(w.WasMinimized());
     w.resize(1400, 850);
     f.Settle();
     EXPECT_EQ(invalidations, 1);

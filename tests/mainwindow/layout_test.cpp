@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -410,12 +411,17 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
     const QImage& image = LocationWidgets(f.window.get()).Room_pbx->image();
     ASSERT_FALSE(image.isNull());
     int dark = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            if (qGray(image.pixel(x, y)) < 64) ++dark;
+    int leftmost = image.width();
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (qGray(image.pixel(x, y)) >= 64) continue;
+            ++dark;
+            leftmost = std::min(leftmost, x);
+        }
+    }
     EXPECT_GT(dark, 100);  // the room outline at least
-    // The reference point's drawing offset: the room's left wall lies inside the picture.
-    EXPECT_GT(f.window->location()->RealRefX(), 0.0f);
+    // The room is drawn off the picture's edge: its left wall lies inside the picture.
+    EXPECT_GT(leftmost, 0);
     EXPECT_TRUE(f.dialogs.messages.isEmpty())
         << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

@@ -5,7 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
@@ -84,7 +84,9 @@ TEST_P(RiggingPrintoutBox, WrapsSoThatEachLineKeepsItsPlace) {
     // The box follows the display font, in a fixed-pitch face.
     QPlainTextEdit* box = RiggingWidgets(f.window.get()).rigText_txt;
     EXPECT_EQ(box->font().pointSize(), c.points);
-    EXPECT_TRUE(QFontInfo(box->font()).fixedPitch());
+    const QFontMetricsF metrics(box->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('M')));
     EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
     EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
 

@@ -74,9 +74,6 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
     void DrawRoomOnLocation();
     // Number of audience areas in use (the count list).
     int AreasInUse() const;
-    // Drawing offsets of the reference point on the last room drawing of this page.
-    float RealRefX() const { return fRealRefX_; }
-    float RealRefY() const { return fRealRefY_; }
 
   signals:
     // The venue went into the room model after a user's edit: the map grid no longer fits
@@ -98,8 +95,6 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
     void numAreas_cmb_Click();
 
     ProjectContext& project_;
-    float fRealRefX_ = 0;
-    float fRealRefY_ = 0;
 
     // Audience areas.
     QComboBox* numAreas_cmb;

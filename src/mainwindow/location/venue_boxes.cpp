@@ -216,8 +216,7 @@ void LocationPage::NormalizeRoomInputs() {
     number(FOHY_txt);
 }
 
-// The room on the Location page, cleared first, without legend; the drawing offsets of the
-// reference point are kept (fRealRefX, fRealRefY).
+// The room on the Location page, cleared first, without legend.
 void LocationPage::DrawRoomOnLocation() {
     // A picture without area (the window not laid out yet) is drawn when it gets its size;
     // a room that has no size yet (no project written into it) has nothing to draw.
@@ -235,7 +234,9 @@ void LocationPage::DrawRoomOnLocation() {
             project_.dialogs().Message(project_.DialogOwner(), QString::fromStdString(message));
         };
     }
-    GDrawRoomBasic(pbx->canvas(), room, fRealRefX_, fRealRefY_, draw, true, false);
+    float refX = 0;  // the reference point's drawing offsets, which this page does not use
+    float refY = 0;
+    GDrawRoomBasic(pbx->canvas(), room, refX, refY, draw, true, false);
     pbx->update();
 }
 
