@@ -47,21 +47,6 @@
 namespace orpa::test {
 namespace {
 
-// Runs `act` on the modal dialog of type D as soon as the command under test shows it.
-template <class D, class F>
-void WhenShown(F act) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(d);
-        }
-    });
-    timer->start();
-}
-
 struct MenuFixture : WindowFixture {
     MenuFixture() {
         store = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("orpa.ini")));
