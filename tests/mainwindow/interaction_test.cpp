@@ -489,8 +489,10 @@ TEST(RiggingPage, PrintoutAndDrawingForFlownAndStackedInMetresAndFeet) {
         printout.replace("\r\n", "\n");
         RiggingWidgets rig(&s.w());
         RiggingWidgets* page = &rig;
-        EXPECT_EQ(page->rigText_txt->toPlainText(), printout) << c.what;
-        EXPECT_EQ(page->rigText_txt->toPlainText().contains("ft   y: "), !c.metres) << c.what;
+        // The page holds the printout as made (the box shows it wrapped to its width).
+        const QString held = s.w().rigging()->PrintoutText();
+        EXPECT_EQ(held, printout) << c.what;
+        EXPECT_EQ(held.contains("ft   y: "), !c.metres) << c.what;
 
         PictureBox* pbx = page->Rigging_pbx;
         EXPECT_EQ(pbx->size(), page->RigPbx_fra->size()) << c.what;

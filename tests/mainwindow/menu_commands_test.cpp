@@ -84,7 +84,7 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     f.window->mnuPrint_Click();
     // The page change wrote the printout of the project's array.
     const QStringList printout =
-        RiggingWidgets(f.window.get()).rigText_txt->toPlainText().split('\n', Qt::SkipEmptyParts);
+        f.window->rigging()->PrintoutText().split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(printout.size(), 3);
 
     EXPECT_EQ(f.window->CurrentPage(), static_cast<int>(Page::kRigging));
