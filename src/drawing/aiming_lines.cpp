@@ -16,7 +16,9 @@ std::string AimLabel(float fLength_, float fBassDist_, bool bShowDelay_, const D
     const double c = env.fSoundSpeed;
     if (bShowDelay_) return std::to_string(ToInt32((fBassDist_ - fLength_) * 1000.0 / c)) + "ms";
     const double k = LabelPerMetre(env.bUnitsMeters);
-    const char* unit = env.bUnitsMeters ? "m   " : "ft  ";
+    // The unit padded to four characters, so the delay starts at the same place in both units.
+    std::string unit = UnitLabel(env.bUnitsMeters);
+    unit.resize(4, ' ');
     return std::to_string(ToInt32(fLength_ * k)) + unit +
            std::to_string(ToInt32(fLength_ * 1000.0 / c)) + "ms";
 }

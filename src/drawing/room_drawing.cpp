@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/scale.h"
+#include "model/units.h"
 #include "text/string_ids.h"
 
 namespace orpa {
@@ -69,8 +70,8 @@ void GDrawCoord(Canvas& pbx, const Room& room, float fGridUnit_, const DrawEnv& 
     pbx.SetScaleLeft(0);
     pbx.SetScaleTop(0);
     pbx.SetCurrent(kScaleNoteLeftPx, kScaleNoteTopPx);
-    pbx.Print(env.Text(kStrScaleColonSpaced) + SngToStr(fGridUnit_, env.fmt.decimal) +
-              (env.bUnitsMeters ? " m" : " ft"));
+    pbx.Print(env.Text(kStrScaleColonSpaced) + SngToStr(fGridUnit_, env.fmt.decimal) + " " +
+              UnitLabel(env.bUnitsMeters));
 
     pbx.SetScaleLeft(l);
     pbx.SetScaleTop(t);

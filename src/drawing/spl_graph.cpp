@@ -129,8 +129,7 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
     const double rowTop = 2 * f;
     const double zeroLeft = -4 - 7;
     const double zeroRight =
-        zeroLeft +
-        pbx.TextWidthPx(NumberItem(0, env.fmt) + (env.bUnitsMeters ? "m" : "ft")) * unitX;
+        zeroLeft + pbx.TextWidthPx(NumberItem(0, env.fmt) + UnitLabel(env.bUnitsMeters)) * unitX;
     const bool hasLength = fLength_ > 0 && std::isfinite(fLength_);
     const double gridStep =
         hasLength ? w / (fLength_ * LabelPerMetre(env.bUnitsMeters)) * grid : 0.0;
@@ -158,7 +157,7 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
 
     if (hasLength) {
         const double p = gridStep;
-        const char* unit = env.bUnitsMeters ? "m" : "ft";
+        const char* unit = UnitLabel(env.bUnitsMeters);
         // A grid step below one pixel (or a non-positive grid setting) draws no distance
         // grid, ticks or labels.
         if (std::isfinite(p) && p >= 1.0) {

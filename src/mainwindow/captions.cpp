@@ -16,6 +16,7 @@
 #include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/subarray/sub_array_page.h"
+#include "model/units.h"
 #include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
@@ -99,7 +100,7 @@ void FrmMain::SetCaptions() {
 }
 
 void FrmMain::SetUnitLabels() {
-    const QString unit = settings().bUnitsMeters ? QStringLiteral("m") : QStringLiteral("ft");
+    const QString unit = QString::fromLatin1(UnitLabel(settings().bUnitsMeters));
     for (QLabel* l : UnitLabels()) l->setText(unit);
 }
 

@@ -21,8 +21,8 @@ int TwipsToPixels(int twips, const QWidget* widget) {
 
 int UnitTextWidth(const QWidget* widget) {
     const QFontMetrics fm = widget->fontMetrics();
-    return std::max(fm.horizontalAdvance(QStringLiteral("m")),
-                    fm.horizontalAdvance(QStringLiteral("ft")));
+    return std::max(fm.horizontalAdvance(QString::fromLatin1(UnitLabel(true))),
+                    fm.horizontalAdvance(QString::fromLatin1(UnitLabel(false))));
 }
 
 namespace {

@@ -121,8 +121,7 @@ void FrmMain::CodeScopeEnded() {
 }
 
 NumberFormat FrmMain::DisplayFormat() const {
-    const QString sep = locale().decimalPoint();
-    return NumberFormatFor(sep.isEmpty() ? U'.' : static_cast<char32_t>(sep.at(0).unicode()));
+    return UserNumberFormat(locale());
 }
 
 // ---- the Setup page -------------------------------------------------------------------------
@@ -149,8 +148,7 @@ void FrmMain::ConnectSetupPage() {
     connect(setup_, &SetupPage::refreshRequested, this, [this] { RefreshFromClass(); });
     connect(setup_, &SetupPage::mapJobRunningChanged, this, &FrmMain::ShowMapJobBusy);
     connect(setup_, &SetupPage::closeRequested, this, [this] { close(); });
-    // The Options window's Apply makes the grid invalid through the program's state.
-    if (env_.app) env_.app->onInvalidateMapGrid = [this] { InvalidateMapGrid(); };
+    connect(this, &FrmMain::mapGridInvalidated, setup_, &SetupPage::InvalidateMapGrid);
 }
 
 // While the map job runs the window is busy: the wait cursor, the pages and the project
@@ -180,14 +178,12 @@ bool FrmMain::MenuCommandAllowed(QAction* action) const {
 }
 
 void FrmMain::InvalidateMapGrid() {
-    setup_->InvalidateMapGrid();
     emit mapGridInvalidated();
 }
 
 void FrmMain::StopBackgroundWork() {
     setup_->StopMapJob();
     if (layout_) layout_->Stop();
-    if (env_.app) env_.app->onInvalidateMapGrid = nullptr;
 }
 
 int FrmMain::ArrayType() const {

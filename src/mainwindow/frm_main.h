@@ -117,7 +117,6 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     bool ControlsChanging() const { return controlsChangeDepth_ > 0; }
     // A page layout is owed: it runs as soon as code has finished with the controls.
     bool LayoutPending() const;
-    bool WasMinimized() const { return bWasMinimized_; }
 
     // ---- controls ------------------------------------------------------------------------
     QTabWidget* tab() const { return Main_SSTab_; }
@@ -171,15 +170,17 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     // focus from it. Menu commands and page changes call this first.
     void CommitFocusedInput();
 
-    // Menu commands: every entry runs its command through here, after committing the
-    // focused box. Tests and the command code put their own command in place.
+    // Menu commands: every entry runs its command through RunMenuCommand, after committing
+    // the focused box. The window registers each entry's command here (at construction, and
+    // for a recent-file entry when it is made); a test may put a probe in a command's place.
     void SetMenuCommand(QAction* action, std::function<void()> command);
     void RunMenuCommand(QAction* action);
 
     // ---- routines filled by the work on the controls they serve ------------------------------
     void SetDefaultProject();
     void LoadMRUList();
-    // The Setup page's map grid marked invalid (mapGridInvalidated).
+    // The map grid marked invalid: mapGridInvalidated tells the Setup page, whose map job
+    // holds the grid.
     void InvalidateMapGrid();
     // Aborts the map job and waits for it, and stops the pending page layout: nothing
     // queued reaches the models afterwards (the window unloads).
@@ -187,8 +188,8 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
 
     // Default project and the refresh of every control from the models (refresh_pages.cpp).
     void RefreshFromClass();
-    // Number format of the boxes, read-outs and pictures: the user's decimal separator when
-    // it is "," or ".", else ".".
+    // Number format of the boxes, read-outs and pictures: the user's number format
+    // (UserNumberFormat) of the window's locale.
     NumberFormat DisplayFormat() const override;
     // File commands: forwarded to Document().
     void mnuNewS_Click();
@@ -220,7 +221,7 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
     void RefreshRiggingIfShown();
 
   signals:
-    // The SPL map grid was marked invalid (a real resize of the window).
+    // The SPL map grid no longer fits (a real resize, a new room or project, the options).
     void mapGridInvalidated();
 
   protected:

@@ -25,18 +25,11 @@
 #include "model/line_array.h"
 #include "model/numeric.h"
 #include "settings/settings.h"
+#include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
 #include "text/strings.h"
 
 namespace orpa {
-
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
 
 SetupPage::SetupPage(ProjectContext& context, OptimizerOpener opener, QWidget* parent)
     : QWidget(parent), ctx_(context), opener_(std::move(opener)) {
@@ -256,8 +249,8 @@ bool SetupPage::ShowArrayFromModel() {
             spk->box1Angle_txt->setText(Q(in.box1Angle));
         }
         for (int i = 0; i < 2; ++i) {
-            spk->Cradle_txt[i]->setText(Q(in.cradle[i]));
-            bass->BassBox_txt[i]->setText(Q(in.bassBox[i]));
+            ShowCoordinate(spk->Cradle_txt[i], *in.cradle[i]);
+            ShowCoordinate(bass->BassBox_txt[i], *in.bassBox[i]);
         }
         bass->optBassYesNo[0]->setChecked(in.bassBoxOn);
         bass->optBassYesNo[1]->setChecked(!in.bassBoxOn);

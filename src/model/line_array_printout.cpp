@@ -26,7 +26,7 @@ std::string LineArray::GSGetPrintout(const SystemData& sys,
 
     const bool standard = iArrayType == 0;
     const float f = ShownPerMetre(bUnitsMeters_);
-    const std::string unit = bUnitsMeters_ ? "m" : "ft";
+    const std::string unit = UnitLabel(bUnitsMeters_);
     const float frameWeight = standard ? 33.0f : 12.0f;
     const int maxWeight = standard ? 850 : 350;
     const float a1 = GFFirstAngle(sys);

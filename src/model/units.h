@@ -39,6 +39,24 @@ constexpr float MetresPerKept(bool unitsMeters) {
     return unitsMeters ? 1.0f : 0.3048f;
 }
 
+// Air temperatures: the models hold degrees Celsius; Fahrenheit is a display unit of the
+// options only, converted where the temperature is shown or typed.
+
+// Degrees Celsius in the display unit (°C, or °F when unitCelsius is false).
+constexpr double ShownTemperature(double celsius, bool unitCelsius) {
+    return unitCelsius ? celsius : celsius * 1.8 + 32;
+}
+
+// A temperature typed in the display unit to degrees Celsius.
+constexpr double CelsiusOfTyped(double shown, bool unitCelsius) {
+    return unitCelsius ? shown : (shown - 32) / 1.8;
+}
+
+// The label of the display unit written after a length: "m" or "ft".
+constexpr const char* UnitLabel(bool unitsMeters) {
+    return unitsMeters ? "m" : "ft";
+}
+
 // Twips, the windows' and pictures' layout unit: 1440 to the inch, so 15 to a pixel of the
 // 96-dpi screen the layouts were drawn for.
 inline constexpr int kTwipsPerInch = 1440;

@@ -209,7 +209,7 @@ FitLineReadouts OptimizerSearch::FitReadouts(bool bUnitsMeters, NumberFormat fmt
     r.sX1 = RoundedText(r.fX1, 2, fmt);
     r.sX2 = RoundedText(r.fX2, 2, fmt);
     r.sDeltaDb = RoundedText(r.fDeltaDb, 2, fmt);
-    r.sUnit = bUnitsMeters ? "m" : "ft";
+    r.sUnit = UnitLabel(bUnitsMeters);
     return r;
 }
 

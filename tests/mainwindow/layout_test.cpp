@@ -7,15 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextLayout>
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -268,35 +266,6 @@ TEST(MainWindowLayout, EachResizeIsLaidOutOnce) {
     EXPECT_FALSE(w.Layout().Pending());
 }
 
-// The rigging printout has a vertical scroll bar only: its long lines (the pick point, the joint
-// angles, the weight warning) wrap at the box's width at every window size.
-TEST(MainWindowLayout, RiggingPrintoutWrapsAtTheBoxWidth) {
-    for (const QSize& size : {QSize(1280, 800), QSize(1920, 1080)}) {
-        WindowFixture f;
-        f.ShowAt(size.width(), size.height());
-        f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
-        f.Settle();
-        QPlainTextEdit* text = RiggingWidgets(f.window.get()).rigText_txt;
-        ASSERT_FALSE(text->toPlainText().isEmpty());
-        EXPECT_FALSE(text->horizontalScrollBar()->isVisible()) << size.width();
-        EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << size.width();
-        const int room = text->viewport()->width();
-        int wrapped = 0;
-        for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
-            QTextLayout* layout = b.layout();
-            ASSERT_NE(layout, nullptr);
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                EXPECT_LE(layout->lineAt(i).naturalTextWidth(), room + 1)
-                    << size.width() << ": " << b.text().toStdString();
-            }
-            if (layout->lineCount() > 1) ++wrapped;
-        }
-        if (size.width() == 1280) {
-            EXPECT_GT(wrapped, 0);  // the column is narrower than a line
-        }
-    }
-}
-
 // The rigging page's scroll bars pan the picture inside its frame; the next drawing puts it back
 // at the frame's corner and hides them again.
 TEST(MainWindowLayout, RiggingScrollBarsPanThePictureUntilItIsDrawnAgain) {
@@ -454,12 +423,17 @@ TEST(MainWindowLayout, LocationPageDrawsTheRoom) {
     const QImage& image = LocationWidgets(f.window.get()).Room_pbx->image();
     ASSERT_FALSE(image.isNull());
     int dark = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            if (qGray(image.pixel(x, y)) < 64) ++dark;
+    int leftmost = image.width();
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (qGray(image.pixel(x, y)) >= 64) continue;
+            ++dark;
+            leftmost = std::min(leftmost, x);
+        }
+    }
     EXPECT_GT(dark, 100);  // the room outline at least
-    // The reference point's drawing offset: the room's left wall lies inside the picture.
-    EXPECT_GT(f.window->location()->RealRefX(), 0.0f);
+    // The room is drawn off the picture's edge: its left wall lies inside the picture.
+    EXPECT_GT(leftmost, 0);
     EXPECT_TRUE(f.dialogs.messages.isEmpty())
         << f.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

@@ -45,6 +45,21 @@ TEST(Units, FeetRoundTripPerPurpose) {
     EXPECT_EQ(SngToStr(static_cast<float>(MetresPerTyped(false)) * ShownPerMetre(false)), "1");
 }
 
+// Temperatures: in Celsius both conversions leave the value as it is; in Fahrenheit the known
+// points hold and a shown temperature typed back is the same temperature.
+TEST(Units, TemperatureShownAndTypedBack) {
+    const struct {
+        double celsius, fahrenheit;
+    } kPoints[] = {{0, 32}, {100, 212}, {-40, -40}, {21, 69.8}, {37, 98.6}};
+    for (const auto& p : kPoints) {
+        EXPECT_EQ(ShownTemperature(p.celsius, true), p.celsius);
+        EXPECT_EQ(CelsiusOfTyped(p.celsius, true), p.celsius);
+        EXPECT_NEAR(ShownTemperature(p.celsius, false), p.fahrenheit, 1e-12) << p.celsius;
+        EXPECT_NEAR(CelsiusOfTyped(p.fahrenheit, false), p.celsius, 1e-12) << p.fahrenheit;
+        EXPECT_NEAR(CelsiusOfTyped(ShownTemperature(p.celsius, false), false), p.celsius, 1e-12);
+    }
+}
+
 // Twips to pixels: 15 to a pixel at 96 dpi, 12 at 120 dpi; a half pixel goes to the even one.
 TEST(Units, TwipsToPixelsFollowsTheScreen) {
     const struct {

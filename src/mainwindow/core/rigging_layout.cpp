@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/units.h"
+
 namespace orpa {
 
 PointXY RiggingExtent(const RiggingBounds& b) {
@@ -21,7 +23,7 @@ PointXY RiggingOrigin(const RiggingBounds& b, double scaleWidth, double scaleHei
 
 std::string RiggingScaleNote(const std::string& scaleLabel, float gridUnit, bool unitsMeters,
                              const NumberFormat& fmt) {
-    return scaleLabel + SngToStr(gridUnit, fmt.decimal) + (unitsMeters ? " m" : " ft");
+    return scaleLabel + SngToStr(gridUnit, fmt.decimal) + " " + UnitLabel(unitsMeters);
 }
 
 }  // namespace orpa

@@ -58,10 +58,13 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
     std::vector<QFrame*> Dividers() const;     // LineDivider(0 To 4)
 
     // ---- the venue ------------------------------------------------------------------------------
-    // The whole venue from the boxes into the room model. A field the model refuses keeps its
-    // stored value, and its boxes show that value again.
+    // The venue boxes holding a value the room has not taken (typed, or derived from what was
+    // typed) into the room model, with the number of areas; every other field keeps its
+    // value. A field the model refuses keeps its stored value, and its boxes show that value
+    // again.
     void UpdateRoom();
-    // Every venue box rewritten as a number (the reference point as its absolute value).
+    // Every venue box holding such a value rewritten as a number (the reference point as its
+    // absolute value).
     void NormalizeRoomInputs();
     // The boxes of the areas in use enabled, the others disabled.
     void EnableAreaInputs();
@@ -74,9 +77,6 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
     void DrawRoomOnLocation();
     // Number of audience areas in use (the count list).
     int AreasInUse() const;
-    // Drawing offsets of the reference point on the last room drawing of this page.
-    float RealRefX() const { return fRealRefX_; }
-    float RealRefY() const { return fRealRefY_; }
 
   signals:
     // The venue went into the room model after a user's edit: the map grid no longer fits
@@ -88,6 +88,7 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
   private:
     void ConnectInputs();
     std::array<CommitLineEdit*, 6> BoxesOf(int area) const;
+    std::array<CommitLineEdit*, 6> RoomFrameBoxes() const;
     void ApplyRoomChange();
     void ShowRefusedVenueFields(const VenueRefusals& refused);
     void AreaBox_KeyUp(int area, int mode);
@@ -98,8 +99,6 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
     void numAreas_cmb_Click();
 
     ProjectContext& project_;
-    float fRealRefX_ = 0;
-    float fRealRefY_ = 0;
 
     // Audience areas.
     QComboBox* numAreas_cmb;

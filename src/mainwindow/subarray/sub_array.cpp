@@ -14,14 +14,11 @@
 #include "model/numeric.h"
 #include "model/units.h"
 #include "settings/settings.h"
+#include "shell/base/ui_util.h"
 
 namespace orpa {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 constexpr Rgb kVirtualBlue = RgbOf(0, 0, 255);
 

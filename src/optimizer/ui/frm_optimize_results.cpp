@@ -10,6 +10,7 @@
 #include "drawing/qt/picture_box.h"
 #include "drawing/scale.h"
 #include "drawing/spl_graph.h"
+#include "model/units.h"
 #include "optimizer/config_rating.h"
 #include "optimizer/ui/frm_optimize.h"
 #include "text/string_ids.h"
@@ -159,8 +160,8 @@ void FrmOptimize::DrawOptSetup(const LineArray& array) {
     c.SetScaleMode(ScaleMode::Pixels);
     c.SetCurrent(4, 3);
     c.Print(host_.drawEnv.Text(kStrScaleColon) +
-            SngToStr(host_.settings.fGridUnitRigging, host_.drawEnv.fmt.decimal) +
-            (host_.settings.bUnitsMeters ? " m" : " ft"));
+            SngToStr(host_.settings.fGridUnitRigging, host_.drawEnv.fmt.decimal) + " " +
+            UnitLabel(host_.settings.bUnitsMeters));
     dbgpbx->update();
 }
 

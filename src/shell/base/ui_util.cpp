@@ -1,11 +1,11 @@
 #include "shell/base/ui_util.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 #include "model/numeric.h"
 #include "text/strings.h"
@@ -16,10 +16,18 @@ QString Tr(int id) {
     return QString::fromStdString(MlLoadString(id));
 }
 
-NumberFormat UserNumberFormat() {
-    const QString sep = QLocale().decimalPoint();
+std::string S(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+NumberFormat UserNumberFormat(const QLocale& locale) {
+    const QString sep = locale.decimalPoint();
     return NumberFormatFor(sep.isEmpty() ? U'.'
                                          : static_cast<char32_t>(sep.toUcs4().value(0, U'.')));
+}
+
+NumberFormat UserNumberFormat() {
+    return UserNumberFormat(QLocale());
 }
 
 double StrToNum(const QString& text) {
@@ -31,11 +39,13 @@ double FontScaledPixelsPerTwip(const QWidget* window) {
     return std::max(1.0, line / 13.0) / kTwipsPerPixel;
 }
 
+int ScaledTwips(int twips, double scale) {
+    return ToInt32(twips * scale);
+}
+
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height) {
-    child->setGeometry(static_cast<int>(std::lround(left * scale)),
-                       static_cast<int>(std::lround(top * scale)),
-                       static_cast<int>(std::lround(width * scale)),
-                       static_cast<int>(std::lround(height * scale)));
+    child->setGeometry(ScaledTwips(left, scale), ScaledTwips(top, scale), ScaledTwips(width, scale),
+                       ScaledTwips(height, scale));
 }
 
 bool SetTopMost(QWidget* window, bool bTop_) {

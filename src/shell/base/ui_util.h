@@ -5,10 +5,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "model/numeric.h"
 #include "model/units.h"
 
+class QLineEdit;
+class QLocale;
 class QWidget;
 
 namespace orpa {
@@ -16,8 +19,17 @@ namespace orpa {
 // Text of a string id in the current language: the one helper of the windows for it.
 QString Tr(int id);
 
+// Texts between the models (std::string, UTF-8) and the controls: a model text for a
+// control, and the text of a box for the models.
+inline QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QLineEdit* box);
+
 // The user's number format: the locale's decimal separator under the program's one rule
-// (NumberFormatFor). Numbers are written with SngToStr / DblToStr in this format.
+// (NumberFormatFor); the default locale unless a window's own is given. Numbers are written
+// with SngToStr / DblToStr in this format.
+NumberFormat UserNumberFormat(const QLocale& locale);
 NumberFormat UserNumberFormat();
 // A typed number of a box (StrToNum of its text).
 double StrToNum(const QString& text);
@@ -27,7 +39,10 @@ double StrToNum(const QString& text);
 // line the layouts were drawn for, so texts keep fitting their controls. Twips to pixels of a
 // screen is TwipsToPixels (model/units.h).
 double FontScaledPixelsPerTwip(const QWidget* window);
-// Places a child by a rectangle in twips.
+// A length in twips in pixels at that scale, rounded to whole pixels with halves to even (the
+// program's one twips rule, as TwipsToPixels).
+int ScaledTwips(int twips, double scale);
+// Places a child by a rectangle in twips (each side through ScaledTwips).
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height);
 
 // Keeps a window above all others (or takes it out of that band). Returns whether the window

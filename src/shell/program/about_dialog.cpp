@@ -49,7 +49,7 @@ frmAbout::frmAbout(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
     setAutoFillBackground(true);
 
     const double k = FontScaledPixelsPerTwip(this);
-    setFixedSize(static_cast<int>(5730 * k), static_cast<int>(3555 * k));
+    setFixedSize(ScaledTwips(5730, k), ScaledTwips(3555, k));
     imgVelmor_Logo = new QLabel(this);
     SetTwipGeometry(imgVelmor_Logo, k, 120, 120, 852, 792);
     imgVelmor_Logo->setPixmap(MakerLogo(imgVelmor_Logo->size()));

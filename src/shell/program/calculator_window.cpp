@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "model/units.h"
 #include "shell/base/language_service.h"
 #include "shell/base/ui_util.h"
 #include "shell/program/validating_edit.h"
@@ -101,7 +102,7 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
     setAutoFillBackground(true);
 
     const double k = FontScaledPixelsPerTwip(this);
-    setFixedSize(static_cast<int>(std::lround(2385 * k)), static_cast<int>(std::lround(4095 * k)));
+    setFixedSize(ScaledTwips(2385, k), ScaledTwips(4095, k));
     auto label = [&](int l, int t, int w, int h) {
         auto* lab = new QLabel(this);
         SetTwipGeometry(lab, k, l, t, w, h);
@@ -141,7 +142,7 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
             [this] { SetCaptions(); });
 
     SetCaptions();
-    for (QLabel* u : lblUnits) u->setText(unitsMeters ? "m" : "ft");
+    for (QLabel* u : lblUnits) u->setText(UnitLabel(unitsMeters));
     SetTopMost(this, true);
     bLoading = true;
     txtXone->setText("8");

@@ -210,17 +210,17 @@ void frmOptions::Form_Load() {
     Meters_opt[1]->setChecked(!s.bUnitsMeters);
     bShownMeters = s.bUnitsMeters;
     // The unit labels, also when the selection did not change.
-    for (QLabel* u : lblUnits) u->setText(s.bUnitsMeters ? "m" : "ft");
+    for (QLabel* u : lblUnits) u->setText(UnitLabel(s.bUnitsMeters));
     AutoCor_opt[0]->setChecked(s.bAutoCorrect);
     AutoCor_opt[1]->setChecked(!s.bAutoCorrect);
     bShownCelsius = s.bCelsius;
     optTempUnit[0]->setChecked(s.bCelsius);
     optTempUnit[1]->setChecked(!s.bCelsius);
     bShownCelsius = s.bCelsius;
-    txtTemp->setText(
-        s.bCelsius ? QString::fromStdString(SngToStr(s.fTemperature, UserNumberFormat()))
-                   : QString::fromStdString(DblToStr(static_cast<double>(s.fTemperature) * 1.8 + 32,
-                                                     UserNumberFormat())));
+    txtTemp->setText(s.bCelsius
+                         ? QString::fromStdString(SngToStr(s.fTemperature, UserNumberFormat()))
+                         : QString::fromStdString(DblToStr(ShownTemperature(s.fTemperature, false),
+                                                           UserNumberFormat())));
     chkShowArrTyp->setChecked(s.bShowNewQuery);
     SPLRes_txt->setText(QString::fromStdString(SngToStr(s.fSPLResolution, UserNumberFormat())));
     pixelRes_chk->setChecked(s.iPixelRes != 0);
@@ -244,7 +244,7 @@ void frmOptions::UpdateApplyButton() {
     same = same && pixel == s.iPixelRes &&
            (pixel == 1 || StrToNum(SPLRes_txt->text()) == static_cast<double>(s.fSPLResolution));
     double t = StrToNum(txtTemp->text());
-    if (optTempUnit[1]->isChecked()) t = (t - 32) / 1.8;
+    t = CelsiusOfTyped(t, !optTempUnit[1]->isChecked());
     same = same && t == static_cast<double>(s.fTemperature);
     same = same && StrToNum(txtGridSize[0]->text()) == static_cast<double>(s.fGridUnitRoom) &&
            StrToNum(txtGridSize[1]->text()) == static_cast<double>(s.fGridUnitRigging) &&
@@ -263,7 +263,7 @@ void frmOptions::ApplyOptions() {
     Settings& s = app_.settings;
     s.bCelsius = optTempUnit[0]->isChecked();
     double t = StrToNum(txtTemp->text());
-    if (!s.bCelsius) t = (t - 32) / 1.8;
+    t = CelsiusOfTyped(t, s.bCelsius);
     s.fTemperature = ToSingle(t);
     app_.RebuildBandTables();
     const bool unitChanged = Meters_opt[0]->isChecked() != s.bUnitsMeters;
@@ -279,18 +279,18 @@ void frmOptions::ApplyOptions() {
         s.fSPLResolution = ToSingle(RoundDecimals(static_cast<double>(s.fSPLResolution) * k, 3));
     }
     s.iPixelRes = pixelRes_chk->isChecked() ? 1 : 0;
-    app_.InvalidateMapGrid();
     s.bShowNewQuery = chkShowArrTyp->isChecked();
     s.fGridUnitRoom = ToSingle(std::fabs(StrToNum(txtGridSize[0]->text())));
     s.fGridUnitRigging = ToSingle(std::fabs(StrToNum(txtGridSize[1]->text())));
     s.fGridUnitArea = ToSingle(std::fabs(StrToNum(txtGridSize[2]->text())));
+    emit applied();
     UpdateApplyButton();
 }
 
 void frmOptions::Meters_opt_Click() {
     const bool feet = Meters_opt[1]->isChecked();
     const double k = feet ? ShownPerMetre(false) : MetresPerKept(false);
-    for (QLabel* u : lblUnits) u->setText(feet ? "ft" : "m");
+    for (QLabel* u : lblUnits) u->setText(UnitLabel(!feet));
     if (bShownMeters != Meters_opt[0]->isChecked()) {
         if (!pixelRes_chk->isChecked())
             SPLRes_txt->setText(QString::fromStdString(
@@ -308,10 +308,12 @@ void frmOptions::Meters_opt_Click() {
 void frmOptions::optTempUnit_Click() {
     const double v = StrToNum(txtTemp->text());
     if (bShownCelsius && optTempUnit[1]->isChecked()) {
-        txtTemp->setText(QString::fromStdString(DblToStr(v * 1.8 + 32, UserNumberFormat())));
+        txtTemp->setText(
+            QString::fromStdString(DblToStr(ShownTemperature(v, false), UserNumberFormat())));
         bShownCelsius = false;
     } else if (!bShownCelsius && optTempUnit[0]->isChecked()) {
-        txtTemp->setText(QString::fromStdString(DblToStr((v - 32) / 1.8, UserNumberFormat())));
+        txtTemp->setText(
+            QString::fromStdString(DblToStr(CelsiusOfTyped(v, false), UserNumberFormat())));
         bShownCelsius = true;
     }
     UpdateApplyButton();
@@ -356,10 +358,10 @@ void frmOptions::cmdDefault_Click() {
 void frmOptions::txtTemp_Validate() {
     float t = ToSingle(StrToNum(txtTemp->text()));
     const bool fahrenheit = !optTempUnit[0]->isChecked();
-    if (fahrenheit) t = ToSingle((static_cast<double>(t) - 32) / 1.8);
+    t = ToSingle(CelsiusOfTyped(t, !fahrenheit));
     if (t > kMaxTemperature) t = kMaxTemperature;
     if (t < kMinTemperature) t = kMinTemperature;
-    if (fahrenheit) t = ToSingle(static_cast<double>(t) * 1.8 + 32);
+    t = ToSingle(ShownTemperature(t, !fahrenheit));
     txtTemp->setText(QString::fromStdString(SngToStr(t, UserNumberFormat())));
 }
 
