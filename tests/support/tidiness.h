@@ -36,10 +36,8 @@ struct TidyRules {
     // A child that may reach past its container (a sheet that scrolls inside it).
     std::function<bool(const QWidget*)> mayExtend = [](const QWidget*) { return false; };
     // Two siblings that may lie on one another (a logo on a drawing).
-    std::function<bool(const QWidget*, const QWidget*)> mayOverlap = [](const QWidget*,
-                                                                        const QWidget*) {
-        return false;
-    };
+    std::function<bool(const QWidget*, const QWidget*)> mayOverlap =
+        [](const QWidget*, const QWidget*) { return false; };
 };
 
 // Into the frames and group boxes that hold controls; a control's own inner widgets are its
@@ -104,10 +102,9 @@ inline TextRoom RoomForText(const QWidget* w) {
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.rect = edit->rect();
-        option.lineWidth =
-            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                          edit)
-                             : 0;
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(
+                                                  QStyle::PM_DefaultFrameWidth, &option, edit)
+                                            : 0;
         const QRect contents =
             edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         const QMargins text = edit->textMargins();
@@ -168,8 +165,8 @@ inline void CheckTidyAmong(const std::vector<QWidget*>& kids, const QRect& insid
 
 // Appends what is wrong with container's children and, where the rules say so, with theirs.
 inline void CheckTidy(QWidget* container, const TidyRules& rules, QStringList& faults) {
-    CheckTidyAmong(CountedChildren(container, rules), container->rect(),
-                   DescribeWidget(container), rules, faults);
+    CheckTidyAmong(CountedChildren(container, rules), container->rect(), DescribeWidget(container),
+                   rules, faults);
 }
 
 inline QStringList TidinessFaults(QWidget* root, const TidyRules& rules = {}) {
