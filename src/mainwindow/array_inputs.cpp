@@ -27,6 +27,13 @@ namespace orpa {
 
 namespace {
 
+// A coordinate box's text when it holds a value the line array has not taken; nothing for a
+// box that shows the array's value (rounded), so the array keeps it as it is.
+std::optional<std::string> Given(const CommitLineEdit* box) {
+    if (!box->HoldsNewValue()) return std::nullopt;
+    return S(box);
+}
+
 // Everything the page writes into the line array, to tell whether a commit changed it.
 struct ArrayState {
     TypeList types;
@@ -97,8 +104,8 @@ void SetupPage::UpdateLineArray() {
     in.pinMode = spk->PinAngle_opt[0]->isChecked();
     in.pinIndex = spk->PinNumber_cmb->currentIndex();
     in.box1Angle = S(spk->box1Angle_txt);
-    in.cradle = {S(spk->Cradle_txt[0]), S(spk->Cradle_txt[1])};
-    in.bassBox = {S(bass->BassBox_txt[0]), S(bass->BassBox_txt[1])};
+    in.cradle = {Given(spk->Cradle_txt[0]), Given(spk->Cradle_txt[1])};
+    in.bassBox = {Given(bass->BassBox_txt[0]), Given(bass->BassBox_txt[1])};
     in.bassBoxOn = bass->optBassYesNo[0]->isChecked();
     if (CountsInvalid()) {
         // A count the user left red (or an out-of-range entry the check appended) is no
@@ -112,6 +119,10 @@ void SetupPage::UpdateLineArray() {
     }
     const ArrayUpdate u =
         UpdateLineArrayFromInputs(ctx_.Array(), in, ctx_.System(), ctx_.settings().bUnitsMeters);
+    for (int i = 0; i < 2; ++i) {
+        spk->Cradle_txt[i]->SetHoldsNewValue(false);
+        bass->BassBox_txt[i]->SetHoldsNewValue(false);
+    }
     if (u.cradleRefused || u.bassBoxRefused) ShowArrayCoordinates();
     if (u.setterFailed) {
         ctx_.dialogs().Message(ctx_.DialogOwner(), Q(MlLoadString(kStrArrayUpdateFailed)),
@@ -119,13 +130,19 @@ void SetupPage::UpdateLineArray() {
     }
 }
 
+// A cradle or bass-box box showing the line array's value: nothing in it for the array to take.
+void SetupPage::ShowCoordinate(CommitLineEdit* box, const std::string& text) {
+    box->setText(Q(text));
+    box->SetHoldsNewValue(false);
+}
+
 // The cradle and bass-box boxes from the model, in the display unit.
 void SetupPage::ShowArrayCoordinates() {
     const ArrayInputs shown =
         ArrayInputsFromLineArray(ctx_.Array(), ctx_.settings().bUnitsMeters, ctx_.DisplayFormat());
     for (int i = 0; i < 2; ++i) {
-        fraSpk->Cradle_txt[i]->setText(Q(shown.cradle[i]));
-        BassBox_fra->BassBox_txt[i]->setText(Q(shown.bassBox[i]));
+        ShowCoordinate(fraSpk->Cradle_txt[i], *shown.cradle[i]);
+        ShowCoordinate(BassBox_fra->BassBox_txt[i], *shown.bassBox[i]);
     }
 }
 

@@ -19,13 +19,17 @@ bool IsEnter(const QKeyEvent* event) {
 }  // namespace
 
 CommitLineEdit::CommitLineEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        edited_ = true;
+        newValue_ = true;
+    });
 }
 
 void CommitLineEdit::Commit(orpa::CommitKind kind) {
     if (committing_) return;
     committing_ = true;
     edited_ = false;
+    newValue_ = true;  // what the box holds now is what it commits
     kind_ = kind;
     struct Reset {
         bool& f;

@@ -29,13 +29,20 @@ class CommitLineEdit : public QLineEdit {
     explicit CommitLineEdit(QWidget* parent = nullptr);
 
     // Runs the commit now (the box's Validate): emits validate() unless a commit of this box
-    // is already running.
+    // is already running. The box's text is then a value for the model (HoldsNewValue).
     void Commit(orpa::CommitKind kind = orpa::CommitKind::kCode);
     bool IsCommitting() const { return committing_; }
     // The user typed into the box since it was last committed (or filled by code).
     bool HasUncommittedEdit() const { return edited_; }
     // What runs the current commit (kCode outside a commit).
     orpa::CommitKind Kind() const { return kind_; }
+    // The box holds a value the user gave (typed into it, or worked out from what was typed
+    // into another box) that the model has not taken yet. Every edit and every commit sets
+    // it; the page clears it when the model takes the box's value or the box shows the
+    // model's value again. Only such a box is read back into the model: the others show the
+    // model's value rounded.
+    bool HoldsNewValue() const { return newValue_; }
+    void SetHoldsNewValue(bool on) { newValue_ = on; }
 
   signals:
     void validate();
@@ -49,6 +56,7 @@ class CommitLineEdit : public QLineEdit {
     bool committing_ = false;
     bool enterDown_ = false;  // an Enter was pressed in this box and has not come up yet
     bool edited_ = false;
+    bool newValue_ = false;
     orpa::CommitKind kind_ = orpa::CommitKind::kCode;
 };
 

@@ -241,8 +241,8 @@ bool SetupPage::ShowArrayFromModel() {
             spk->box1Angle_txt->setText(Q(in.box1Angle));
         }
         for (int i = 0; i < 2; ++i) {
-            spk->Cradle_txt[i]->setText(Q(in.cradle[i]));
-            bass->BassBox_txt[i]->setText(Q(in.bassBox[i]));
+            ShowCoordinate(spk->Cradle_txt[i], *in.cradle[i]);
+            ShowCoordinate(bass->BassBox_txt[i], *in.bassBox[i]);
         }
         bass->optBassYesNo[0]->setChecked(in.bassBoxOn);
         bass->optBassYesNo[1]->setChecked(!in.bassBoxOn);

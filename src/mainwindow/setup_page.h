@@ -37,6 +37,7 @@ namespace orpa {
 class BassBoxPanel;
 class CabinetList;
 class CabinetListRules;
+class CommitLineEdit;
 class MapJob;
 class ProjectContext;
 class SpeakerPanel;
@@ -154,6 +155,8 @@ class SetupPage : public QWidget, public WindowPage {  // the page and fraBackgr
     void cmbAngle_GotFocus(int index);
 
     // ---- array inputs (array_inputs.cpp, array_view.cpp) ----------------------------------------
+    // The page into the line array; of the cradle and bass-box boxes only those holding a
+    // value the array has not taken (what was typed), the others keep the array's value.
     void UpdateLineArray();
     void UpdatePinAngleLabels();
     void UpdateArrayView();
@@ -265,6 +268,7 @@ class SetupPage : public QWidget, public WindowPage {  // the page and fraBackgr
     void EnableBassBoxInputs();
     void EnableArrayInputs();
     void ShowArrayCoordinates();
+    void ShowCoordinate(CommitLineEdit* box, const std::string& text);
     // SPL panel.
     void CalcAll_cmd_Click();
     void CalcBand_cmd_Click();

@@ -9,11 +9,14 @@
 #include <QFont>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "mainwindow/commit_line_edit.h"
 #include "mainwindow/frm_main.h"
 #include "settings/settings.h"
 #include "shell/base/app_state.h"
@@ -129,9 +132,10 @@ inline void DeliverPostedEvents() {
 
 struct WindowFixture {
     // A window over a state of its own; a given room is the room before the load, which
-    // writes the default project into it.
-    explicit WindowFixture(int arrayType = 0, const Room* room = nullptr) {
+    // writes the default project into it. Lengths are shown in metres or in feet.
+    explicit WindowFixture(int arrayType = 0, const Room* room = nullptr, bool unitsMeters = true) {
         PrepareState(app, arrayType);
+        app.settings.bUnitsMeters = unitsMeters;
         if (room) *app.gRoom = *room;
         window = std::make_unique<FrmMain>(TestEnv(app, dialogs));
     }
@@ -150,6 +154,47 @@ struct WindowFixture {
     ScriptedDialogs dialogs;
     std::unique_ptr<FrmMain> window;
 };
+
+// Moves through the boxes as a user does without typing: on every page the focus comes into
+// every box that Tab reaches, Enter is pressed in a one-line box and Tab takes the focus on;
+// `after` runs after each box. Returns the number of boxes visited.
+inline int TabThroughEveryBox(WindowFixture& f, const std::function<void(QWidget*)>& after = {}) {
+    FrmMain& w = *f.window;
+    int visited = 0;
+    for (int page = 0; page < 4; ++page) {
+        w.SetCurrentPage(page);
+        f.Settle();
+        std::vector<QWidget*> boxes;
+        for (auto* e : w.findChildren<CommitLineEdit*>()) boxes.push_back(e);
+        for (auto* e : w.findChildren<CommitTextEdit*>()) boxes.push_back(e);
+        for (QWidget* box : boxes) {
+            if (!box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::TabFocus))
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != box) continue;
+            ++visited;
+            if (qobject_cast<CommitLineEdit*>(box)) QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Tab);
+            if (after) after(box);
+        }
+    }
+    return visited;
+}
+
+// Runs `act` on the modal dialog of type D as soon as the command under test shows it.
+template <class D, class F>
+void WhenShown(F act) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(d);
+        }
+    });
+    timer->start();
+}
 
 inline QString OutputPath(const QString& name) {
     QDir().mkpath(QStringLiteral(ORPA_TEST_OUTPUT_DIR));

@@ -184,24 +184,9 @@ TEST(MainWindowCommit, MovingThroughEveryBoxChangesNothing) {
     ASSERT_FALSE(FileBytes(before).isEmpty());
     ASSERT_FALSE(w.Document().IsChanged());
 
-    int visited = 0;
-    for (int page = 0; page < 4; ++page) {
-        w.SetCurrentPage(page);
-        f.Settle();
-        std::vector<QWidget*> boxes;
-        for (auto* e : w.findChildren<CommitLineEdit*>()) boxes.push_back(e);
-        for (auto* e : w.findChildren<CommitTextEdit*>()) boxes.push_back(e);
-        for (QWidget* box : boxes) {
-            if (!box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::TabFocus))
-                continue;
-            box->setFocus(Qt::TabFocusReason);
-            if (QApplication::focusWidget() != box) continue;
-            ++visited;
-            if (qobject_cast<CommitLineEdit*>(box)) QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClick(box, Qt::Key_Tab);
-            EXPECT_FALSE(w.Document().IsChanged()) << box->objectName().toStdString();
-        }
-    }
+    const int visited = TabThroughEveryBox(f, [&w](QWidget* box) {
+        EXPECT_FALSE(w.Document().IsChanged()) << box->objectName().toStdString();
+    });
     EXPECT_GT(visited, 40);  // the venue, array, bass box, sub-array and project boxes
 
     // Another window takes the focus while the caret is in a box (as a dialog or a switch to

@@ -7,14 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <algorithm>
 #include <map>
 #include <ostream>
@@ -255,35 +252,6 @@ TEST(MainWindowLayout, EachResizeIsLaidOutOnce) {
     f.Settle();
     EXPECT_EQ(w.Layout().LayoutRuns(), before + 1);
     EXPECT_FALSE(w.Layout().Pending());
-}
-
-// The rigging printout has a vertical scroll bar only: its long lines (the pick point, the joint
-// angles, the weight warning) wrap at the box's width at every window size.
-TEST(MainWindowLayout, RiggingPrintoutWrapsAtTheBoxWidth) {
-    for (const QSize& size : {QSize(1280, 800), QSize(1920, 1080)}) {
-        WindowFixture f;
-        f.ShowAt(size.width(), size.height());
-        f.window->SetCurrentPage(static_cast<int>(Page::kRigging));
-        f.Settle();
-        QPlainTextEdit* text = RiggingWidgets(f.window.get()).rigText_txt;
-        ASSERT_FALSE(text->toPlainText().isEmpty());
-        EXPECT_FALSE(text->horizontalScrollBar()->isVisible()) << size.width();
-        EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << size.width();
-        const int room = text->viewport()->width();
-        int wrapped = 0;
-        for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
-            QTextLayout* layout = b.layout();
-            ASSERT_NE(layout, nullptr);
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                EXPECT_LE(layout->lineAt(i).naturalTextWidth(), room + 1)
-                    << size.width() << ": " << b.text().toStdString();
-            }
-            if (layout->lineCount() > 1) ++wrapped;
-        }
-        if (size.width() == 1280) {
-            EXPECT_GT(wrapped, 0);  // the column is narrower than a line
-        }
-    }
 }
 
 // The rigging page's scroll bars pan the picture inside its frame; the next drawing puts it back

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,21 +47,6 @@
 
 namespace orpa::test {
 namespace {
-
-// Runs `act` on the modal dialog of type D as soon as the command under test shows it.
-template <class D, class F>
-void WhenShown(F act) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(d);
-        }
-    });
-    timer->start();
-}
 
 struct MenuFixture : WindowFixture {
     MenuFixture() {
@@ -98,7 +84,7 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     f.window->mnuPrint_Click();
     // The page change wrote the printout of the project's array.
     const QStringList printout =
-        RiggingWidgets(f.window.get()).rigText_txt->toPlainText().split('\n', Qt::SkipEmptyParts);
+        f.window->rigging()->PrintoutText().split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(printout.size(), 3);
 
     EXPECT_EQ(f.window->CurrentPage(), static_cast<int>(Page::kRigging));
@@ -344,6 +330,19 @@ void RunGeneralOptions(MenuFixture& f, bool ok) {
         }
     });
     f.window->RunMenuCommand(f.window->menu().mnuGenOptions);
+}
+
+// Options applied (Ok) make the SPL map grid invalid, so the next map is built on the new
+// grid; Cancel applies nothing and leaves the grid as it was.
+TEST(MenuCommands, GeneralOptionsAppliedBuildTheMapGridAnew) {
+    for (bool ok : {true, false}) {
+        MenuFixture f;
+        f.ShowAt(1400, 900);
+        f.Settle();
+        QSignalSpy invalidated(f.window.get(), &FrmMain::mapGridInvalidated);
+        RunGeneralOptions(f, ok);
+        EXPECT_EQ(invalidated.count(), ok ? 1 : 0) << (ok ? "Ok" : "Cancel");
+    }
 }
 
 // Without auto-correction the user raises the mid/high count (the new joints come blank and

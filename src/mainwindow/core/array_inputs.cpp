@@ -75,10 +75,15 @@ ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
                           : sys.types.giTypeNone;
     }
 
-    const std::optional<float> cx = ReadSingle(in.cradle[0], f);
-    const std::optional<float> cy = ReadSingle(in.cradle[1], f);
-    const std::optional<float> bx = ReadSingle(in.bassBox[0], f);
-    const std::optional<float> by = ReadSingle(in.bassBox[1], f);
+    const auto cradleNow = array.GFAGetCradleCoord();
+    const auto bassNow = array.GFAGetBassBoxCoord();
+    auto coordinate = [f](const std::optional<std::string>& typed, float now) {
+        return typed ? ReadSingle(*typed, f) : std::optional<float>(now);
+    };
+    const std::optional<float> cx = coordinate(in.cradle[0], cradleNow[0]);
+    const std::optional<float> cy = coordinate(in.cradle[1], cradleNow[1]);
+    const std::optional<float> bx = coordinate(in.bassBox[0], bassNow[0]);
+    const std::optional<float> by = coordinate(in.bassBox[1], bassNow[1]);
     result.cradleRefused = !cx || !cy;
     result.bassBoxRefused = !bx || !by;
 

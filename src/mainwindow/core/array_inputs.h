@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,10 @@ struct ArrayInputs {
     bool pinMode = true;  // pin point option selected (else the angle option)
     int pinIndex = 0;     // pick-hole list position
     std::string box1Angle;
-    std::array<std::string, 2> cradle;
-    std::array<std::string, 2> bassBox;
+    // Cradle and bass-box coordinates as typed; a coordinate without a text keeps the value
+    // the line array holds (a box shows it rounded, and reading that back would change it).
+    std::array<std::optional<std::string>, 2> cradle;
+    std::array<std::optional<std::string>, 2> bassBox;
     bool bassBoxOn = true;
 };
 
@@ -52,7 +55,8 @@ struct ArrayUpdate {
 // The page into the line array, setters in their fixed order (all angles, all types, bass
 // box point, cradle point, bass box on, pin mode, straight, trapezoid, bass and mid/high
 // counts, mounting); the centre of mass is computed afterwards. Positions beyond the used
-// ones get `types.giTypeNone`; every joint gets the index of its list's text.
+// ones get `types.giTypeNone`; every joint gets the index of its list's text; a cradle or
+// bass-box coordinate without a text keeps its value.
 ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
                                       const SystemData& sys, bool unitsMeters);
 

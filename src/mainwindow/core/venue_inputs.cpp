@@ -45,12 +45,26 @@ AudienceArea AreaOf(const Room& room, int i) {
     }
 }
 
-// Two typed lengths as metres; empty when one lies beyond the float range.
-std::optional<std::array<float, 2>> ReadPair(const std::string& a, const std::string& b, double t) {
-    const std::optional<float> x = ReadSingle(a, t);
-    const std::optional<float> y = ReadSingle(b, t);
-    if (!x || !y) return std::nullopt;
-    return std::array<float, 2>{*x, *y};
+// A pair of the room with its given coordinates replaced, in metres; empty when a given one
+// lies beyond the float range.
+std::optional<std::array<float, 2>> EditedPair(std::array<float, 2> pair,
+                                               const std::optional<std::string>& a,
+                                               const std::optional<std::string>& b, double t) {
+    const std::array<const std::optional<std::string>*, 2> given{&a, &b};
+    for (size_t k = 0; k < 2; ++k) {
+        if (!*given[k]) continue;
+        const std::optional<float> v = ReadSingle(**given[k], t);
+        if (!v) return std::nullopt;
+        pair[k] = *v;
+    }
+    return pair;
+}
+
+bool AnyGiven(const std::array<std::optional<std::string>, kNumAreaBoxes>& boxes) {
+    for (const auto& b : boxes) {
+        if (b) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -90,35 +104,40 @@ AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberForma
     return out;
 }
 
-VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unitsMeters) {
+VenueRefusals UpdateRoomFromTexts(Room& room, const VenueEdits& edits, bool unitsMeters) {
     const double t = MetresPerTyped(unitsMeters);
     VenueRefusals refused;
-    const int lastArea = texts.numAreasIndex;
+    const int lastArea = edits.numAreasIndex;
     for (int i = 0; i < kMaxAreas; ++i) {
+        const auto& b = edits.areas[static_cast<size_t>(i)];
+        if (!AnyGiven(b)) continue;
         AudienceArea area{};
         bool readable = true;
         if (i <= lastArea) {
-            const AreaBoxes& b = texts.areas[static_cast<size_t>(i)];
-            for (int k = 0; k < kNumAreaBoxes; ++k) {
+            area = AreaOf(room, i);
+            for (size_t k = 0; k < kNumAreaBoxes && readable; ++k) {
+                if (!b[k]) continue;
                 // The angle (box 4) is in degrees whatever the length unit.
-                const std::optional<float> v =
-                    ReadSingle(b[static_cast<size_t>(k)], k == 4 ? 1.0 : t);
-                if (!v) {
-                    readable = false;
-                    break;
-                }
-                area[static_cast<size_t>(k)] = *v;
+                const std::optional<float> v = ReadSingle(*b[k], k == 4 ? 1.0 : t);
+                readable = v.has_value();
+                if (v) area[k] = *v;
             }
         }
         refused.area[static_cast<size_t>(i)] = !(readable && SetAreaOf(room, i, area));
     }
-    const auto dims = ReadPair(texts.roomLength, texts.roomHeight, t);
-    const auto ref = ReadPair(texts.refX, texts.refY, t);
-    const auto foh = ReadPair(texts.fohX, texts.fohY, t);
     room.GBSetNumAreas(static_cast<int16_t>(lastArea + 1));
-    refused.roomDims = !(dims && room.GBSetRoomDims(*dims));
-    refused.pointOfRef = !(ref && room.GBSetPointOfRef(*ref));
-    refused.foh = !(foh && room.GBSetFOH(*foh));
+    auto pair = [&](std::array<float, 2> now, const std::optional<std::string>& a,
+                    const std::optional<std::string>& b, auto set) {
+        if (!a && !b) return false;
+        const auto v = EditedPair(now, a, b, t);
+        return !(v && set(*v));
+    };
+    refused.roomDims = pair(room.GFAGetRoomDims(), edits.roomLength, edits.roomHeight,
+                            [&](std::array<float, 2> v) { return room.GBSetRoomDims(v); });
+    refused.pointOfRef = pair(room.GFAGetPointOfRef(), edits.refX, edits.refY,
+                              [&](std::array<float, 2> v) { return room.GBSetPointOfRef(v); });
+    refused.foh = pair(room.GFAGetFOH(), edits.fohX, edits.fohY,
+                       [&](std::array<float, 2> v) { return room.GBSetFOH(v); });
     return refused;
 }
 
@@ -155,9 +174,19 @@ std::string TrimmedProjectText(const std::string& stored) {
 
 bool UpdateProjectTexts(Room& room, std::string_view name, std::string_view author,
                         std::string_view comment) {
-    const bool a = room.GBSetProjectName(CutToChars(name, Room::kProjNameChars));
-    const bool b = room.GBSetAuthorName(CutToChars(author, Room::kAuthNameChars));
-    const bool c = room.GBSetComment(CutToChars(comment, Room::kCommentChars));
+    // A box shows its stored text without the padding: that text, given back, leaves the
+    // stored one as it is (blanks around it included).
+    auto set = [&room](bool (Room::*setter)(std::string_view), const std::string& stored,
+                       std::string_view typed, size_t chars) {
+        const std::string_view cut = CutToChars(typed, chars);
+        if (cut == TrimmedProjectText(stored)) return true;
+        return (room.*setter)(cut);
+    };
+    const bool a =
+        set(&Room::GBSetProjectName, room.GSGetProjectName(), name, Room::kProjNameChars);
+    const bool b =
+        set(&Room::GBSetAuthorName, room.GSGetAuthorName(), author, Room::kAuthNameChars);
+    const bool c = set(&Room::GBSetComment, room.GSGetComment(), comment, Room::kCommentChars);
     return a && b && c;
 }
 

@@ -41,11 +41,19 @@ using AreaBoxes = std::array<std::string, kNumAreaBoxes>;
 AreaDerived SyncAreaGeometry(const AreaBoxes& boxes, int mode, const NumberFormat& fmt);
 
 // ---- boxes <-> room model ---------------------------------------------------------------
-struct VenueTexts {
+// One value per venue box, and the count list.
+template <class Text>
+struct VenueFields {
     int numAreasIndex = 0;  // list index: areas - 1
-    std::array<AreaBoxes, kMaxAreas> areas;
-    std::string roomLength, roomHeight, refX, refY, fohX, fohY;
+    std::array<std::array<Text, kNumAreaBoxes>, kMaxAreas> areas;
+    Text roomLength, roomHeight, refX, refY, fohX, fohY;
 };
+// What the boxes show.
+using VenueTexts = VenueFields<std::string>;
+// What a commit writes: the text of each box that holds a value the user gave since the room
+// last took or showed it; a box without one leaves its field as the room holds it (a box
+// shows its value rounded, and reading that back would change the value).
+using VenueEdits = VenueFields<std::optional<std::string>>;
 
 // What the room model refused (its field kept the previous value); the window shows the
 // model's value again in those boxes.
@@ -57,10 +65,12 @@ struct VenueRefusals {
     bool Any() const { return area[0] || area[1] || area[2] || roomDims || pointOfRef || foh; }
 };
 
-// Controls into the room: the areas in use from their boxes (areas beyond the count get six
-// zeros), room size, reference point and FOH; lengths times the typed-unit factor. A value
-// beyond the 32-bit float range refuses its field as the model's own checks do.
-VenueRefusals UpdateRoomFromTexts(Room& room, const VenueTexts& texts, bool unitsMeters);
+// The given boxes into the room, with the number of areas: in an area in use each given box
+// replaces its field; an area beyond the count with any box given becomes six zeros; room
+// size, reference point and FOH take their given coordinates. Lengths are times the
+// typed-unit factor. A field with no box given is not written; a value beyond the 32-bit
+// float range refuses its field as the model's own checks do.
+VenueRefusals UpdateRoomFromTexts(Room& room, const VenueEdits& edits, bool unitsMeters);
 
 // The room into the boxes: lengths in the display unit and angles, rounded to 3 decimals.
 VenueTexts VenueTextsFromRoom(const Room& room, bool unitsMeters, const NumberFormat& fmt);
@@ -68,8 +78,9 @@ VenueTexts VenueTextsFromRoom(const Room& room, bool unitsMeters, const NumberFo
 // The project texts of the room without the blanks the model pads them with.
 std::string TrimmedProjectText(const std::string& stored);
 
-// The project texts as typed into the model, each cut to its stored length in characters.
-// Returns false when the model refused one (invalid UTF-8).
+// The project texts as typed into the model, each cut to its stored length in characters; a
+// text that is the stored one without its surrounding blanks (as its box shows it) leaves the
+// stored text as it is. Returns false when the model refused one (invalid UTF-8).
 bool UpdateProjectTexts(Room& room, std::string_view name, std::string_view author,
                         std::string_view comment);
 

@@ -57,10 +57,13 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
     std::vector<QFrame*> Dividers() const;     // LineDivider(0 To 4)
 
     // ---- the venue ------------------------------------------------------------------------------
-    // The whole venue from the boxes into the room model. A field the model refuses keeps its
-    // stored value, and its boxes show that value again.
+    // The venue boxes holding a value the room has not taken (typed, or derived from what was
+    // typed) into the room model, with the number of areas; every other field keeps its
+    // value. A field the model refuses keeps its stored value, and its boxes show that value
+    // again.
     void UpdateRoom();
-    // Every venue box rewritten as a number (the reference point as its absolute value).
+    // Every venue box holding such a value rewritten as a number (the reference point as its
+    // absolute value).
     void NormalizeRoomInputs();
     // The boxes of the areas in use enabled, the others disabled.
     void EnableAreaInputs();
@@ -84,6 +87,7 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
   private:
     void ConnectInputs();
     std::array<CommitLineEdit*, 6> BoxesOf(int area) const;
+    std::array<CommitLineEdit*, 6> RoomFrameBoxes() const;
     void ApplyRoomChange();
     void ShowRefusedVenueFields(const VenueRefusals& refused);
     void AreaBox_KeyUp(int area, int mode);

@@ -28,6 +28,24 @@ void Fill(QLineEdit* box, const std::string& text) {
     box->setText(Q(text));
 }
 
+// A box showing the room's value: nothing in it is for the room to take.
+void Show(CommitLineEdit* box, const std::string& text) {
+    Fill(box, text);
+    box->SetHoldsNewValue(false);
+}
+
+// A box derived from what the user typed into another one: a value for the room to take.
+void Derive(CommitLineEdit* box, const std::string& text) {
+    Fill(box, text);
+    box->SetHoldsNewValue(true);
+}
+
+// What a commit writes of a box: its text when it holds a value the room has not taken.
+std::optional<std::string> Given(const CommitLineEdit* box) {
+    if (!box->HoldsNewValue()) return std::nullopt;
+    return S(box);
+}
+
 // The mode of each of the six boxes: start point 0, end point 1, angle and length 2.
 constexpr std::array<int, kNumAreaBoxes> kBoxMode{0, 0, 1, 1, 2, 2};
 
@@ -36,6 +54,11 @@ constexpr std::array<int, kNumAreaBoxes> kBoxMode{0, 0, 1, 1, 2, 2};
 // The six boxes of area i in their order (start x, start y, end x, end y, angle, length).
 std::array<CommitLineEdit*, kNumAreaBoxes> LocationPage::BoxesOf(int i) const {
     return {txtXone[i], txtYone[i], txtXtwo[i], txtYtwo[i], txtAngle[i], txtLength[i]};
+}
+
+// Room length and height, reference point, FOH.
+std::array<CommitLineEdit*, 6> LocationPage::RoomFrameBoxes() const {
+    return {RoomWidth_txt, RoomHeight_txt, refX_txt, refY_txt, FOHX_txt, FOHY_txt};
 }
 
 void LocationPage::ConnectInputs() {
@@ -88,10 +111,10 @@ void LocationPage::SyncAreaGeometry(int area, int mode) {
     orpa::AreaBoxes texts;
     for (int k = 0; k < kNumAreaBoxes; ++k) texts[k] = S(boxes[k]);
     const AreaDerived d = orpa::SyncAreaGeometry(texts, mode, project_.DisplayFormat());
-    if (d.endX) Fill(boxes[2], *d.endX);
-    if (d.endY) Fill(boxes[3], *d.endY);
-    if (d.angle) Fill(boxes[4], *d.angle);
-    if (d.length) Fill(boxes[5], *d.length);
+    if (d.endX) Derive(boxes[2], *d.endX);
+    if (d.endY) Derive(boxes[3], *d.endY);
+    if (d.angle) Derive(boxes[4], *d.angle);
+    if (d.length) Derive(boxes[5], *d.length);
 }
 
 void LocationPage::FOH_txt_Validate(int index) {
@@ -117,6 +140,11 @@ void LocationPage::RoomSide_txt_Validate(int index) {
 
 void LocationPage::numAreas_cmb_Click() {
     project_.MarkChanged();
+    // The areas no longer in use become zeros in the room; their boxes keep what they show,
+    // which the room takes again when an area comes back into use.
+    for (int i = AreasInUse(); i < kMaxAreas; ++i) {
+        for (CommitLineEdit* b : BoxesOf(i)) b->SetHoldsNewValue(true);
+    }
     emit areaCountChanged(AreasInUse());
     EnableAreaInputs();
     ApplyRoomChange();
@@ -145,20 +173,26 @@ void LocationPage::ApplyRoomChange() {
 }
 
 void LocationPage::UpdateRoom() {
-    VenueTexts t;
-    t.numAreasIndex = numAreas_cmb->currentIndex();
+    VenueEdits e;
+    e.numAreasIndex = numAreas_cmb->currentIndex();
     for (int i = 0; i < kMaxAreas; ++i) {
         const auto boxes = BoxesOf(i);
-        for (int k = 0; k < kNumAreaBoxes; ++k) t.areas[i][k] = S(boxes[k]);
+        for (int k = 0; k < kNumAreaBoxes; ++k) e.areas[i][k] = Given(boxes[k]);
     }
-    t.roomLength = S(RoomWidth_txt);
-    t.roomHeight = S(RoomHeight_txt);
-    t.refX = S(refX_txt);
-    t.refY = S(refY_txt);
-    t.fohX = S(FOHX_txt);
-    t.fohY = S(FOHY_txt);
+    e.roomLength = Given(RoomWidth_txt);
+    e.roomHeight = Given(RoomHeight_txt);
+    e.refX = Given(refX_txt);
+    e.refY = Given(refY_txt);
+    e.fohX = Given(FOHX_txt);
+    e.fohY = Given(FOHY_txt);
     const VenueRefusals refused =
-        UpdateRoomFromTexts(project_.RoomModel(), t, project_.settings().bUnitsMeters);
+        UpdateRoomFromTexts(project_.RoomModel(), e, project_.settings().bUnitsMeters);
+    // The room took the boxes of the areas in use and of the room frame (a refused field
+    // shows the room's value again below).
+    for (int i = 0; i <= std::min(e.numAreasIndex, kMaxAreas - 1); ++i) {
+        for (CommitLineEdit* b : BoxesOf(i)) b->SetHoldsNewValue(false);
+    }
+    for (CommitLineEdit* b : RoomFrameBoxes()) b->SetHoldsNewValue(false);
     if (refused.Any()) ShowRefusedVenueFields(refused);
 }
 
@@ -168,19 +202,19 @@ void LocationPage::ShowRefusedVenueFields(const VenueRefusals& refused) {
     for (int i = 0; i <= std::min(numAreas_cmb->currentIndex(), kMaxAreas - 1); ++i) {
         if (!refused.area[i]) continue;
         const auto boxes = BoxesOf(i);
-        for (int k = 0; k < kNumAreaBoxes; ++k) Fill(boxes[k], t.areas[i][k]);
+        for (int k = 0; k < kNumAreaBoxes; ++k) Show(boxes[k], t.areas[i][k]);
     }
     if (refused.roomDims) {
-        Fill(RoomWidth_txt, t.roomLength);
-        Fill(RoomHeight_txt, t.roomHeight);
+        Show(RoomWidth_txt, t.roomLength);
+        Show(RoomHeight_txt, t.roomHeight);
     }
     if (refused.pointOfRef) {
-        Fill(refX_txt, t.refX);
-        Fill(refY_txt, t.refY);
+        Show(refX_txt, t.refX);
+        Show(refY_txt, t.refY);
     }
     if (refused.foh) {
-        Fill(FOHX_txt, t.fohX);
-        Fill(FOHY_txt, t.fohY);
+        Show(FOHX_txt, t.fohX);
+        Show(FOHY_txt, t.fohY);
     }
 }
 
@@ -191,29 +225,32 @@ void LocationPage::ShowVenue() {
         QSignalBlocker fill(numAreas_cmb);
         numAreas_cmb->setCurrentIndex(v.numAreasIndex);
     }
-    Fill(RoomWidth_txt, v.roomLength);
-    Fill(RoomHeight_txt, v.roomHeight);
+    Show(RoomWidth_txt, v.roomLength);
+    Show(RoomHeight_txt, v.roomHeight);
     for (int i = 0; i < kMaxAreas; ++i) {
         const auto boxes = BoxesOf(i);
-        for (int k = 0; k < kNumAreaBoxes; ++k) Fill(boxes[k], v.areas[i][k]);
+        for (int k = 0; k < kNumAreaBoxes; ++k) Show(boxes[k], v.areas[i][k]);
     }
-    Fill(refX_txt, v.refX);
-    Fill(refY_txt, v.refY);
-    Fill(FOHX_txt, v.fohX);
-    Fill(FOHY_txt, v.fohY);
+    Show(refX_txt, v.refX);
+    Show(refY_txt, v.refY);
+    Show(FOHX_txt, v.fohX);
+    Show(FOHY_txt, v.fohY);
 }
 
+// Only what the room has not taken yet is normalised: the other boxes show the room's values.
 void LocationPage::NormalizeRoomInputs() {
     const NumberFormat fmt = project_.DisplayFormat();
-    auto number = [&](CommitLineEdit* e) { Fill(e, NumberText(S(e), fmt)); };
+    auto normalize = [&](CommitLineEdit* e, auto rule) {
+        if (e->HoldsNewValue()) Fill(e, rule(S(e), fmt));
+    };
     for (int i = 0; i < kMaxAreas; ++i)
-        for (CommitLineEdit* b : BoxesOf(i)) number(b);
-    number(RoomWidth_txt);
-    number(RoomHeight_txt);
-    Fill(refX_txt, AbsNumberText(S(refX_txt), fmt));
-    Fill(refY_txt, AbsNumberText(S(refY_txt), fmt));
-    number(FOHX_txt);
-    number(FOHY_txt);
+        for (CommitLineEdit* b : BoxesOf(i)) normalize(b, NumberText);
+    normalize(RoomWidth_txt, NumberText);
+    normalize(RoomHeight_txt, NumberText);
+    normalize(refX_txt, AbsNumberText);
+    normalize(refY_txt, AbsNumberText);
+    normalize(FOHX_txt, NumberText);
+    normalize(FOHY_txt, NumberText);
 }
 
 // The room on the Location page, cleared first, without legend.

@@ -112,6 +112,39 @@ TEST_F(ArrayInputsTest, LengthsTypedInFeetAndValuesBeyondTheFloatRangeRefused) {
     EXPECT_EQ(array.GFAGetBassBoxCoord(), (std::array<float, 2>{4.0f, 5.0f}));
 }
 
+// A coordinate nobody typed keeps the line array's value to the last bit, in either unit,
+// though its box shows it rounded to 3 decimals; a typed one is read in the display unit.
+TEST_F(ArrayInputsTest, CoordinatesWithoutATextKeepTheirValue) {
+    ASSERT_TRUE(array.GBSetCradleCoord(std::array<float, 2>{1.00049f, 7.5f}));
+    ASSERT_TRUE(array.GBSetBassBoxCoord(std::array<float, 2>{1.0f, 0.0001f}));
+    struct Case {
+        const char* what;
+        bool meters;
+        std::array<std::optional<std::string>, 2> cradle, bassBox;
+        std::array<float, 2> cradleAfter, bassBoxAfter;
+    } cases[] = {
+        {"nothing typed, metres", true, {}, {}, {1.00049f, 7.5f}, {1.0f, 0.0001f}},
+        {"nothing typed, feet", false, {}, {}, {1.00049f, 7.5f}, {1.0f, 0.0001f}},
+        {"cradle y typed in feet",
+         false,
+         {std::nullopt, "10"},
+         {},
+         {1.00049f, 3.048f},
+         {1.0f, 0.0001f}},
+        {"bass-box x typed", true, {}, {"2", std::nullopt}, {1.00049f, 7.5f}, {2.0f, 0.0001f}},
+    };
+    for (const Case& c : cases) {
+        LineArray a = array;
+        ArrayInputs typed = ArrayInputsFromLineArray(a, c.meters, kPoint);
+        typed.cradle = c.cradle;
+        typed.bassBox = c.bassBox;
+        const ArrayUpdate u = UpdateLineArrayFromInputs(a, typed, sys, c.meters);
+        EXPECT_FALSE(u.cradleRefused || u.bassBoxRefused || u.setterFailed) << c.what;
+        EXPECT_EQ(a.GFAGetCradleCoord(), c.cradleAfter) << c.what;
+        EXPECT_EQ(a.GFAGetBassBoxCoord(), c.bassBoxAfter) << c.what;
+    }
+}
+
 TEST_F(ArrayInputsTest, DefaultProjectsRoundTripThroughThePage) {
     for (int16_t type : {0, 1}) {
         const SystemData s = SelectArrayType(store, type);

@@ -84,6 +84,22 @@ TEST(SyncAreaGeometry, DerivesTheOtherBoxesBothWays) {
     EXPECT_EQ(d.length, "5,02");
 }
 
+// Every box given with the text it shows (what a user typing every box commits).
+VenueEdits AllGiven(const VenueTexts& texts) {
+    VenueEdits e;
+    e.numAreasIndex = texts.numAreasIndex;
+    for (size_t i = 0; i < kMaxAreas; ++i) {
+        for (size_t k = 0; k < kNumAreaBoxes; ++k) e.areas[i][k] = texts.areas[i][k];
+    }
+    e.roomLength = texts.roomLength;
+    e.roomHeight = texts.roomHeight;
+    e.refX = texts.refX;
+    e.refY = texts.refY;
+    e.fohX = texts.fohX;
+    e.fohY = texts.fohY;
+    return e;
+}
+
 VenueTexts DefaultTexts() {
     VenueTexts t;
     t.numAreasIndex = 2;
@@ -101,13 +117,13 @@ VenueTexts DefaultTexts() {
 
 TEST(UpdateRoomFromTexts, WritesTheVenueInMetres) {
     Room room;
-    EXPECT_FALSE(UpdateRoomFromTexts(room, DefaultTexts(), true).Any());
+    EXPECT_FALSE(UpdateRoomFromTexts(room, AllGiven(DefaultTexts()), true).Any());
     EXPECT_EQ(room, DefaultRoom());
 
     // Feet: lengths converted, the angle kept in degrees.
     VenueTexts feet = DefaultTexts();
     feet.areas[0] = {"0", "0", "32.8084", "0", "20", "32.8084"};
-    EXPECT_FALSE(UpdateRoomFromTexts(room, feet, false).Any());
+    EXPECT_FALSE(UpdateRoomFromTexts(room, AllGiven(feet), false).Any());
     EXPECT_FLOAT_EQ(room.GFAGetAudienceArea1()[4], 20.0f);
     EXPECT_NEAR(room.GFAGetAudienceArea1()[5], 10.0f, 1e-5);
     EXPECT_NEAR(room.GFAGetRoomDims()[0], 9.144f, 1e-5);
@@ -117,7 +133,7 @@ TEST(UpdateRoomFromTexts, AreasBeyondTheCountBecomeZeros) {
     Room room = DefaultRoom();
     VenueTexts t = DefaultTexts();
     t.numAreasIndex = 0;
-    UpdateRoomFromTexts(room, t, true);
+    UpdateRoomFromTexts(room, AllGiven(t), true);
     EXPECT_EQ(room.GIGetNumAreas(), 1);
     EXPECT_EQ(room.GFAGetAudienceArea1(), DefaultRoom().GFAGetAudienceArea1());
     EXPECT_EQ(room.GFAGetAudienceArea2(), AudienceArea{});
@@ -145,7 +161,7 @@ TEST(UpdateRoomFromTexts, ARefusedFieldKeepsItsValueAndTheOthersAreWritten) {
         VenueTexts t = DefaultTexts();
         t.roomHeight = "9";  // a field that is written in every case
         c.edit(t);
-        const VenueRefusals r = UpdateRoomFromTexts(room, t, true);
+        const VenueRefusals r = UpdateRoomFromTexts(room, AllGiven(t), true);
         EXPECT_TRUE(r.Any()) << c.what;
         if (c.flag) {
             EXPECT_TRUE(r.*c.flag) << c.what;
@@ -164,6 +180,68 @@ TEST(UpdateRoomFromTexts, ARefusedFieldKeepsItsValueAndTheOthersAreWritten) {
     }
 }
 
+// A commit writes the boxes given and nothing else: every other field keeps the room's value
+// to the last bit, although its box shows it rounded to 3 decimals.
+TEST(UpdateRoomFromTexts, OnlyTheGivenBoxesAreWritten) {
+    Room base = DefaultRoom();
+    ASSERT_TRUE(base.GBSetRoomDims(std::array<float, 2>{30.0004f, 8.00003f}));
+    ASSERT_TRUE(base.GBSetFOH(std::array<float, 2>{20.00049f, 2.2f}));
+    ASSERT_TRUE(base.GBSetPointOfRef(std::array<float, 2>{0.0003f, 0.0f}));
+    ASSERT_TRUE(base.GBSetAudienceArea2(
+        std::array<float, 6>{20.0001f, 1.7f, 25.0f, 2.14f, 5.0304f, 5.02f}));
+    ASSERT_TRUE(
+        base.GBSetAudienceArea3(std::array<float, 6>{18.0004f, 3.5f, 27.4f, 6.93f, 20.0f, 10.0f}));
+    struct Case {
+        const char* what;
+        bool meters;
+        int numAreasIndex;
+        void (*give)(VenueEdits&);
+        void (*expect)(Room&);  // the base room as the commit must leave it
+    } cases[] = {
+        {"nothing given, metres", true, 2, [](VenueEdits&) {}, [](Room&) {}},
+        {"nothing given, feet", false, 2, [](VenueEdits&) {}, [](Room&) {}},
+        {"room height in feet", false, 2, [](VenueEdits& e) { e.roomHeight = "10"; },
+         [](Room& r) {
+             r.GBSetRoomDims(std::array<float, 2>{30.0004f, 3.048f});
+         }},
+        {"FOH y", true, 2, [](VenueEdits& e) { e.fohY = "3"; },
+         [](Room& r) {
+             r.GBSetFOH(std::array<float, 2>{20.00049f, 3.0f});
+         }},
+        {"reference x", true, 2, [](VenueEdits& e) { e.refX = "1"; },
+         [](Room& r) {
+             r.GBSetPointOfRef(std::array<float, 2>{1.0f, 0.0f});
+         }},
+        {"start x of area 2 with its derived end point", true, 2,
+         [](VenueEdits& e) {
+             e.areas[1][0] = "21";
+             e.areas[1][2] = "26";
+             e.areas[1][3] = "2.14";
+         },
+         [](Room& r) {
+             r.GBSetAudienceArea2(std::array<float, 6>{21.0f, 1.7f, 26.0f, 2.14f, 5.0304f, 5.02f});
+         }},
+        {"area 3 beyond the count, none of its boxes given", true, 1, [](VenueEdits&) {},
+         [](Room& r) { r.GBSetNumAreas(2); }},
+        {"area 3 beyond the count, its boxes given", true, 1,
+         [](VenueEdits& e) { e.areas[2].fill("1"); },
+         [](Room& r) {
+             r.GBSetNumAreas(2);
+             r.GBSetAudienceArea3(std::array<float, 6>{});
+         }},
+    };
+    for (const Case& c : cases) {
+        Room room = base;
+        VenueEdits e;
+        e.numAreasIndex = c.numAreasIndex;
+        c.give(e);
+        EXPECT_FALSE(UpdateRoomFromTexts(room, e, c.meters).Any()) << c.what;
+        Room expected = base;
+        c.expect(expected);
+        EXPECT_EQ(room, expected) << c.what;
+    }
+}
+
 TEST(VenueTextsFromRoom, ShowsTheDefaultVenueInBothUnitsAndReadsItBack) {
     const Room room = DefaultRoom();
     const VenueTexts m = VenueTextsFromRoom(room, true, kPoint);
@@ -171,7 +249,7 @@ TEST(VenueTextsFromRoom, ShowsTheDefaultVenueInBothUnitsAndReadsItBack) {
     EXPECT_EQ(m.areas[1], (AreaBoxes{"20", "1.7", "25", "2.14", "5.03", "5.02"}));
     EXPECT_EQ(m.fohY, "2.2");
     Room back;
-    UpdateRoomFromTexts(back, m, true);
+    UpdateRoomFromTexts(back, AllGiven(m), true);
     EXPECT_EQ(back, room);
 
     const VenueTexts ft = VenueTextsFromRoom(room, false, kComma);
@@ -184,7 +262,7 @@ TEST(VenueTextsFromRoom, ShowsTheDefaultVenueInBothUnitsAndReadsItBack) {
     EXPECT_EQ(ft.areas[2][4], "20");
     // Controls -> model -> controls: the same texts.
     Room viaFeet;
-    UpdateRoomFromTexts(viaFeet, ft, false);
+    UpdateRoomFromTexts(viaFeet, AllGiven(ft), false);
     const VenueTexts again = VenueTextsFromRoom(viaFeet, false, kComma);
     EXPECT_EQ(again.areas, ft.areas);
     EXPECT_EQ(again.roomLength, ft.roomLength);
@@ -200,6 +278,32 @@ TEST(ProjectTexts, StoredCutToTheirLengthAndShownTrimmed) {
     EXPECT_EQ(TrimmedProjectText(room.GSGetAuthorName()), std::string(49, 'a') + "\xC3\xA4");
     EXPECT_EQ(TrimmedProjectText(room.GSGetComment()), "Halle");
     EXPECT_EQ(TrimmedProjectText(std::string(50, ' ')), "");
+}
+
+// The boxes show the stored texts trimmed: given back unchanged they leave the stored texts
+// (blanks around them included) as they are; any other text replaces its stored one.
+TEST(ProjectTexts, ATextAsItsBoxShowsItKeepsTheStoredOne) {
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* comment;
+        const char* storedName;
+        const char* storedComment;
+    } cases[] = {
+        {"both as shown", "Hall", "", "  Hall", ""},
+        {"name edited", "Hall B", "", "Hall B", ""},
+        {"blank typed before the name", " Hall", "", " Hall", ""},
+        {"comment typed", "Hall", "front fill", "  Hall", "front fill"},
+    };
+    for (const Case& c : cases) {
+        Room room;
+        ASSERT_TRUE(UpdateProjectTexts(room, "  Hall", "", ""));
+        EXPECT_TRUE(UpdateProjectTexts(room, c.name, "", c.comment)) << c.what;
+        Room expected;
+        ASSERT_TRUE(UpdateProjectTexts(expected, c.storedName, "", c.storedComment));
+        EXPECT_EQ(room.GSGetProjectName(), expected.GSGetProjectName()) << c.what;
+        EXPECT_EQ(room.GSGetComment(), expected.GSGetComment()) << c.what;
+    }
 }
 
 }  // namespace
