@@ -21,6 +21,7 @@
 #include "model/units.h"
 #include "page_widgets.h"
 #include "shell/program/options_dialog.h"
+#include "support/choose.h"
 
 namespace orpa::test {
 namespace {
@@ -264,9 +265,7 @@ void Type(FrmMain& w, int page, const char* box, const char* text) {
 }
 
 void ChooseAreas(FrmMain& w, int areas) {
-    auto* list = Named<QComboBox>(&w, QStringLiteral("numAreas_cmb"));
-    list->setCurrentIndex(areas - 1);
-    emit list->activated(areas - 1);
+    Choose(Named<QComboBox>(&w, QStringLiteral("numAreas_cmb")), areas - 1);
 }
 
 class TypedValues : public testing::TestWithParam<std::tuple<TypedCase, bool>> {
