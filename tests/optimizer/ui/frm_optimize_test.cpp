@@ -25,7 +25,7 @@
 #include "optimizer/test_arrays.h"
 #include "shell/base/language_service.h"
 #include "support/best_three.h"
-#include "support/recording_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/system_data.h"
 #include "support/thread_gate.h"
 #include "text/strings.h"
@@ -67,8 +67,8 @@ struct Main {
     int refreshCalls = 0;
     int areaSplCalls = 0;
     bool mapsCached = true;
-    test::RecordingDialogs dialogs;
-    QStringList& messages = dialogs.texts;
+    test::ScriptedDialogs dialogs;
+    QStringList& messages = dialogs.messages;
     // Holds the rating numbered as armed (counted over all workers) until the test opens the
     // gate or the search is told to end.
     std::shared_ptr<test::ThreadGate> gate = std::make_shared<test::ThreadGate>();
