@@ -175,7 +175,7 @@ void LocationPage::Retranslate() {
     }
 }
 
-void LocationPage::DesignFrames() {
+void LocationPage::FitToFont() {
     room_fra->resize(room_fra->sizeHint());
     Audience_fra->resize(Audience_fra->sizeHint());
 }
