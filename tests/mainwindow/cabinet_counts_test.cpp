@@ -22,6 +22,7 @@
 #include "mainwindow/speaker_panel.h"
 #include "model/project_file.h"
 #include "shell/base/ui_util.h"
+#include "support/choose.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
 
@@ -87,11 +88,6 @@ struct CountWindow : WindowFixture {
         ASSERT_EQ(window->Document().ProjectFile(), path);
     }
 
-    // A user's choice in a list of the Setup page.
-    static void Choose(QComboBox* box, int index) {
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
     void Edit(const CountEdit& e) {
         switch (e.kind) {
             case CountEdit::kType: {

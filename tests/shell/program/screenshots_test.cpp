@@ -69,7 +69,7 @@ TEST(ShellScreenshots, EveryWindowInBothLanguages) {
         Check(language, "language" + suffix);
         frmNewCorS system(app.settings);
         Check(system, "system_choice" + suffix);
-        test::RecordingDialogs dialogs;
+        test::ScriptedDialogs dialogs;
         frmAbout about(t.store(), dialogs);
         Check(about, "about" + suffix);
         frmCalc calc(true);
