@@ -74,18 +74,11 @@ void SetupPage::UpdateLineArray() {
     ArrayInputs in;
     fraSpk->ReadInputs(in);
     BassBox_fra->ReadInputs(in);
-    if (fraSpk->CountsInvalid()) {
-        // A count the user left red (or an out-of-range entry the check appended) is no
-        // count the model can hold: it keeps its own counts, so that a refresh can always
-        // show what it holds; the rest of the page goes in as usual.
-        const LineArray& a = ctx_.Array();
-        in.numSpkIndex = a.GIGetNumSpeakers() - 1;
-        in.numBassIndex = a.GIGetNumBass();
-        in.numGerIndex = a.GIGetNumGerade();
-        in.numSchIndex = a.GIGetNumSchraeg();
-    }
-    const ArrayUpdate u =
-        UpdateLineArrayFromInputs(ctx_.Array(), in, ctx_.System(), ctx_.settings().bUnitsMeters);
+    // A count the user left red (or an out-of-range entry the check appended) disagrees with
+    // the rows: the model keeps its own cabinets (counts, types and joints), which agree, so
+    // that a refresh can always show what it holds; the rest of the page goes in as usual.
+    const ArrayUpdate u = UpdateLineArrayFromInputs(
+        ctx_.Array(), in, ctx_.System(), ctx_.settings().bUnitsMeters, fraSpk->CountsInvalid());
     fraSpk->InputsTaken();
     BassBox_fra->InputsTaken();
     if (u.cradleRefused || u.bassBoxRefused) ShowArrayCoordinates();

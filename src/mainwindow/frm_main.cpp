@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -145,8 +146,6 @@ void FrmMain::ConnectSetupPage() {
     connect(setup_, &SetupPage::mapJobRunningChanged, this, &FrmMain::ShowMapJobBusy);
     connect(setup_, &SetupPage::closeRequested, this, [this] { close(); });
     connect(this, &FrmMain::mapGridInvalidated, setup_, &SetupPage::InvalidateMapGrid);
-    // The Options window's Apply makes the grid invalid through the program's state.
-    if (env_.app) env_.app->onInvalidateMapGrid = [this] { InvalidateMapGrid(); };
 }
 
 // While the map job runs the window is busy: the wait cursor, the pages and the project
@@ -182,7 +181,6 @@ void FrmMain::InvalidateMapGrid() {
 void FrmMain::StopBackgroundWork() {
     setup_->StopMapJob();
     if (layout_) layout_->Stop();
-    if (env_.app) env_.app->onInvalidateMapGrid = nullptr;
 }
 
 int FrmMain::ArrayType() const {
@@ -235,10 +233,17 @@ std::vector<QWidget*> FrmMain::Dividers() const {
 // ---- construction -------------------------------------------------------------------------
 
 void FrmMain::BuildControls() {
-    Main_SSTab_ = new QTabWidget(this);
+    // The tab control fills the window; where the window is smaller than the pages need at
+    // the display font, it scrolls (the pages' minimum size, PageLayout::DesignLayout).
+    pageScroll_ = new QScrollArea(this);
+    pageScroll_->setObjectName(QStringLiteral("Main_Scroll"));
+    pageScroll_->setFrameShape(QFrame::NoFrame);
+    pageScroll_->setWidgetResizable(true);
+    Main_SSTab_ = new QTabWidget(pageScroll_);
     Main_SSTab_->setObjectName(QStringLiteral("Main_SSTab"));
     Main_SSTab_->setDocumentMode(true);
-    setCentralWidget(Main_SSTab_);
+    pageScroll_->setWidget(Main_SSTab_);
+    setCentralWidget(pageScroll_);
     location_ = new LocationPage(*this, nullptr);
     setup_ = new SetupPage(*this, env_.openOptimizer);
     rigging_ = new RiggingPage(*this, nullptr);
@@ -275,6 +280,11 @@ void FrmMain::MakeLayout() {
     SetupLayoutSteps& setup = parts.setup;
     setup.columnWidth = [this] { return setup_->ArrayPanelWidth(); };
     setup.stripHeight = [this] { return setup_->StripHeight(); };
+    setup.stripWidth = [this](int margin) { return setup_->StripWidth(margin); };
+    setup.columnLeastHeight = [this](int margin, int rows) {
+        return setup_->ArrayPanelLeastHeight(margin, rows);
+    };
+    setup.warningHeight = [this] { return setup_->WarningHeight(); };
     setup.design = [this](const PageGrid& grid, int areaGraphHeight) {
         setup_->Design(grid, areaGraphHeight);
     };

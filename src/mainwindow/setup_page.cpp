@@ -101,6 +101,18 @@ int SetupPage::StripHeight() const {
     return std::max(BassBox_fra->sizeHint().height(), fraSPLControls->sizeHint().height());
 }
 
+int SetupPage::StripWidth(int margin) const {
+    return BassBox_fra->sizeHint().width() + margin + fraSPLControls->sizeHint().width();
+}
+
+int SetupPage::ArrayPanelLeastHeight(int margin, int rows) const {
+    return fraSpk->LeastHeight(margin, rows);
+}
+
+int SetupPage::WarningHeight() const {
+    return Warning_fra->height();
+}
+
 void SetupPage::Design(const PageGrid& grid, int areaGraphHeight) {
     const int M = grid.margin;
     fraSpk->setGeometry(grid.left, grid.below, grid.columnWidth, fraSpk->height());

@@ -98,9 +98,14 @@ class SetupPage : public QWidget, public WindowPage, private SetupPanelHost {  /
     void SetSelectedArea(int16_t area) { iSelectedArea_ = area; }
 
     // ---- layout -------------------------------------------------------------------------------
-    // Width the array panel needs; height of the top strip the bass box and SPL panels need.
+    // Width the array panel needs; height and width of the top strip the bass box and SPL
+    // panels need (margin: the gap between them).
     int ArrayPanelWidth() const;
     int StripHeight() const;
+    int StripWidth(int margin) const;
+    // Least height of the array panel, whose cabinet list then shows the given rows.
+    int ArrayPanelLeastHeight(int margin, int rows) const;
+    int WarningHeight() const;
     // The array panel in the column below the project fields, the bass box and SPL panels in
     // the top strip, the warning frame below them; the area graph's height and the button
     // sizes; the bass count at its place for the system.

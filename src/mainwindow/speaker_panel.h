@@ -47,6 +47,8 @@ class SpeakerPanel : public QFrame {  // fraSpk
     // DesignWidth() is the panel width they need.
     void DesignControls();
     int DesignWidth() const { return designWidth_; }
+    // Least panel height at which the list window holds the given rows, flown or stacked.
+    int LeastHeight(int layoutMargin, int rows) const;
     // The bass-count list and its caption at the tops of the given system (0 standard,
     // 1 compact): the standard system shows the straight and trapezoid counts above them.
     void PlaceBassCount(int arrayType);

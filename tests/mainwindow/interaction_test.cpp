@@ -490,8 +490,10 @@ TEST(RiggingPage, PrintoutAndDrawingForFlownAndStackedInMetresAndFeet) {
         printout.replace("\r\n", "\n");
         RiggingWidgets rig(&s.w());
         RiggingWidgets* page = &rig;
-        EXPECT_EQ(page->rigText_txt->toPlainText(), printout) << c.what;
-        EXPECT_EQ(page->rigText_txt->toPlainText().contains("ft   y: "), !c.metres) << c.what;
+        // The page holds the printout as made (the box shows it wrapped to its width).
+        const QString held = s.w().rigging()->PrintoutText();
+        EXPECT_EQ(held, printout) << c.what;
+        EXPECT_EQ(held.contains("ft   y: "), !c.metres) << c.what;
 
         PictureBox* pbx = page->Rigging_pbx;
         EXPECT_EQ(pbx->size(), page->RigPbx_fra->size()) << c.what;
@@ -592,11 +594,12 @@ TEST(OptimizerWindow, AcceptMakesTheChosenConfigurationTheProjectsArray) {
     AngleList chosen{};
     WhenOptimizerOpens([&](FrmOptimize& win) {
         win.cmdOptimize->click();
-        // Wait on the search's own state (the limit is only a safety net).
-        const bool finished = QTest::qWaitFor(
-            [&] { return win.search().Progress().state == SearchState::Finished; }, 60000);
-        win.PollSearch();
+        // Wait until the window shows the finished search: its list filled and the best
+        // entry selected (the limit is only a safety net).
+        const bool finished =
+            QTest::qWaitFor([&] { return win.cmbConfigs->currentIndex() == 0; }, 60000);
         EXPECT_TRUE(finished);
+        EXPECT_EQ(win.search().Progress().state, SearchState::Finished);
         EXPECT_GT(win.cmbConfigs->count(), 0);
         if (!finished || win.cmbConfigs->count() == 0) {
             win.cmdCancel->click();  // a failure must not leave the modal window open

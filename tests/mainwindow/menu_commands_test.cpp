@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,6 +42,7 @@
 #include "shell/program/calculator_window.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/options_dialog.h"
+#include "support/choose.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
 
@@ -83,7 +85,7 @@ TEST(PrintVersion, WritesTheRiggingPageAndOpensIt) {
     f.window->mnuPrint_Click();
     // The page change wrote the printout of the project's array.
     const QStringList printout =
-        RiggingWidgets(f.window.get()).rigText_txt->toPlainText().split('\n', Qt::SkipEmptyParts);
+        f.window->rigging()->PrintoutText().split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(printout.size(), 3);
 
     EXPECT_EQ(f.window->CurrentPage(), static_cast<int>(Page::kRigging));
@@ -313,12 +315,6 @@ TEST(MenuCommands, CalculatorDoesNotBlockTheWindow) {
 // ---- General Options, Change Language
 // --------------------------------------------------------------
 
-// A user's choice in a list.
-void Choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
 // General Options (OK, or Cancel) with nothing else asked of it.
 void RunGeneralOptions(MenuFixture& f, bool ok) {
     WhenShown<frmOptions>([ok](frmOptions* d) {
@@ -329,6 +325,19 @@ void RunGeneralOptions(MenuFixture& f, bool ok) {
         }
     });
     f.window->RunMenuCommand(f.window->menu().mnuGenOptions);
+}
+
+// Options applied (Ok) make the SPL map grid invalid, so the next map is built on the new
+// grid; Cancel applies nothing and leaves the grid as it was.
+TEST(MenuCommands, GeneralOptionsAppliedBuildTheMapGridAnew) {
+    for (bool ok : {true, false}) {
+        MenuFixture f;
+        f.ShowAt(1400, 900);
+        f.Settle();
+        QSignalSpy invalidated(f.window.get(), &FrmMain::mapGridInvalidated);
+        RunGeneralOptions(f, ok);
+        EXPECT_EQ(invalidated.count(), ok ? 1 : 0) << (ok ? "Ok" : "Cancel");
+    }
 }
 
 // Without auto-correction the user raises the mid/high count (the new joints come blank and

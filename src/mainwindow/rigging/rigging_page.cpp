@@ -1,10 +1,16 @@
 #include "mainwindow/rigging/rigging_page.h"
 
+#include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
 
 #include "mainwindow/controls.h"
+#include "mainwindow/core/printout_wrap.h"
 #include "mainwindow/project_context.h"
 
 namespace orpa {
@@ -16,14 +22,22 @@ RiggingPage::RiggingPage(ProjectContext& project, QWidget* parent)
     rigText_txt = new QPlainTextEdit(Rigging_fra);
     rigText_txt->setObjectName(QStringLiteral("rigText_txt"));
     rigText_txt->setReadOnly(true);
-    // A vertical scroll bar only: the lines wrap at the box's width, so nothing of the
-    // printout lies beyond the right edge.
+    // A vertical scroll bar only: the page wraps the lines to the box's width itself (so that
+    // a label keeps its value); the box's own wrapping is kept as a safety net, so nothing of
+    // the printout lies beyond the right edge.
     rigText_txt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     rigText_txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rigText_txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(rigText_txt->font().pointSizeF());
+    // A fixed-pitch face at the display font's size: only the family is set here, so the box
+    // follows a change of the display font.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono;
+    mono.setFamilies(fixed.families());
+    mono.setStyleHint(QFont::Monospace);
+    mono.setFixedPitch(true);
     rigText_txt->setFont(mono);
+    rigText_txt->installEventFilter(this);
+    rigText_txt->viewport()->installEventFilter(this);
 
     RigPbx_fra = MakeFrame(this, QStringLiteral("RigPbx_fra"));
     Rigging_pbx = MakePicture(RigPbx_fra, QStringLiteral("Rigging_pbx"));
@@ -53,7 +67,32 @@ void RiggingPage::Arrange(int tabW, int tabH, int margin, int textGap) {
 }
 
 QString RiggingPage::PrintoutText() const {
-    return rigText_txt->toPlainText();
+    return printout_;
+}
+
+bool RiggingPage::eventFilter(QObject* watched, QEvent* event) {
+    const bool resized = watched == rigText_txt->viewport() && event->type() == QEvent::Resize;
+    const bool newFont = watched == rigText_txt && event->type() == QEvent::FontChange;
+    if (resized || newFont) ShowWrappedPrintout();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RiggingPage::ShowWrappedPrintout() {
+    // The widest character of the printout decides, should a glyph come from a wider face.
+    const QFontMetricsF metrics(rigText_txt->font());
+    qreal advance = metrics.horizontalAdvance(QLatin1Char('M'));
+    for (const QChar c : std::as_const(printout_)) {
+        if (c != QLatin1Char('\n')) advance = std::max(advance, metrics.horizontalAdvance(c));
+    }
+    const qreal room =
+        rigText_txt->viewport()->width() - 2 * rigText_txt->document()->documentMargin() - 1;
+    const int columns = std::max(1, static_cast<int>(room / advance));
+    if (columns == shownColumns_) return;
+    shownColumns_ = columns;
+    QStringList lines;
+    for (const std::string& line : WrapPrintout(printout_.toStdString(), columns))
+        lines << QString::fromStdString(line);
+    rigText_txt->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace orpa

@@ -48,7 +48,14 @@ class RiggingPage : public QWidget, public WindowPage {  // the page and fraBack
     const QImage& RiggingImage() const { return Rigging_pbx->image(); }
     QString PrintoutText() const;
 
+  protected:
+    // The printout box's width or font changed: its lines are wrapped again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // The printout wrapped to the characters that fit the box's width.
+    void ShowWrappedPrintout();
+
     // The scroll bars pan the picture inside its frame (nothing shows them).
     void RigHScroll_Change(int value);
     void RigVScroll_Change(int value);
@@ -58,6 +65,8 @@ class RiggingPage : public QWidget, public WindowPage {  // the page and fraBack
     ProjectContext& project_;
     QFrame* Rigging_fra;
     QPlainTextEdit* rigText_txt;
+    QString printout_;      // the printout as made (line feeds), as the print version takes it
+    int shownColumns_ = 0;  // the width the box's lines were wrapped to
     QFrame* RigPbx_fra;
     PictureBox* Rigging_pbx;
 };

@@ -28,9 +28,10 @@ void RiggingPage::ShowRigPrintout() {
     std::string text = array.GSGetPrintout(
         project_.System(), [&env](int id) { return env.Text(id); },
         project_.settings().bUnitsMeters, env.fmt);
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    rigText_txt->setPlainText(shown);
+    printout_ = QString::fromStdString(text);
+    printout_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shownColumns_ = 0;
+    ShowWrappedPrintout();
 }
 
 void RiggingPage::DrawRigging() {
