@@ -3,8 +3,9 @@
 // both with eight workers and in one run so that their ratio can be read.
 //
 // BM_WindowSearch: from Begin to the last list update (the list refilled after the search
-// finished and its first entry selected and drawn), with the window polling the search's
-// progress as it does for the user. BM_BareSearch: Start to the end of Wait.
+// finished and its first entry selected and drawn), with the window reading the search's
+// progress on its timer and learning of its stop from its signal, as it does for the user.
+// BM_BareSearch: Start to the end of Wait.
 
 #include <benchmark/benchmark.h>
 

@@ -148,8 +148,6 @@ void FrmMain::ConnectSetupPage() {
     connect(setup_, &SetupPage::mapJobRunningChanged, this, &FrmMain::ShowMapJobBusy);
     connect(setup_, &SetupPage::closeRequested, this, [this] { close(); });
     connect(this, &FrmMain::mapGridInvalidated, setup_, &SetupPage::InvalidateMapGrid);
-    // The Options window's Apply makes the grid invalid through the program's state.
-    if (env_.app) env_.app->onInvalidateMapGrid = [this] { InvalidateMapGrid(); };
 }
 
 // While the map job runs the window is busy: the wait cursor, the pages and the project
@@ -185,7 +183,6 @@ void FrmMain::InvalidateMapGrid() {
 void FrmMain::StopBackgroundWork() {
     setup_->StopMapJob();
     if (layout_) layout_->Stop();
-    if (env_.app) env_.app->onInvalidateMapGrid = nullptr;
 }
 
 int FrmMain::ArrayType() const {

@@ -88,6 +88,8 @@ void FrmMain::mnuGenOptions_Click() {
     if (!setup_->AnyInvalidEntry()) setup_->UpdateLineArray();
 
     frmOptions options(app(), this);
+    // Applied options (the grid spacings, the resolution) build the SPL map grid anew.
+    connect(&options, &frmOptions::applied, this, &FrmMain::InvalidateMapGrid);
     options.exec();
 
     SetUnitLabels();

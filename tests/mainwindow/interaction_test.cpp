@@ -593,11 +593,12 @@ TEST(OptimizerWindow, AcceptMakesTheChosenConfigurationTheProjectsArray) {
     AngleList chosen{};
     WhenOptimizerOpens([&](FrmOptimize& win) {
         win.cmdOptimize->click();
-        // Wait on the search's own state (the limit is only a safety net).
-        const bool finished = QTest::qWaitFor(
-            [&] { return win.search().Progress().state == SearchState::Finished; }, 60000);
-        win.PollSearch();
+        // Wait until the window shows the finished search: its list filled and the best
+        // entry selected (the limit is only a safety net).
+        const bool finished =
+            QTest::qWaitFor([&] { return win.cmbConfigs->currentIndex() == 0; }, 60000);
         EXPECT_TRUE(finished);
+        EXPECT_EQ(win.search().Progress().state, SearchState::Finished);
         EXPECT_GT(win.cmbConfigs->count(), 0);
         if (!finished || win.cmbConfigs->count() == 0) {
             win.cmdCancel->click();  // a failure must not leave the modal window open

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -329,6 +330,19 @@ void RunGeneralOptions(MenuFixture& f, bool ok) {
         }
     });
     f.window->RunMenuCommand(f.window->menu().mnuGenOptions);
+}
+
+// Options applied (Ok) make the SPL map grid invalid, so the next map is built on the new
+// grid; Cancel applies nothing and leaves the grid as it was.
+TEST(MenuCommands, GeneralOptionsAppliedBuildTheMapGridAnew) {
+    for (bool ok : {true, false}) {
+        MenuFixture f;
+        f.ShowAt(1400, 900);
+        f.Settle();
+        QSignalSpy invalidated(f.window.get(), &FrmMain::mapGridInvalidated);
+        RunGeneralOptions(f, ok);
+        EXPECT_EQ(invalidated.count(), ok ? 1 : 0) << (ok ? "Ok" : "Cancel");
+    }
 }
 
 // Without auto-correction the user raises the mid/high count (the new joints come blank and

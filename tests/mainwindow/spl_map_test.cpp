@@ -34,6 +34,8 @@
 #include "mainwindow/spl_map_state.h"
 #include "model/speaker_data_reader.h"
 #include "optimizer/ui/frm_optimize.h"
+#include "shell/base/shell_test_util.h"
+#include "shell/program/options_dialog.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -158,10 +160,10 @@ TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
             if (!win || !win->isVisible()) continue;
             timer->stop();
             win->cmdOptimize->click();
-            const bool finished = QTest::qWaitFor(
-                [&] { return win->search().Progress().state == SearchState::Finished; }, 60000);
-            win->PollSearch();
-            if (finished && win->cmbConfigs->currentIndex() == 0) {
+            // The window shows the finished search: its list filled, the best entry selected.
+            const bool finished =
+                QTest::qWaitFor([&] { return win->cmbConfigs->currentIndex() == 0; }, 60000);
+            if (finished && win->search().Progress().state == SearchState::Finished) {
                 win->cmdCommit->click();
                 accepted = true;
             } else {
@@ -305,7 +307,17 @@ TEST(SplMap, StaleBandsAreNeverShown) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"Options applied", [&] { f.app.InvalidateMapGrid(); }},
+        {"Options applied",
+         [&] {
+             WhenModal([](QWidget* d) {
+                 if (auto* options = qobject_cast<frmOptions*>(d)) {
+                     options->Done_cmb->click();
+                 } else {
+                     d->close();  // not the Options window: the case fails below
+                 }
+             });
+             f.w().mnuGenOptions_Click();
+         }},
         {"new temperature",
          [&] {
              f.app.settings.fTemperature = 35;

@@ -45,7 +45,9 @@ FrmOptimize::FrmOptimize(OptimizerHost host, QWidget* parent)
         connect(host_.language, &LanguageService::languageChanged, this,
                 &FrmOptimize::ml_RuntimeSupport_LanguageChanged);
     }
-    connect(timer_, &QTimer::timeout, this, &FrmOptimize::PollSearch);
+    connect(timer_, &QTimer::timeout, this, &FrmOptimize::ShowSearchProgress);
+    connect(this, &FrmOptimize::searchStopped, this, &FrmOptimize::HandleSearchStop,
+            Qt::QueuedConnection);
     SetCaptions();
 }
 
@@ -247,7 +249,7 @@ void FrmOptimize::Form_Load() {
     bUnloaded_ = false;
     shownState_ = SearchState::Ready;
     closing_->store(false);
-    timer_->start(50);
+    timer_->stop();
 }
 
 void FrmOptimize::SetSearchSettingsEnabled(bool enabled) {
@@ -310,27 +312,30 @@ void FrmOptimize::UpdateProgress(const SearchProgress& p) {
     lblConfigNum->setText(QString::number(lConfigNum_));
 }
 
-void FrmOptimize::PollSearch() {
-    if (bUnloaded_) return;
+void FrmOptimize::ShowSearchProgress() {
+    if (bUnloaded_ || shownState_ != SearchState::Running) return;
     const SearchProgress p = search_.Progress();
-    if (shownState_ == SearchState::Ready && p.lNumTested == 0) return;
+    if (p.state != SearchState::Running) return;  // its stop is handled by searchStopped
     UpdateProgress(p);
-    // While the search runs, the picture follows the configuration rated last.
-    if (shownState_ == SearchState::Running && p.state == SearchState::Running &&
-        p.lNumTested > 0 && p.lNumTested != lDrawnTested_) {
+    if (p.lNumTested > 0 && p.lNumTested != lDrawnTested_) {
         lDrawnTested_ = p.lNumTested;
         DrawOptSetup(search_.ArrayWithAngles(p.iaCurAngles));
     }
-    if (shownState_ == SearchState::Running &&
-        (p.state == SearchState::Paused || p.state == SearchState::Finished)) {
-        shownState_ = p.state;
-        SearchStopped(p);
-    }
+}
+
+void FrmOptimize::HandleSearchStop() {
+    if (bUnloaded_ || shownState_ != SearchState::Running) return;
+    const SearchProgress p = search_.Progress();
+    if (p.state != SearchState::Paused && p.state != SearchState::Finished) return;
+    timer_->stop();
+    UpdateProgress(p);
+    shownState_ = p.state;
+    SearchStopped(p);
 }
 
 void FrmOptimize::cmdOptimize_Click() {
-    // A stop that came in since the last read is handled before the button acts.
-    PollSearch();
+    // A stop whose signal has not been handled yet is handled before the button acts.
+    HandleSearchStop();
     if (bUnloaded_) return;
     if (bRunning_) {
         bRunning_ = false;
@@ -344,7 +349,7 @@ void FrmOptimize::cmdOptimize_Click() {
     std::shared_ptr<std::atomic<bool>> closing = closing_;
     auto onStopped = [this, closing] {
         if (closing->load()) return;
-        QMetaObject::invokeMethod(this, &FrmOptimize::PollSearch, Qt::QueuedConnection);
+        emit searchStopped();
     };
     const bool fresh = search_.Progress().lNumTested == 0;
     RaterFactory rater = host_.makeRater ? host_.makeRater(search_, host_.bands)
@@ -363,6 +368,7 @@ void FrmOptimize::cmdOptimize_Click() {
     if (fresh) lConfigNum_ = 1;
     bRunning_ = true;
     shownState_ = SearchState::Running;
+    timer_->start(50);
     cmdOptimize->setText(Text(kStrPause));
     SetSearchSettingsEnabled(false);
     cmdCancel->setEnabled(false);

@@ -6,11 +6,12 @@
 // picture, and on Accept hands the chosen angles to the project (see optimizer_host.h for how
 // the main window opens it).
 //
-// Threads. The search runs on threads of its own (OptimizerSearch); the window reads its
-// progress snapshot on a timer (20 Hz) and when the search reports that it stopped, and never
-// waits for it except on the ways out (Accept, Cancel, the close box, destruction), which
-// stop the search first and wait for its workers. The search's stop callback only posts to
-// the GUI thread, and posts nothing once the window is on its way out.
+// Threads. The search runs on threads of its own (OptimizerSearch). While it runs, the window
+// reads its progress snapshot on a timer (20 Hz) for the read-outs and the picture; that it
+// stopped the window learns from the search's stop callback, which emits searchStopped (handled
+// queued on the GUI thread) and emits nothing once the window is on its way out. The window
+// never waits for the search except on the ways out (Accept, Cancel, the close box,
+// destruction), which stop the search first and wait for its workers.
 //
 // Files: frm_optimize.cpp (controls, captions, load, settings handlers, steering and
 // progress), frm_optimize_results.cpp (list, curves, array picture, Accept and Cancel).
@@ -98,13 +99,14 @@ class FrmOptimize : public QDialog {
     // True while the list is refilled (clicks in the list do nothing then).
     bool Busy() const { return bBusy_; }
 
+  signals:
+    // The search stopped (finished, paused, or stopped by a failure of its rating). Emitted
+    // on the search's thread; the window handles it queued on its own.
+    void searchStopped();
+
   public slots:
     void SetCaptions();
     void ml_RuntimeSupport_LanguageChanged(int langId);
-    // Reads the search's progress into the read-outs, draws the configuration rated last
-    // while the search runs and handles a stop (the timer, the search's stop callback and
-    // the button call it).
-    void PollSearch();
     void cmdOptimize_Click();
     void cmbConfigs_Click();
     void cmdCommit_Click();
@@ -123,6 +125,13 @@ class FrmOptimize : public QDialog {
     void txtNumPts_Validate();
     void ShowNumToTest();
     void UpdateProgress(const SearchProgress& p);
+    // The timer while the search runs: the read-outs, and the picture follows the
+    // configuration rated last.
+    void ShowSearchProgress();
+    // A stop of the running search (searchStopped, or a press of the button that comes
+    // before that signal is handled): the read-outs, then SearchStopped; nothing when the
+    // window shows no running search or the search still runs.
+    void HandleSearchStop();
     void ShowFitLineReadouts();
     void SetSearchSettingsEnabled(bool enabled);
     void SearchStopped(const SearchProgress& p);

@@ -8,7 +8,6 @@
 // a reference into this state.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "acoustics/band_tables.h"
@@ -31,15 +30,6 @@ struct AppState {
     int16_t giLayoutMargin = 45;  // three screen pixels in twips
     // The per-user store the settings came from and go back to at exit (set by start-up).
     SettingsStore* settingsStore = nullptr;
-
-    // The SPL map grid must be built anew (options applied). The main window, which owns the
-    // grid, installs the handler; the counter tells tests that it was asked.
-    std::function<void()> onInvalidateMapGrid;
-    int iMapGridInvalidations = 0;
-    void InvalidateMapGrid() {
-        ++iMapGridInvalidations;
-        if (onInvalidateMapGrid) onInvalidateMapGrid();
-    }
 
     // A new temperature: new speed of sound and wave factor for every later computation.
     void RebuildBandTables() { bands = MakeBandTables(settings.fTemperature); }

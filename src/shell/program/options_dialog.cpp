@@ -279,11 +279,11 @@ void frmOptions::ApplyOptions() {
         s.fSPLResolution = ToSingle(RoundDecimals(static_cast<double>(s.fSPLResolution) * k, 3));
     }
     s.iPixelRes = pixelRes_chk->isChecked() ? 1 : 0;
-    app_.InvalidateMapGrid();
     s.bShowNewQuery = chkShowArrTyp->isChecked();
     s.fGridUnitRoom = ToSingle(std::fabs(StrToNum(txtGridSize[0]->text())));
     s.fGridUnitRigging = ToSingle(std::fabs(StrToNum(txtGridSize[1]->text())));
     s.fGridUnitArea = ToSingle(std::fabs(StrToNum(txtGridSize[2]->text())));
+    emit applied();
     UpdateApplyButton();
 }
 

@@ -3,8 +3,9 @@
 // resolution, the three grid spacings and the start-up system question.
 //
 // The dialog edits the settings of an AppState only: Apply and Ok write them at once (and
-// rebuild the band tables and invalidate the SPL map grid); the store is written at exit.
-// Cancel and the close box apply nothing, but what an earlier Apply did stays.
+// rebuild the band tables) and tell the window that opened it (applied: its SPL map grid is
+// built anew); the store is written at exit. Cancel and the close box apply nothing, but what
+// an earlier Apply did stays.
 
 #include <QDialog>
 #include <array>
@@ -27,6 +28,11 @@ class frmOptions : public QDialog {
 
     void SetCaptions();
 
+  signals:
+    // The settings were written (Apply or Ok): what depends on them must be built anew.
+    void applied();
+
+  public:
     // Controls (public so the window can be driven by tests).
     QGroupBox *Frame1, *Frame2, *fraTemp, *Frame3, *fraGrid, *Frame4;
     std::array<QRadioButton*, 2> Meters_opt;  // 0 metres, 1 feet

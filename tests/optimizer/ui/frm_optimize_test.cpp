@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <atomic>
 #include <condition_variable>
@@ -242,6 +243,8 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_EQ(w.lblToTest->text(), QStringLiteral("1024"));
 
     EXPECT_FALSE(HasColour(w.dbgpbx->image(), qRgb(0, 0, 0))) << "no array before Begin";
+    // The window learns of each stop, the pause and the end, from the search's signal.
+    QSignalSpy stops(&w, &FrmOptimize::searchStopped);
     main.gate->Arm(40);
     w.cmdOptimize->click();
     EXPECT_EQ(w.windowTitle(), Text(kStrOptimizerCalculating));
@@ -259,6 +262,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     EXPECT_TRUE(w.cmdCancel->isEnabled());
     main.gate->Open();
     ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerInterrupted); }));
+    EXPECT_EQ(stops.count(), 1);
 
     const SearchProgress paused = w.search().Progress();
     ASSERT_EQ(paused.state, SearchState::Paused);
@@ -279,6 +283,7 @@ TEST(FrmOptimize, RunPauseContinueToTheEndListsTheBestAndDrawsTheSelected) {
     w.cmdOptimize->click();  // Continue
     EXPECT_EQ(w.cmdOptimize->text(), Text(kStrPause));
     ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }));
+    EXPECT_EQ(stops.count(), 2);
     const SearchProgress done = w.search().Progress();
     EXPECT_EQ(done.state, SearchState::Finished);
     EXPECT_EQ(done.lNumTested, 1024);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "shell/base/app_state.h"
@@ -159,7 +160,7 @@ TEST_F(OptionsFixture, ApplyWritesEverySettingAndInvalidatesTheMapGrid) {
     d.AutoCor_opt[1]->click();
     d.chkShowArrTyp->click();
     d.txtGridSize[0]->setText("20");
-    const int before = app.iMapGridInvalidations;
+    QSignalSpy applied(&d, &frmOptions::applied);
     d.Apply_cmb->click();
     EXPECT_FALSE(app.settings.bUnitsMeters);
     EXPECT_FALSE(app.settings.bAutoCorrect);
@@ -167,7 +168,7 @@ TEST_F(OptionsFixture, ApplyWritesEverySettingAndInvalidatesTheMapGrid) {
     EXPECT_FLOAT_EQ(app.settings.fSPLResolution, 0.328f);
     EXPECT_FLOAT_EQ(app.settings.fGridUnitRoom, 20.0f);
     EXPECT_FLOAT_EQ(app.settings.fGridUnitRigging, 1.64f);
-    EXPECT_EQ(app.iMapGridInvalidations, before + 1);
+    EXPECT_EQ(applied.count(), 1);
 }
 
 TEST_F(OptionsFixture, ApplyValidatesABoxThatWasNeverLeft) {
