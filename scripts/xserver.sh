@@ -4,9 +4,10 @@
 #
 # with_xserver COMMAND [ARGS...] starts Xvfb (1920x1080, 24 bits) on a display the server picks
 # itself (-displayfd: it takes a free one and names it once it accepts connections), reachable
-# only through its local socket and only with a fresh cookie; runs the command with DISPLAY and
-# XAUTHORITY set to it; then ends the server and waits until it is gone, so the next server
-# never meets one that is still ending. Its status is the command's.
+# only through its local socket and only with a fresh cookie, and not reset between clients;
+# runs the command with DISPLAY and XAUTHORITY set to it; then ends the server and waits until
+# it is gone, so the next server never meets one that is still ending. Its status is the
+# command's.
 
 with_xserver() {
     local dir cookie pid display="" status=0
@@ -18,7 +19,10 @@ with_xserver() {
     : >"$dir/client"
     xauth -q -f "$dir/server" add :0 . "$cookie"
     mkfifo "$dir/displayfd"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$dir/server" \
+    # -noreset: by default the server resets whenever its last client leaves, and drops every
+    # connection still in its opening then; a program starting while a short-lived client (a
+    # test's xdotool) leaves would find no display.
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -auth "$dir/server" \
         3>"$dir/displayfd" >"$dir/xvfb.log" 2>&1 &
     pid=$!
     # The number comes when the server is ready; a server that cannot start ends without one.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/xserver.sh: the command runs on a server of its own that only a client with the
-# cookie reaches, its status is the command's, the server is gone when it returns, and a
-# server that cannot start fails the run with the server's words without running the command.
+# cookie reaches and that does not reset between clients, its status is the command's, the
+# server is gone when it returns, and a server that cannot start fails the run with the
+# server's words without running the command.
 # Usage: xserver_test.sh SOURCE_DIR   (needs Xvfb, xauth, xdotool and pgrep)
 set -uo pipefail
 source "$1/scripts/xserver.sh"
@@ -14,10 +15,15 @@ failed=0
 fail() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
 
 # What the command sees: its display, its size, whether a client without the cookie gets in,
-# and the server's process (the one started with the cookie file beside the command's).
+# whether the server keeps what a client left (a server that resets when its last client
+# leaves forgets the root window's name, and drops a connection opening at that moment), and
+# the server's process (the one started with the cookie file beside the command's).
 probe() {
     echo "display=$DISPLAY"
     echo "size=$(xdotool getdisplaygeometry)"
+    eval "$(xdotool getmouselocation --shell)"
+    xdotool set_window --name kept "$WINDOW"
+    echo "root=$(xdotool getwindowname "$WINDOW")"
     if XAUTHORITY=/nonexistent xdotool getdisplaygeometry >/dev/null 2>&1; then
         echo "stranger=in"
     else
@@ -36,6 +42,7 @@ for want in 0 3; do
     grep -qx 'display=:[0-9]*' "$work/seen" || fail "no display: $(cat "$work/seen")"
     grep -qx 'size=1920 1080' "$work/seen" || fail "screen: $(grep size "$work/seen")"
     grep -qx 'stranger=refused' "$work/seen" || fail "a client without the cookie got in"
+    grep -qx 'root=kept' "$work/seen" || fail "the server reset when its last client left"
     server=$(sed -n 's/^server=//p' "$work/seen")
     [[ $server =~ ^[0-9]+$ ]] || fail "not one server process: \"$server\""
     if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
