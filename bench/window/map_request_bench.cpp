@@ -37,23 +37,12 @@
 #include "mainwindow/speaker_panel.h"
 #include "shell/base/app_state.h"
 #include "shell/base/user_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
 using namespace orpa;
 using Clock = std::chrono::steady_clock;
-
-class SilentDialogs : public UserDialogs {
-  public:
-    using UserDialogs::Message;
-    MsgAnswer Message(QWidget*, const QString&, MsgButtons, const QString&) override {
-        return MsgAnswer::kOk;
-    }
-    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest&) override { return {}; }
-    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest&) override { return {}; }
-    std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return {}; }
-    bool OpenDocument(QWidget*, const QString&) override { return false; }
-};
 
 // 12 straight and 12 trapezoid cabinets flown at (1 m, 7.5 m), opening toward the bottom.
 LineArray Array24(const SystemData& sys) {
@@ -105,7 +94,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     app.current = bench::StandardSystem();
     app.gRoom = std::make_unique<Room>();
     app.gLineArray = std::make_unique<LineArray>();
-    SilentDialogs dialogs;
+    test::ScriptedDialogs dialogs;
     MainWindowEnv env;
     env.app = &app;
     env.dialogs = &dialogs;

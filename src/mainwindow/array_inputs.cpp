@@ -107,18 +107,11 @@ void SetupPage::UpdateLineArray() {
     in.cradle = {Given(spk->Cradle_txt[0]), Given(spk->Cradle_txt[1])};
     in.bassBox = {Given(bass->BassBox_txt[0]), Given(bass->BassBox_txt[1])};
     in.bassBoxOn = bass->optBassYesNo[0]->isChecked();
-    if (CountsInvalid()) {
-        // A count the user left red (or an out-of-range entry the check appended) is no
-        // count the model can hold: it keeps its own counts, so that a refresh can always
-        // show what it holds; the rest of the page goes in as usual.
-        const LineArray& a = ctx_.Array();
-        in.numSpkIndex = a.GIGetNumSpeakers() - 1;
-        in.numBassIndex = a.GIGetNumBass();
-        in.numGerIndex = a.GIGetNumGerade();
-        in.numSchIndex = a.GIGetNumSchraeg();
-    }
-    const ArrayUpdate u =
-        UpdateLineArrayFromInputs(ctx_.Array(), in, ctx_.System(), ctx_.settings().bUnitsMeters);
+    // A count the user left red (or an out-of-range entry the check appended) disagrees with
+    // the rows: the model keeps its own cabinets (counts, types and joints), which agree, so
+    // that a refresh can always show what it holds; the rest of the page goes in as usual.
+    const ArrayUpdate u = UpdateLineArrayFromInputs(ctx_.Array(), in, ctx_.System(),
+                                                    ctx_.settings().bUnitsMeters, CountsInvalid());
     for (int i = 0; i < 2; ++i) {
         spk->Cradle_txt[i]->SetHoldsNewValue(false);
         bass->BassBox_txt[i]->SetHoldsNewValue(false);

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTextCursor>
 
 namespace orpa {
@@ -23,6 +24,22 @@ CommitLineEdit::CommitLineEdit(QWidget* parent) : QLineEdit(parent) {
         edited_ = true;
         newValue_ = true;
     });
+}
+
+void CommitLineEdit::SetNumberBox() {
+    numberBox_ = true;
+    FitNumberWidth();
+}
+
+void CommitLineEdit::FitNumberWidth() {
+    // The text, two pixels free on either side of it, and the frame.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 4 + frame + 2);
+}
+
+void CommitLineEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (numberBox_ && event->type() == QEvent::FontChange) FitNumberWidth();
 }
 
 void CommitLineEdit::Commit(orpa::CommitKind kind) {

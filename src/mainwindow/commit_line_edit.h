@@ -36,6 +36,9 @@ class CommitLineEdit : public QLineEdit {
     bool HasUncommittedEdit() const { return edited_; }
     // What runs the current commit (kCode outside a commit).
     orpa::CommitKind Kind() const { return kind_; }
+    // The box holds numbers: its width is that of the longest number text the window shows
+    // ("-000.00"), at the box's font, also after the font changes.
+    void SetNumberBox();
     // The box holds a value the user gave (typed into it, or worked out from what was typed
     // into another box) that the model has not taken yet. Every edit and every commit sets
     // it; the page clears it when the model takes the box's value or the box shows the
@@ -51,9 +54,13 @@ class CommitLineEdit : public QLineEdit {
     void keyReleaseEvent(QKeyEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void FitNumberWidth();
+
     bool committing_ = false;
+    bool numberBox_ = false;
     bool enterDown_ = false;  // an Enter was pressed in this box and has not come up yet
     bool edited_ = false;
     bool newValue_ = false;

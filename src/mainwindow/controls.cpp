@@ -1,5 +1,6 @@
 #include "mainwindow/controls.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,46 @@ int UnitTextWidth(const QWidget* widget) {
     const QFontMetrics fm = widget->fontMetrics();
     return std::max(fm.horizontalAdvance(QString::fromLatin1(UnitLabel(true))),
                     fm.horizontalAdvance(QString::fromLatin1(UnitLabel(false))));
+}
+
+namespace {
+
+// Sets the minimum width of the label it watches from its font, now and on every font change.
+class TextWidthKeeper : public QObject {
+  public:
+    TextWidthKeeper(QLabel* label, QStringList texts, int extra)
+        : QObject(label), label_(label), texts_(std::move(texts)), extra_(extra) {
+        label->installEventFilter(this);
+        Fit();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::FontChange) Fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Fit() {
+        const QFontMetrics fm = label_->fontMetrics();
+        int width = 0;
+        for (const QString& t : texts_) width = std::max(width, fm.horizontalAdvance(t));
+        label_->setMinimumWidth(width + extra_);
+    }
+
+    QLabel* label_;
+    QStringList texts_;
+    int extra_;
+};
+
+}  // namespace
+
+void KeepWidthForTexts(QLabel* label, const QStringList& texts, int extra) {
+    new TextWidthKeeper(label, texts, extra);
+}
+
+void KeepUnitWidth(QLabel* label) {
+    KeepWidthForTexts(label, {QStringLiteral("m"), QStringLiteral("ft")}, 2);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {

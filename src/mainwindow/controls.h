@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QString>
+#include <QStringList>
 
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
@@ -28,6 +29,11 @@ int TwipsToPixels(int twips, const QWidget* widget);
 // Width of the wider of the two unit texts, "m" and "ft": unit labels are sized for either
 // unit, so a unit change or the order of setting captions and units moves nothing.
 int UnitTextWidth(const QWidget* widget);
+// The label is at least as wide as the widest of the texts it may show, plus extra pixels,
+// at its font, also after the font changes.
+void KeepWidthForTexts(QLabel* label, const QStringList& texts, int extra);
+// A unit label, wide enough for "m" and "ft" at any font.
+void KeepUnitWidth(QLabel* label);
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
 QCheckBox* MakeCheck(QWidget* parent, const QString& name);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -235,10 +236,17 @@ std::vector<QWidget*> FrmMain::Dividers() const {
 // ---- construction -------------------------------------------------------------------------
 
 void FrmMain::BuildControls() {
-    Main_SSTab_ = new QTabWidget(this);
+    // The tab control fills the window; where the window is smaller than the pages need at
+    // the display font, it scrolls (the pages' minimum size, PageLayout::DesignLayout).
+    pageScroll_ = new QScrollArea(this);
+    pageScroll_->setObjectName(QStringLiteral("Main_Scroll"));
+    pageScroll_->setFrameShape(QFrame::NoFrame);
+    pageScroll_->setWidgetResizable(true);
+    Main_SSTab_ = new QTabWidget(pageScroll_);
     Main_SSTab_->setObjectName(QStringLiteral("Main_SSTab"));
     Main_SSTab_->setDocumentMode(true);
-    setCentralWidget(Main_SSTab_);
+    pageScroll_->setWidget(Main_SSTab_);
+    setCentralWidget(pageScroll_);
     location_ = new LocationPage(*this, nullptr);
     setup_ = new SetupPage(*this, env_.openOptimizer);
     rigging_ = new RiggingPage(*this, nullptr);
@@ -277,6 +285,13 @@ void FrmMain::MakeLayout() {
     setup.stripHeight = [this] {
         return std::max(setup_->BassBoxHint().height(), setup_->SplPanelHint().height());
     };
+    setup.stripWidth = [this](int margin) {
+        return setup_->BassBoxHint().width() + margin + setup_->SplPanelHint().width();
+    };
+    setup.columnLeastHeight = [this](int margin, int rows) {
+        return setup_->ArrayPanelLeastHeight(margin, rows);
+    };
+    setup.warningHeight = [this] { return setup_->WarningHeight(); };
     setup.design = [this](const PageGrid& grid, int areaGraphHeight) {
         setup_->Design(grid, areaGraphHeight);
         setup_->PlaceBassCount(ArrayType());

@@ -30,6 +30,7 @@
 #include "model/project_file.h"  // SubArrayInputs
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 
@@ -119,6 +120,9 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
 
     // ---- controls ------------------------------------------------------------------------
     QTabWidget* tab() const { return Main_SSTab_; }
+    // The scroll area round the tab control (it scrolls when the window is smaller than the
+    // pages need).
+    QScrollArea* pageScroll() const { return pageScroll_; }
     ProjectInfoFrame* projectInfo() const { return Project_fra_; }
     LocationPage* location() const { return location_; }
     SetupPage* setup() const { return setup_; }
@@ -271,6 +275,7 @@ class FrmMain : public QMainWindow, public ProjectContext, private DocumentWindo
 
     // Controls.
     MainMenu menu_;
+    QScrollArea* pageScroll_ = nullptr;
     QTabWidget* Main_SSTab_ = nullptr;
     ProjectInfoFrame* Project_fra_ = nullptr;
     LocationPage* location_ = nullptr;

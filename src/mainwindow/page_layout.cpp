@@ -1,6 +1,7 @@
 #include "mainwindow/page_layout.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
@@ -23,6 +24,20 @@ constexpr int kRigTextGapTwips = 30;
 constexpr int kMinColumnTwips = 3600;
 // Least height of the area graph: 2100 twips (or seven text lines).
 constexpr int kMinAreaGraphTwips = 2100;
+// Least size of a page's drawing (room, array view, rigging, sub array): 4500 by 2250 twips.
+constexpr int kLeastDrawingWidthTwips = 4500;
+constexpr int kLeastDrawingHeightTwips = 2250;
+// Rows the cabinet list shows at least.
+constexpr int kLeastCabinetRows = 4;
+
+// A layout and the layouts nested in it forget the sizes they measured (a layout keeps a
+// nested layout's size until the nested one is invalidated itself).
+void InvalidateLayoutTree(QLayout* layout) {
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* inner = layout->itemAt(i)->layout()) InvalidateLayoutTree(inner);
+    }
+    layout->invalidate();
+}
 
 }  // namespace
 
@@ -46,7 +61,9 @@ void PageLayout::DesignLayout() {
     // New captions or a new font: a frame's layout keeps the size of its contents from
     // before until it next runs, so every frame passes its new size on before it is measured.
     for (QWidget* w : area->findChildren<QWidget*>()) {
-        if (w->layout()) w->updateGeometry();
+        if (!w->layout()) continue;
+        InvalidateLayoutTree(w->layout());
+        w->updateGeometry();
     }
     LocationPage* location = parts_.location;
     ProjectInfoFrame* project = parts_.project;
@@ -80,6 +97,37 @@ void PageLayout::DesignLayout() {
     setup.design(grid_, areaGraphHeight_);
     parts_.rigging->Design(grid_);
     parts_.subArray->Design(grid_);
+
+    // A window too small for this scrolls the page area instead of cutting the pages.
+    leastArea_ = ComputeLeastAreaSize();
+    QStackedWidget* pages = parts_.area;
+    for (int i = 0; i < pages->count(); ++i) pages->widget(i)->setMinimumSize(leastArea_);
+}
+
+QSize PageLayout::ComputeLeastAreaSize() const {
+    const int M = grid_.margin;
+    QWidget* area = parts_.area;
+    const SetupLayoutSteps& setup = parts_.setup;
+    const int drawingW = std::max(TwipsToPixels(kLeastDrawingWidthTwips, area),
+                                  parts_.familyLogos[0]->width() + 2 * M);
+    const int drawingH = TwipsToPixels(kLeastDrawingHeightTwips, area);
+    // Across: the strip's frames, then the maker's logo M from them and M from the edge; the
+    // column and a drawing beside it; the sub-array table.
+    const int stripRight = std::max(grid_.right + parts_.location->RoomFrameHint().width(),
+                                    grid_.right + setup.stripWidth(M));
+    const int width =
+        std::max({stripRight + M + parts_.makerLogo->width() + M, grid_.right + drawingW + 2 * M,
+                  grid_.left + parts_.subArray->TableHint().width() + M});
+    // Down: the column's frames below the strip; on the Setup page the array view and the
+    // area graph beside the column (with the warning above them); the sub-array table and
+    // its drawing.
+    const int setupRight =
+        grid_.below + parts_.setup.warningHeight() + M + drawingH + M + areaGraphHeight_ + 2 * M;
+    const int height =
+        std::max({grid_.below + parts_.location->AudienceFrameHint().height() + M,
+                  grid_.below + setup.columnLeastHeight(M, kLeastCabinetRows) + M, setupRight,
+                  grid_.below + parts_.subArray->TableHint().height() + M + drawingH + M});
+    return {width, height};
 }
 
 void PageLayout::LayoutPages() {

@@ -10,6 +10,7 @@
 // when the last such change has ended, and a layout owed by then runs at once.
 
 #include <QObject>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <vector>
@@ -35,6 +36,12 @@ struct SetupLayoutSteps {
     // Width its array panel needs in the page column, height its top-strip panels need.
     std::function<int()> columnWidth;
     std::function<int()> stripHeight;
+    // Width its top-strip panels need side by side (gap M between them).
+    std::function<int(int margin)> stripWidth;
+    // Least height of its array panel: the panel with a cabinet list of so many rows.
+    std::function<int(int margin, int cabinetRows)> columnLeastHeight;
+    // Height of its warning frame above the array view.
+    std::function<int()> warningHeight;
     // Its frames placed on the grid; the area graph's height.
     std::function<void(const PageGrid& grid, int areaGraphHeight)> design;
     // The array panel made as high as the page allows and arranged in it.
@@ -89,6 +96,10 @@ class PageLayout : public QObject {
     int LayoutRuns() const { return layoutRuns_; }
 
     const PageGrid& Grid() const { return grid_; }
+    // The least size of the page area at which every page holds its layout at the present
+    // font and captions (DesignLayout sets it as the pages' minimum size; a window too small
+    // for it scrolls the page area).
+    QSize LeastAreaSize() const { return leastArea_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,11 +108,13 @@ class PageLayout : public QObject {
     Page CurrentPage() const;
     void ArrangeLogos(int tabW, int pictureTop);
     void HideOtherPictures(Page page);
+    QSize ComputeLeastAreaSize() const;
 
     ProjectContext& project_;
     PageLayoutParts parts_;
     PageGrid grid_;
     int areaGraphHeight_ = 140;
+    QSize leastArea_;
     int layoutRuns_ = 0;
     bool layoutPending_ = false;
     bool stopped_ = false;

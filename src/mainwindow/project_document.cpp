@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <exception>
+#include <utility>
 
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/project_context.h"
@@ -18,6 +19,7 @@
 #include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
 #include "text/string_ids.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -131,6 +133,10 @@ void ProjectDocument::OpenWith(bool bDialog, const QString& sFileLocation) {
     // controls keep what the user sees (and may have typed), a locked array stays locked.
     if (!loaded) return;
     window_.RefreshAfterOpen();
+    if (!loadChanges_.isEmpty()) {
+        const QString changes = std::exchange(loadChanges_, QString());
+        window_.Project().dialogs().Message(window_.Project().DialogOwner(), changes);
+    }
 }
 
 // ---- Save, Save As ---------------------------------------------------------------------------
@@ -217,6 +223,10 @@ bool ProjectDocument::LoadFile(bool bDialog, const QString& sFileLocation) {
             Tr(kStrFileLoadFailed));
         return false;
     }
+    // Counts that disagree with the cabinet types (a file written while the counts could lag
+    // behind the rows) become those of the cabinets, as far as the lists can hold them.
+    CabinetCountFit fit;
+    if (r.Ok()) fit = FitCountsToCabinets(r.loaded->project.lineArray, app.store);
     // A file whose array the page's lists cannot show (a count, code or angle beyond its
     // system's lists) is as damaged as one that does not read.
     if (!r.Ok() || !ArrayFitsSystemLists(r.loaded->project.lineArray, app.store)) {
@@ -231,6 +241,8 @@ bool ProjectDocument::LoadFile(bool bDialog, const QString& sFileLocation) {
     window_.Project().RoomModel() = p.room;
     window_.Project().Array() = p.lineArray;
     sProjectFile = sDialogPath;
+    loadChanges_ = QString::fromStdString(
+        CabinetCountFitText(fit, p.lineArray.GIGetArrayType(), MlLoadString));
     window_.AcceptLoadedProject(p.subArray);
     bChanged = false;
     AddMRU(sDialogPath);

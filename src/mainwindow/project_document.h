@@ -127,6 +127,9 @@ class ProjectDocument {
     bool bExitAsked = false;
     QString sDialogPath;
     RecentFileList recent_;
+    // What the last load changed in the project's cabinets to fit the count lists (empty:
+    // nothing), told once the project is shown.
+    QString loadChanges_;
 };
 
 }  // namespace orpa

@@ -92,6 +92,14 @@ int SetupPage::ArrayPanelWidth() const {
     return fraSpk->DesignWidth();
 }
 
+int SetupPage::ArrayPanelLeastHeight(int margin, int rows) const {
+    return fraSpk->LeastHeight(margin, rows);
+}
+
+int SetupPage::WarningHeight() const {
+    return Warning_fra->height();
+}
+
 QSize SetupPage::BassBoxHint() const {
     return BassBox_fra->sizeHint();
 }

@@ -65,6 +65,9 @@ class SetupPage : public QWidget, public WindowPage {  // the page and fraBackgr
     void DesignControls(int layoutMargin);
     // Width the array panel needs, and the size hints of the bass box and SPL panels.
     int ArrayPanelWidth() const;
+    // Least height of the array panel, whose cabinet list then shows the given rows.
+    int ArrayPanelLeastHeight(int margin, int rows) const;
+    int WarningHeight() const;
     QSize BassBoxHint() const;
     QSize SplPanelHint() const;
     // The array panel in the column below the project fields, the bass box and SPL panels in

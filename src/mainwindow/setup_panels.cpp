@@ -33,12 +33,11 @@ BassBoxPanel::BassBoxPanel(QWidget* parent) : QFrame(parent) {
 
     bassX_lbl = MakeLabel(this, QStringLiteral("bassX_lbl"), QStringLiteral("X "));
     bassY_lbl = MakeLabel(this, QStringLiteral("bassY_lbl"), QStringLiteral("Y"));
-    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 10;
     for (int i = 0; i < 2; ++i) {
         BassBox_txt[i] = MakeEdit(this, IndexedName("BassBox_txt", i));
-        BassBox_txt[i]->setFixedWidth(boxWidth);
+        BassBox_txt[i]->SetNumberBox();
         lblUnitsBass[i] = MakeLabel(this, IndexedName("lblUnits", 23 + i));
-        lblUnitsBass[i]->setMinimumWidth(UnitTextWidth(this) + 2);
+        KeepUnitWidth(lblUnitsBass[i]);
     }
     ShowDelay_chk = MakeCheck(this, QStringLiteral("ShowDelay_chk"));
     ShowDelay_chk->setLayoutDirection(Qt::RightToLeft);  // caption before the box

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "mainwindow/controls.h"
 #include "mainwindow/core/cabinet_scroll.h"
@@ -281,6 +282,18 @@ void SpeakerPanel::PlaceBassCount(int arrayType) {
     const int labelTop = DesignToPixels(compact ? kTopBassLabelCompact : kTopBassStandard, this);
     cmbNumBass->move(cmbNumBass->x(), listTop);
     lblTotSub->move(lblTotSub->x(), labelTop);
+}
+
+int SpeakerPanel::LeastHeight(int M, int rows) const {
+    // The list's top as ArrangeGeometry places it, the lower of flown and stacked, and the
+    // rows CabinetVisibleRows counts below it.
+    const int upTop =
+        std::max(Pin_fra->y() + Pin_fra->height(), cmdAuto->y() + cmdAuto->height() + M);
+    const double listTop = upTop + spkUp_cmd->height() + M / 3.0;
+    const double rowPitch = ToInt32(M / 3.0 + rowHeight_);
+    return static_cast<int>(
+               std::ceil(listTop + spkDown_cmd->height() + 7.0 * M / 3.0 + rows * rowPitch)) +
+           1;
 }
 
 void SpeakerPanel::ArrangeGeometry(int M) {

@@ -90,6 +90,8 @@ class SpeakerPanel : public QFrame {  // fraSpk
     // the list window, and the list window sized to them (M = layout gap in pixels).
     void ArrangeGeometry(int layoutMargin);
     int VisibleRows() const { return visibleRows_; }
+    // Least panel height at which the list window holds the given rows, flown or stacked.
+    int LeastHeight(int layoutMargin, int rows) const;
 
   private:
     int designWidth_ = 0;

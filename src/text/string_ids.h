@@ -299,6 +299,12 @@ inline constexpr int kStrSettingsNotSaved = 1005;   // %1 settings file
 inline constexpr int kStrViewerFailed = 1006;       // %1 the document's path
 inline constexpr int kStrArrayUpdateFailed = 1007;  // the line array refused an update
 inline constexpr int kStrErrorTitle = 1008;         // title of an error message
-inline constexpr int kLastOwnStringId = 1008;
+// A project's cabinets changed on opening to fit the count lists: the heading, then a line
+// each: %1 count, %2 cabinet name, %3 the list's most.
+inline constexpr int kStrCabinetsChangedOnOpen = 1009;
+inline constexpr int kStrMidHighRemovedAtEnd = 1010;
+inline constexpr int kStrBassRemovedAtFrame = 1011;
+inline constexpr int kStrMidHighAddedAfterBass = 1012;  // %1 cabinet name
+inline constexpr int kLastOwnStringId = 1012;
 
 }  // namespace orpa

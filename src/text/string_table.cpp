@@ -297,6 +297,10 @@ constexpr std::array<StringRow, kLastOwnStringId - kFirstOwnStringId + 1> kOwnRo
     {"The document could not be opened in a viewer:\n%1", "Das Dokument konnte nicht angezeigt werden:\n%1"},  // 1006
     {"An error has occured updating the line array.", "Beim Aktualisieren des Line-Arrays ist ein Fehler aufgetreten."},  // 1007
     {"Error", "Fehler"},  // 1008
+    {"The cabinet list cannot hold every cabinet of this project. Changed on opening:", "Die Lautsprecherliste kann nicht alle Lautsprecher dieses Projekts aufnehmen. Beim Öffnen geändert:"},  // 1009
+    {"%1 × %2 removed at the end of the list (it holds at most %3 mid/high cabinets).", "%1 × %2 am Ende der Liste entfernt (sie fasst höchstens %3 Mid/High-Lautsprecher)."},  // 1010
+    {"%1 × %2 removed next to the frame (the list holds at most %3 bass cabinets).", "%1 × %2 am Rahmen entfernt (die Liste fasst höchstens %3 Bass-Lautsprecher)."},  // 1011
+    {"1 × %1 added after the bass cabinets (the list needs a mid/high cabinet).", "1 × %1 nach den Bass-Lautsprechern hinzugefügt (die Liste braucht einen Mid/High-Lautsprecher)."},  // 1012
 }};
 // clang-format on
 

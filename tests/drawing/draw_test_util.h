@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the drawing tests that need no toolkit: colours written as text for readable
-// failure messages, the colour map's texts and cell colours.
+// failure messages, the colour map's texts and cell colours, the area graph's settings.
 
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +34,16 @@ inline DrawEnv MapTextEnv() {
                 return std::string("#") + std::to_string(id);
         }
     };
+    return env;
+}
+
+// The area graph's settings: the length unit, the distance grid and the title "Area:   "
+// (every other text empty).
+inline DrawEnv GraphEnv(bool metres = true, float grid = 5) {
+    DrawEnv env;
+    env.bUnitsMeters = metres;
+    env.fGridUnitArea = grid;
+    env.text = [](int id) { return id == 238 ? std::string("Area:   ") : std::string(); };
     return env;
 }
 

@@ -14,17 +14,11 @@
 namespace orpa {
 namespace {
 
+using test::GraphEnv;
+
 constexpr Rgb kLight = RgbHex(0xC0C0C0);
 constexpr Rgb kMid = RgbHex(0x909090);
 constexpr Rgb kCurve = RgbHex(0x0000FF);
-
-DrawEnv GraphEnv(bool metres = true, float grid = 5) {
-    DrawEnv env;
-    env.bUnitsMeters = metres;
-    env.fGridUnitArea = grid;
-    env.text = [](int id) { return id == 238 ? std::string("Area:   ") : std::string(); };
-    return env;
-}
 
 // n levels rising evenly from lo to hi, then their maximum and minimum.
 std::vector<float> Curve(int n, float lo, float hi) {

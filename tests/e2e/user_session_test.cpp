@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,10 +25,12 @@
 
 #include "acoustics/ui/progress_window.h"
 #include "driver.h"
+#include "mainwindow/commit_line_edit.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_window.h"
 #include "model/line_array.h"
+#include "model/project_file.h"
 #include "optimizer/ui/frm_optimize.h"
 #include "session.h"
 #include "shell/base/app_state.h"
@@ -706,6 +709,108 @@ TEST(UserSession, GermanAndBackFeetAndBack) {
     SetOption([](frmOptions* dlg) { Click(dlg->Meters_opt[0]); });
     EXPECT_EQ(TextOf("RoomWidth_txt"), "30");
     EXPECT_EQ(Find<QLabel>("lblUnits(15)")->text(), "m");
+}
+
+namespace {
+
+// The line boxes of the window the user can tab into on the page shown.
+QSet<QString> TabStops() {
+    QSet<QString> stops;
+    for (auto* e : TheSession().main->findChildren<CommitLineEdit*>())
+        if (e->isVisible() && e->isEnabled() && (e->focusPolicy() & Qt::TabFocus))
+            stops.insert(e->objectName());
+    return stops;
+}
+
+// Tabs through the current page as a user does, from a box in it, until the focus has passed
+// through every line box of the page (or a limit of key presses); the line boxes it passed.
+QSet<QString> TabThroughThePage(QLineEdit* first) {
+    QSet<QString> passed;
+    Click(first);
+    if (!Await(
+            "focus in the page's first box", [&] { return first->hasFocus(); }, 5000))
+        return passed;
+    passed.insert(first->objectName());
+    const QSet<QString> stops = TabStops();
+    for (int i = 0; i < 200 && !passed.contains(stops); ++i) {
+        Keys({"Tab"});
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            passed.insert(e->objectName());
+    }
+    return passed;
+}
+
+}  // namespace
+
+// 9. A project with more decimals than its boxes show, opened and saved after a walk through
+// every page and every box, General Options, and the display unit switched to feet (every box
+// tabbed through again there) and back: the saved file is the opened one, byte for byte.
+TEST(UserSession, DecimalsNobodyTypedSurviveAWalkThroughEverythingAndASave) {
+    ASSERT_TRUE(TheSession().main);
+    static QTemporaryDir dir;
+    const QString start = dir.filePath("decimals.lad"), saved = dir.filePath("walked.lad");
+    Project p{*App().gRoom, *App().gLineArray, DefaultSubArray()};
+    ASSERT_TRUE(p.room.GBSetRoomDims(std::array<float, 2>{30.0004f, 8.00003f}));
+    ASSERT_TRUE(p.room.GBSetFOH(std::array<float, 2>{20.00049f, 2.2f}));
+    ASSERT_TRUE(p.room.GBSetNumAreas(3));
+    ASSERT_TRUE(p.room.GBSetAudienceArea3(
+        std::array<float, 6>{18.0f, 3.5004f, 27.4f, 6.93f, 20.0004f, 10.0004f}));
+    ASSERT_TRUE(p.lineArray.GBSetCradleCoord(std::array<float, 2>{1.00049f, 7.5001f}));
+    ASSERT_TRUE(p.lineArray.GBSetBassBoxCoord(std::array<float, 2>{1.0f, 0.0001f}));
+    p.subArray.faSubPos[0] = -9.0001f;
+    ASSERT_TRUE(SaveProjectFile(start.toStdString(), p, App().store).Ok());
+    MainMenu& menu = MainWindow()->menu();
+
+    // File > Open: an unsaved change is dropped (No), then the file dialog.
+    FileDialogAnswer open;
+    std::unique_ptr<ModalScript> openDialog;
+    bool asked = false;
+    ModalScript sequence("decimals file opened", [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && !asked) {
+            asked = true;
+            Click(box->button(QMessageBox::No));
+            return false;
+        }
+        if (!qobject_cast<QFileDialog*>(modal)) return false;
+        openDialog = AnswerFileDialog(start, open);
+        return true;
+    });
+    ChooseAndWait(menu.mnuOpen, &sequence);
+    ASSERT_TRUE(open.answered);
+    ASSERT_EQ(MainWindow()->Document().ProjectFile(), start);
+    EXPECT_EQ(TextOf("RoomWidth_txt"), "30");
+
+    auto* tabs = Find<QTabWidget>("Main_SSTab");
+    const char* firstBox[] = {"RoomWidth_txt", "Cradle_txt(0)", "ProjectName_txt",
+                              "SubArray_txt(0)"};
+    auto walk = [&](const char* unit) {
+        for (int page : {1, 2, 3, 0}) ClickTab(tabs, page);
+        for (int page = 0; page < 4; ++page) {
+            ClickTab(tabs, page);
+            auto* first = Find<QLineEdit>(firstBox[page]);
+            ASSERT_NE(first, nullptr) << firstBox[page];
+            const QSet<QString> passed = TabThroughThePage(first);
+            for (const QString& box : TabStops())
+                EXPECT_TRUE(passed.contains(box))
+                    << unit << ": Tab never reached " << box.toStdString() << " on page " << page;
+        }
+    };
+    walk("metres");
+    SetOption([](frmOptions*) {});
+    SetOption([](frmOptions* dlg) { Click(dlg->Meters_opt[1]); });
+    ASSERT_EQ(TextOf("RoomWidth_txt"), "98.427");  // 30.0004 m
+    walk("feet");
+    SetOption([](frmOptions* dlg) { Click(dlg->Meters_opt[0]); });
+    ASSERT_EQ(TextOf("RoomWidth_txt"), "30");
+    Screenshot("9-walked");
+
+    FileDialogAnswer save;
+    auto saveScript = AnswerFileDialog(saved, save);
+    ChooseAndWait(menu.mnuSaveAs, saveScript.get());
+    ASSERT_TRUE(save.answered);
+    EXPECT_EQ(Bytes(saved).size(), 632);
+    EXPECT_TRUE(Bytes(saved) == Bytes(start)) << "the saved file differs from the opened one";
 }
 
 }  // namespace orpa::e2e

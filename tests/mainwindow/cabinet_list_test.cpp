@@ -27,6 +27,7 @@
 #include "model/line_array.h"
 #include "model/numeric.h"
 #include "model/system_data.h"
+#include "support/choose.h"
 
 namespace orpa::test {
 namespace {
@@ -93,11 +94,6 @@ struct CabinetWindow {
         w().setup()->ArrangeSpkPanel();
     }
     // A user's choice in a list.
-    static void Choose(QComboBox* box, int index) {
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-
     // The positions whose type list a user sees whole inside the list window.
     std::vector<int> SeenRows() {
         std::vector<int> seen;
@@ -204,7 +200,7 @@ TEST(CabinetListWindow, ArrowsAndFocusScrollByWholeRows) {
     EXPECT_EQ(bar->value(), bar->maximum());
 
     // Two more cabinets while scrolled to the end of a flown list: the new ones in view.
-    CabinetWindow::Choose(spk->cmbNumSpk, 23);
+    Choose(spk->cmbNumSpk, 23);
     f.Settle();
     EXPECT_EQ(bar->maximum(), 24 - rows);
     EXPECT_EQ(bar->value(), bar->maximum());
@@ -219,7 +215,7 @@ TEST(CabinetListWindow, ATrapezoidPickedWithAutoCorrectionFixesItsJoints) {
     f.Fill("TSTT", {0, 0, 5});
     ASSERT_FALSE(Child<QFrame>(f.w().setup(), "Warning_fra")->isVisible());
     SpeakerPanel* spk = f.spk();
-    CabinetWindow::Choose(spk->cmbType[1], 1);
+    Choose(spk->cmbType[1], 1);
     // Trapezoid pairs now: the small angles go to their smallest allowed angle.
     EXPECT_EQ(spk->cmbAngle[0]->currentText(), QStringLiteral("4.5°"));
     EXPECT_EQ(spk->cmbAngle[1]->currentText(), QStringLiteral("4.5°"));
@@ -247,7 +243,7 @@ TEST(CabinetListWindow, WithoutAutoCorrectionTheWarningNamesTheInvalidEntries) {
     SplControlsPanel* spl = Child<SplControlsPanel>(f.w().setup(), "fraSPLControls");
     ASSERT_TRUE(spl->CalcBand_cmd->isEnabled());
     SpeakerPanel* spk = f.spk();
-    CabinetWindow::Choose(spk->cmbType[1], 1);
+    Choose(spk->cmbType[1], 1);
     f.Settle();
 
     QFrame* warning = Child<QFrame>(f.w().setup(), "Warning_fra");
@@ -269,7 +265,7 @@ TEST(CabinetListWindow, WithoutAutoCorrectionTheWarningNamesTheInvalidEntries) {
     EXPECT_EQ(spk->cmbNumSpk->palette().color(QPalette::Button), QColor(255, 255, 255));
 
     // Back to the straight cabinet: valid again, the warning gone, Calculate enabled.
-    CabinetWindow::Choose(spk->cmbType[1], 0);
+    Choose(spk->cmbType[1], 0);
     f.Settle();
     EXPECT_FALSE(warning->isVisible());
     EXPECT_TRUE(spl->CalcBand_cmd->isEnabled());
@@ -301,7 +297,7 @@ TEST(CabinetListWindow, NewProjectAfterALockLeavesEveryRowEditable) {
     CabinetWindow f;
     f.ShowAt(QSize(1400, 900));
     SpeakerPanel* spk = f.spk();
-    CabinetWindow::Choose(spk->cmbNumSpk, 19);  // 20 mid/high cabinets
+    Choose(spk->cmbNumSpk, 19);  // 20 mid/high cabinets
     ASSERT_EQ(spk->cmbNumSpk->currentIndex(), 19);
     spk->Lock_chk->setChecked(true);
     ASSERT_FALSE(spk->cmbAngle[15]->isEnabled());
@@ -309,7 +305,7 @@ TEST(CabinetListWindow, NewProjectAfterALockLeavesEveryRowEditable) {
     f.w().Document().NewStandard();
     ASSERT_FALSE(spk->Lock_chk->isChecked());
     ASSERT_EQ(spk->cmbNumSpk->currentIndex(), 11);
-    CabinetWindow::Choose(spk->cmbNumSpk, 19);
+    Choose(spk->cmbNumSpk, 19);
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(spk->cmbType[static_cast<size_t>(i)]->isEnabled()) << i;
     for (int j = 0; j < 19; ++j)
@@ -336,7 +332,7 @@ TEST(CabinetListWindow, RowsShownAndModelAgreeAfterACountIsHeldAtItsListsEnd) {
         f.ShowAt(QSize(1400, 900));
         f.Fill(c.types, std::vector<int>(c.types.size() - 1, 0));
         SpeakerPanel* spk = f.spk();
-        CabinetWindow::Choose(spk->cmbType[static_cast<size_t>(c.position)], c.type);
+        Choose(spk->cmbType[static_cast<size_t>(c.position)], c.type);
         f.Settle();
         int shown = 0;
         for (QComboBox* t : spk->cmbType) shown += t->isVisibleTo(spk->fraArray) ? 1 : 0;
@@ -360,7 +356,7 @@ TEST(CabinetListWindow, ArrayViewIsDrawnAtItsSizeWhenTheWarningToggles) {
     ASSERT_FALSE(warning->isVisible());
     for (const int type : {1, 0}) {  // a trapezoid makes the counts invalid, straight again not
         const int heightBefore = view->height();
-        CabinetWindow::Choose(spk->cmbType[1], type);
+        Choose(spk->cmbType[1], type);
         f.Settle();
         ASSERT_EQ(warning->isVisible(), type == 1);
         ASSERT_NE(view->height(), heightBefore) << "the frame did not move the view";
@@ -471,7 +467,7 @@ TEST(CabinetListWindow, ADisallowedRedAngleReachesTheModelWithoutAutoCorrection)
     f.Fill(types, {splay, 0, 0});
     SpeakerPanel* spk = f.spk();
     const QString angle = spk->cmbAngle[0]->currentText();
-    CabinetWindow::Choose(spk->cmbType[1], other);
+    Choose(spk->cmbType[1], other);
     f.Settle();
     ASSERT_TRUE(f.w().setup()->Invalid()[kInvalidAngles]);
     EXPECT_EQ(spk->cmbAngle[0]->currentText(), angle);

@@ -22,6 +22,7 @@
 #include "shell/base/app_state.h"
 #include "shell/base/language_service.h"
 #include "shell/base/user_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace orpa::test {
 
@@ -32,64 +33,6 @@ T* Child(const QObject* root, const QString& name) {
     if (!w) ADD_FAILURE() << "no widget named " << name.toStdString();
     return w;
 }
-
-// Dialogs that answer from a script and record what was asked. Message answers, file
-// answers and font answers are queued; an empty queue answers OK, a cancelled file dialog
-// and the fallback font answer (nextFont) respectively.
-class ScriptedDialogs : public UserDialogs {
-  public:
-    using UserDialogs::Message;
-    MsgAnswer Message(QWidget*, const QString& text, MsgButtons, const QString& title) override {
-        messages.push_back(title + ": " + text);
-        if (answers.empty()) return MsgAnswer::kOk;
-        const MsgAnswer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override {
-        openRequests.push_back(request);
-        return NextFile();
-    }
-    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest& request) override {
-        saveRequests.push_back(request);
-        return NextFile();
-    }
-    std::optional<QFont> ChooseFont(QWidget*, const QFont&) override {
-        ++fontRequests;
-        return nextFont;
-    }
-    std::optional<FontChoice> ChooseFontAndColour(QWidget*, const QFont&,
-                                                  const QColor& colour) override {
-        ++fontRequests;
-        if (!nextFont) return std::nullopt;
-        return FontChoice{*nextFont, nextColour.isValid() ? nextColour : colour};
-    }
-    bool OpenDocument(QWidget*, const QString& path) override {
-        openedDocuments.push_back(path);
-        return openDocumentResult;
-    }
-
-    std::deque<MsgAnswer> answers;
-    QStringList messages;
-    // File dialog answers in order; an empty entry or an empty queue is a cancel.
-    std::deque<QString> files;
-    std::vector<FileDialogRequest> openRequests;
-    std::vector<FileDialogRequest> saveRequests;
-    std::optional<QFont> nextFont;
-    QColor nextColour;  // invalid: the dialog keeps the colour it was given
-    int fontRequests = 0;
-    QStringList openedDocuments;
-    bool openDocumentResult = true;
-
-  private:
-    std::optional<QString> NextFile() {
-        if (files.empty()) return std::nullopt;
-        const QString f = files.front();
-        files.pop_front();
-        if (f.isEmpty()) return std::nullopt;
-        return f;
-    }
-};
 
 // A program state of the test's own (never App()): default settings without the system
 // question at load, the built-in system data, the default project of the given system (it is

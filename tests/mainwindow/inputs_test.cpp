@@ -26,6 +26,7 @@
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/subarray/sub_array_page.h"
 #include "page_widgets.h"
+#include "support/choose.h"
 
 namespace orpa::test {
 namespace {
@@ -426,8 +427,7 @@ TEST(MainWindowVenueInputs, FewerAreasDisableTheirBoxesAndStoreZeros) {
     f.Show();
     f.w().setup()->SetSelectedArea(3);
     // The user picks "1" from the list.
-    f.loc()->numAreas_cmb->setCurrentIndex(0);
-    emit f.loc()->numAreas_cmb->activated(0);
+    Choose(f.loc()->numAreas_cmb, 0);
     EXPECT_EQ(f.w().setup()->SelectedArea(), 1);
     EXPECT_TRUE(f.loc()->fraArea[0]->isEnabled());
     EXPECT_FALSE(f.loc()->fraArea[1]->isEnabled());

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -28,19 +29,11 @@
 #include "mainwindow/speaker_panel.h"
 #include "mainwindow/subarray/sub_array_page.h"
 #include "page_widgets.h"
+#include "support/tidiness.h"
 #include "text/strings.h"
 
 namespace orpa::test {
 namespace {
-
-QString Describe(const QWidget* w) {
-    return QStringLiteral("%1 %2,%3 %4x%5")
-        .arg(w->objectName())
-        .arg(w->x())
-        .arg(w->y())
-        .arg(w->width())
-        .arg(w->height());
-}
 
 // Named controls of ours (Qt's own inner widgets have no name or a "qt_" name).
 bool IsControl(const QWidget* w) {
@@ -48,17 +41,8 @@ bool IsControl(const QWidget* w) {
     return !n.isEmpty() && !n.startsWith(QLatin1String("qt_"));
 }
 
-std::vector<QWidget*> VisibleControls(QWidget* parent) {
-    std::vector<QWidget*> out;
-    for (QObject* o : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && !w->isWindow() && w->isVisibleTo(parent) && IsControl(w)) out.push_back(w);
-    }
-    return out;
-}
-
 // The family logos sit over the top right corner of the drawing they belong to.
-bool MayOverlap(const QWidget* a, const QWidget* b) {
+bool LogoOnPicture(const QWidget* a, const QWidget* b) {
     auto isLogo = [](const QWidget* w) {
         return w->objectName().startsWith(QLatin1String("pbxSorvaneLogo"));
     };
@@ -69,93 +53,127 @@ bool MayOverlap(const QWidget* a, const QWidget* b) {
     return (isLogo(a) && isPicture(b)) || (isLogo(b) && isPicture(a));
 }
 
-// Controls inside their container and not overlapping one another, recursively. The sheet of
-// cabinet rows scrolls inside its window and may extend beyond it.
-void CheckContainer(QWidget* container, QStringList& faults) {
-    const std::vector<QWidget*> kids = VisibleControls(container);
-    const QRect inside = container->rect();
-    for (QWidget* w : kids) {
-        const bool scrollingSheet = w->objectName() == QLatin1String("fraArray");
-        if (!scrollingSheet && !inside.contains(w->geometry()))
-            faults << QStringLiteral("%1 outside %2").arg(Describe(w), Describe(container));
-        if (w->width() <= 0 || w->height() <= 0)
-            faults << QStringLiteral("%1 has no size").arg(Describe(w));
-    }
-    for (size_t i = 0; i < kids.size(); ++i) {
-        for (size_t j = i + 1; j < kids.size(); ++j) {
-            if (kids[i]->geometry().intersects(kids[j]->geometry()) &&
-                !MayOverlap(kids[i], kids[j]))
-                faults
-                    << QStringLiteral("%1 overlaps %2").arg(Describe(kids[i]), Describe(kids[j]));
-        }
-    }
-    for (QWidget* w : kids) {
-        if (w->objectName() == QLatin1String("fraArray")) continue;  // rows: see ArrangeArrayRows
-        CheckContainer(w, faults);
-    }
+// The sheet of cabinet rows scrolls inside its window and may extend beyond it; its rows are
+// checked by the cabinet list's own tests.
+bool IsRowSheet(const QWidget* w) {
+    return w->objectName() == QLatin1String("fraArray");
+}
+
+TidyRules WindowRules() {
+    TidyRules rules;
+    rules.counts = IsControl;
+    rules.descend = [](const QWidget* w) { return !IsRowSheet(w); };
+    rules.mayExtend = IsRowSheet;
+    rules.mayOverlap = LogoOnPicture;
+    return rules;
 }
 
 // The current page's controls together with the window-level ones over the page area.
 QStringList LayoutFaults(FrmMain& w) {
     QStringList faults;
+    const TidyRules rules = WindowRules();
     auto* area = qobject_cast<QStackedWidget*>(w.location()->parentWidget());
     QWidget* page = area->currentWidget();
-    std::vector<QWidget*> top = VisibleControls(page);
-    for (QWidget* overlay : VisibleControls(area)) {
+    std::vector<QWidget*> top = CountedChildren(page, rules);
+    for (QWidget* overlay : CountedChildren(area, rules)) {
         if (overlay != page && area->indexOf(overlay) < 0) top.push_back(overlay);
     }
-    const QRect inside = page->rect();
-    for (QWidget* c : top) {
-        if (!inside.contains(c->geometry()))
-            faults << QStringLiteral("%1 outside the page").arg(Describe(c));
-    }
-    for (size_t i = 0; i < top.size(); ++i)
-        for (size_t j = i + 1; j < top.size(); ++j)
-            if (top[i]->geometry().intersects(top[j]->geometry()) && !MayOverlap(top[i], top[j]))
-                faults << QStringLiteral("%1 overlaps %2").arg(Describe(top[i]), Describe(top[j]));
-    for (QWidget* c : top) CheckContainer(c, faults);
-    if (!w.rect().contains(QRect(area->mapTo(&w, QPoint(0, 0)), area->size())))
-        faults << QStringLiteral("page area outside the window");
+    CheckTidyAmong(top, page->rect(), QStringLiteral("the page"), rules, faults);
+    // Every part of the page can be reached: the page area lies on the scrolled sheet, the
+    // scroll area in the window, and its scroll bars reach every part of the sheet.
+    QScrollArea* scroll = w.pageScroll();
+    QWidget* sheet = scroll->widget();
+    if (!QRect(QPoint(0, 0), sheet->size())
+             .contains(QRect(area->mapTo(sheet, QPoint(0, 0)), area->size())))
+        faults << QStringLiteral("page area outside the scrolled sheet");
+    if (!w.rect().contains(QRect(scroll->mapTo(&w, QPoint(0, 0)), scroll->size())))
+        faults << QStringLiteral("page scroll area outside the window");
+    faults << ScrollReachFaults(scroll);
     return faults;
 }
 
-struct WindowSize {
+// A window size and a display font (0 points: the standard font).
+struct Screen {
     int width;
     int height;
+    int points;
 };
 
-std::string SizeName(const WindowSize& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height);
+std::string ScreenName(const Screen& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height) +
+           (s.points ? "_" + std::to_string(s.points) + "pt" : std::string("_standard"));
 }
 
-void PrintTo(const WindowSize& s, std::ostream* os) {
-    *os << SizeName(s);
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << ScreenName(s);
 }
 
-class MainWindowLayout : public ::testing::TestWithParam<WindowSize> {};
+// The program's font is the application's: a test that changes it puts it back.
+struct FontRestorer {
+    ~FontRestorer() { QApplication::setFont(original); }
+    QFont original = QApplication::font();
+};
+
+void ApplyPoints(FrmMain& w, int points) {
+    if (points == 0) return;
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    w.ApplyDisplayFont(font);
+}
+
+class MainWindowLayout : public ::testing::TestWithParam<Screen> {};
 
 // Standard system (the count lists of the compact system are consistent only once the array
-// controls are set up for it), in both languages.
+// controls are set up for it), in both languages, and in feet (longer texts in the boxes).
 TEST_P(MainWindowLayout, EveryPageTidy) {
-    for (int lang : {kLangEnglish, kLangGerman}) {
+    const Screen screen = GetParam();
+    FontRestorer restore;
+    struct Variant {
+        int lang;
+        bool meters;
+    };
+    for (const Variant v :
+         {Variant{kLangEnglish, true}, Variant{kLangGerman, true}, Variant{kLangEnglish, false}}) {
         WindowFixture f;
-        LanguageService::instance().setLanguage(lang);
-        f.ShowAt(GetParam().width, GetParam().height);
-        EXPECT_GE(f.window->width(), GetParam().width);
+        LanguageService::instance().setLanguage(v.lang);
+        if (!v.meters) {
+            f.settings.bUnitsMeters = false;
+            f.window->SetUnitLabels();
+            f.window->RefreshFromClass();
+        }
+        f.ShowAt(screen.width, screen.height);
+        ApplyPoints(*f.window, screen.points);
+        f.Settle();
+        EXPECT_GE(f.window->width(), screen.width);
+        const std::string what =
+            std::string(v.lang == kLangEnglish ? "English" : "German") + (v.meters ? "" : ", feet");
         for (int page = 0; page < 4; ++page) {
             f.window->SetCurrentPage(page);
             f.Settle();
             const QStringList faults = LayoutFaults(*f.window);
-            EXPECT_TRUE(faults.isEmpty()) << "language " << lang << " page " << page << ":\n"
+            EXPECT_TRUE(faults.isEmpty()) << what << ", page " << page << ":\n"
                                           << faults.join(QLatin1Char('\n')).toStdString();
+            if (page == static_cast<int>(Page::kSetup)) {
+                EXPECT_GE(f.window->setup()->VisibleRows(), 4) << what << ": cabinet rows in view";
+            }
+            if (v.lang == kLangEnglish && !v.meters && screen.points) {
+                const char* names[4] = {"location", "setup", "rigging", "subarray"};
+                f.window->grab().save(
+                    OutputPath(QStringLiteral("mainwindow_%1_%2.png")
+                                   .arg(names[page])
+                                   .arg(QString::fromStdString(ScreenName(screen)))));
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowLayout,
-                         ::testing::Values(WindowSize{1, 1},  // clamped to the minimum
-                                           WindowSize{1280, 800}, WindowSize{1920, 1080}),
-                         [](const auto& info) { return SizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, MainWindowLayout,
+                         ::testing::Values(Screen{1, 1, 0},  // clamped to the minimum
+                                           Screen{1280, 800, 0}, Screen{1920, 1080, 0},
+                                           Screen{1280, 800, 9}, Screen{1280, 800, 14},
+                                           Screen{1280, 800, 18}, Screen{1920, 1080, 9},
+                                           Screen{1920, 1080, 14}, Screen{1920, 1080, 18}),
+                         [](const auto& info) { return ScreenName(info.param); });
 
 // Geometry of every named control shown on the current page, and the captions that are
 // narrower than their text.
@@ -170,17 +188,11 @@ PageGeometry CurrentPageGeometry(FrmMain& w) {
     for (QWidget* c : area->findChildren<QWidget*>()) {
         if (!c->isVisible() || !IsControl(c)) continue;
         g.rects[c->objectName()] = c->geometry();
-        QString text;
-        if (auto* l = qobject_cast<QLabel*>(c)) {
-            if (!l->wordWrap()) text = l->text();
-        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
-            text = b->text();
-        }
-        if (!text.isEmpty() && c->width() < c->sizeHint().width())
+        if (const TextRoom room = RoomForText(c); room.needed > room.available)
             g.clipped << QStringLiteral("%1 (%2 < %3)")
                              .arg(c->objectName())
-                             .arg(c->width())
-                             .arg(c->sizeHint().width());
+                             .arg(room.available)
+                             .arg(room.needed);
     }
     return g;
 }

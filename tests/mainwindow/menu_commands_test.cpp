@@ -42,6 +42,7 @@
 #include "shell/program/calculator_window.h"
 #include "shell/program/language_dialog.h"
 #include "shell/program/options_dialog.h"
+#include "support/choose.h"
 #include "text/string_ids.h"
 #include "text/strings.h"
 
@@ -313,12 +314,6 @@ TEST(MenuCommands, CalculatorDoesNotBlockTheWindow) {
 
 // ---- General Options, Change Language
 // --------------------------------------------------------------
-
-// A user's choice in a list.
-void Choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
 
 // General Options (OK, or Cancel) with nothing else asked of it.
 void RunGeneralOptions(MenuFixture& f, bool ok) {

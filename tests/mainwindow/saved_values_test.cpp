@@ -21,6 +21,7 @@
 #include "model/units.h"
 #include "page_widgets.h"
 #include "shell/program/options_dialog.h"
+#include "support/choose.h"
 
 namespace orpa::test {
 namespace {
@@ -30,6 +31,8 @@ enum class Saved {
     kDefaultCompact,
     kDecimals,         // a file with more decimals than the boxes show
     kStoredThirdArea,  // a file with two areas in use and a third one stored
+    kFlownPinFile,     // the stored project files of the file tests
+    kStackedBassFile,
 };
 enum class Walk { kAtOnce, kEveryPage, kEveryBox, kOptionsOk, kOptionsCancel, kUnitAndBack, kAll };
 
@@ -37,7 +40,7 @@ using Case = std::tuple<Saved, bool /*meters*/, Walk>;
 
 const char* Name(Saved s) {
     static const char* const names[] = {"DefaultStandard", "DefaultCompact", "Decimals",
-                                        "StoredThirdArea"};
+                                        "StoredThirdArea", "FlownPinFile",   "StackedBassFile"};
     return names[static_cast<int>(s)];
 }
 const char* Name(Walk w) {
@@ -135,6 +138,14 @@ void RunOptions(WindowFixture& f, bool ok, int unitOption = -1) {
 // case's values; empty for a default project, which is saved without a file.
 QString StartFile(Saved saved, const QTemporaryDir& dir) {
     if (saved == Saved::kDefaultStandard || saved == Saved::kDefaultCompact) return {};
+    if (saved == Saved::kFlownPinFile || saved == Saved::kStackedBassFile) {
+        const QString path = dir.filePath(QStringLiteral("stored.lad"));
+        EXPECT_TRUE(QFile::copy(
+            QStringLiteral(ORPA_SOURCE_DIR "/tests/fuzz/corpus/fuzz_project_load/") +
+                (saved == Saved::kFlownPinFile ? "v2_flown_pin.lad" : "v2_stacked_bass.lad"),
+            path));
+        return path;
+    }
     WindowFixture plain;
     const LoadResult loaded =
         Parse(SaveAs(plain, dir.filePath(QStringLiteral("base.lad"))), plain.app.store);
@@ -226,7 +237,8 @@ TEST_P(SavedValues, SaveWritesWhatTheModelsHold) {
 INSTANTIATE_TEST_SUITE_P(
     EveryWalk, SavedValues,
     testing::Combine(testing::Values(Saved::kDefaultStandard, Saved::kDefaultCompact,
-                                     Saved::kDecimals, Saved::kStoredThirdArea),
+                                     Saved::kDecimals, Saved::kStoredThirdArea,
+                                     Saved::kFlownPinFile, Saved::kStackedBassFile),
                      testing::Bool(),
                      testing::Values(Walk::kAtOnce, Walk::kEveryPage, Walk::kEveryBox,
                                      Walk::kOptionsOk, Walk::kOptionsCancel, Walk::kUnitAndBack,
@@ -264,9 +276,7 @@ void Type(FrmMain& w, int page, const char* box, const char* text) {
 }
 
 void ChooseAreas(FrmMain& w, int areas) {
-    auto* list = Named<QComboBox>(&w, QStringLiteral("numAreas_cmb"));
-    list->setCurrentIndex(areas - 1);
-    emit list->activated(areas - 1);
+    Choose(Named<QComboBox>(&w, QStringLiteral("numAreas_cmb")), areas - 1);
 }
 
 class TypedValues : public testing::TestWithParam<std::tuple<TypedCase, bool>> {

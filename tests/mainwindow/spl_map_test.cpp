@@ -36,6 +36,7 @@
 #include "optimizer/ui/frm_optimize.h"
 #include "shell/base/shell_test_util.h"
 #include "shell/program/options_dialog.h"
+#include "support/choose.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -186,10 +187,8 @@ TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
 
 TEST(SplMap, ModeSwitchRestoresTheListsTheUserLeft) {
     SplWindow f;
-    f.spl()->Average_cmb->setCurrentIndex(1);
-    emit f.spl()->Average_cmb->activated(1);
-    f.spl()->cmbTerzOktave->setCurrentIndex(6);
-    emit f.spl()->cmbTerzOktave->activated(6);
+    Choose(f.spl()->Average_cmb, 1);
+    Choose(f.spl()->cmbTerzOktave, 6);
     f.spl()->MapType_opt[0]->setChecked(true);
     EXPECT_EQ(f.spl()->Average_cmb->currentIndex(), kAverageBroadband);
     EXPECT_EQ(f.spl()->cmbTerzOktave->count(), kNumBands + 1);

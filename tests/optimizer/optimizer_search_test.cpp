@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "support/best_three.h"
+#include "support/thread_gate.h"
 #include "test_arrays.h"
 
 using namespace orpa;
@@ -443,29 +443,6 @@ TEST(OptimizerSearch, PauseAfterKAndContinue) {
     }
 }
 
-// Holds a rating until the test opens it, so that the search thread is certainly still
-// running while the test acts.
-struct Gate {
-    std::mutex m;
-    std::condition_variable cv;
-    bool entered = false, open = false;
-    void Pass() {
-        std::unique_lock<std::mutex> lock(m);
-        entered = true;
-        cv.notify_all();
-        cv.wait(lock, [&] { return open; });
-    }
-    void WaitEntered() {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return entered; });
-    }
-    void Open() {
-        std::lock_guard<std::mutex> lock(m);
-        open = true;
-        cv.notify_all();
-    }
-};
-
 TEST(OptimizerSearch, ContinueWhileThePauseIsStillStopping) {
     // The user pauses and at once continues (or pauses once more) while the search thread is
     // still rating configuration 5: the continuation is taken, the search goes on from where
@@ -477,7 +454,9 @@ TEST(OptimizerSearch, ContinueWhileThePauseIsStillStopping) {
         ASSERT_EQ(s.NumConfigs(), 16);
         auto f = [](const AngleList& a) { return HashRating(a, 7, 6); };
         auto rec = std::make_shared<Recorder>();
-        auto gate = std::make_shared<Gate>();
+        // Rating 5 is held until the test opens the gate, so that the search thread is
+        // certainly still running while the test pauses and continues.
+        auto gate = std::make_shared<test::ThreadGate>();
         RaterFactory factory = [rec, gate, f] {
             return ConfigRater([rec, gate, f](const AngleList& a) {
                 size_t n;
@@ -486,7 +465,7 @@ TEST(OptimizerSearch, ContinueWhileThePauseIsStillStopping) {
                     rec->rated.push_back(a);
                     n = rec->rated.size();
                 }
-                if (n == 5) gate->Pass();
+                if (n == 5) gate->Hold();
                 return f(a);
             });
         };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,8 +58,12 @@ struct ArrayUpdate {
 // counts, mounting); the centre of mass is computed afterwards. Positions beyond the used
 // ones get `types.giTypeNone`; every joint gets the index of its list's text; a cradle or
 // bass-box coordinate without a text keeps its value.
+// keepCabinets: the page's counts disagree with its rows (an edit the user has not finished
+// without auto-correction), so the line array keeps its counts, types and joints; the first
+// angle, the points, the flags and the mounting go in as usual.
 ArrayUpdate UpdateLineArrayFromInputs(LineArray& array, const ArrayInputs& in,
-                                      const SystemData& sys, bool unitsMeters);
+                                      const SystemData& sys, bool unitsMeters,
+                                      bool keepCabinets = false);
 
 // The line array as the page shows it: counts, used types and joints, mounting, mode, the
 // pick hole or first-box angle, cradle and bass box in the display unit (3 decimals).
@@ -73,5 +78,28 @@ ArrayInputs ArrayInputsFromLineArray(const LineArray& array, bool unitsMeters,
 // used joint, and in pin mode a pick hole of the system's rigging frame. A project that
 // fails this is refused at load as a damaged file.
 bool ArrayFitsSystemLists(const LineArray& array, const SystemStore& store);
+
+// What fitting a loaded line array's counts to its cabinets changed.
+struct CabinetCountFit {
+    bool countsChanged = false;    // a count was not that of the cabinets
+    std::array<int, 3> removed{};  // cabinets removed, by type code
+    int16_t added = -1;            // type code of the mid/high cabinet added, or -1
+    bool CabinetsChanged() const;  // a cabinet was removed or added
+};
+
+// A project file may hold counts that disagree with its cabinet types (written before the
+// count lists always followed the rows). The types at the used positions are what the user
+// saw: the counts become theirs. Cabinets beyond the system's count lists are removed as the
+// Setup page removes them when a count is lowered: mid/high cabinets from the end of the list,
+// bass cabinets from the frame, the rows after each moving up with the joints that followed
+// them. A list left without a mid/high cabinet gets one after the bass cabinets (trapezoidal
+// at an even position of the standard system, else straight), joined at the smallest splay
+// the pair allows. An array with a code of no cabinet at a used position is left as it is.
+CabinetCountFit FitCountsToCabinets(LineArray& array, const SystemStore& store);
+
+// The message that tells what FitCountsToCabinets changed in a project's cabinets (empty when
+// no cabinet was removed or added): a heading, then one line per kind of cabinet.
+std::string CabinetCountFitText(const CabinetCountFit& fit, int16_t arrayType,
+                                const std::function<std::string(int)>& loadString);
 
 }  // namespace orpa

@@ -278,6 +278,7 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
         Paint(lists_.numBass, flags[kInvalidBass]);
         flags[kInvalidAngles] = invalidAngle;
     } else {
+        if (FitRowsToCountLists(L + 1, G + S, B, codes)) return;
         FillCounts(lists_.numGer, G);
         lists_.numGer->Select(G);
         FillCounts(lists_.numSch, S);
@@ -308,14 +309,69 @@ void CabinetListRules::CheckArraySetup(int iChanged) {
         flags.fill(false);
         for (ListControl* l : {lists_.numGer, lists_.numSch, lists_.numSpk, lists_.numBass})
             Paint(l, false);
-        // A count held at the end of its list leaves out the last row: the rows shown follow
-        // the counts, as the line array will.
-        if (LastUsedPosition() != L) host_.CountsChanged();
     }
     host_.ShowSetupWarning();
 }
 
+bool CabinetListRules::FitRowsToCountLists(int rows, int midHigh, int bass,
+                                           const TypeCodes& codes) {
+    const int overMidHigh = midHigh - lists_.numSpk->Count();
+    const int overBass = bass - (lists_.numBass->Count() - 1);
+    if (overMidHigh <= 0 && overBass <= 0) return false;
+    // A type change at a full count list leaves more cabinets of one kind than the list can
+    // count. They go as a lower count would remove them (the mid/high cabinets farthest from
+    // the frame, the bass cabinets nearest to it), so that the counts are always those of
+    // the rows that remain.
+    if (overMidHigh > 0) {
+        RemoveMidHighRows(overMidHigh, rows, codes);
+        rows -= overMidHigh;
+        midHigh -= overMidHigh;
+    }
+    if (overBass > 0) {
+        RemoveBassRows(overBass, rows, codes);
+        rows -= overBass;
+        bass -= overBass;
+    }
+    if (midHigh == 0) {
+        // Only bass cabinets remain: a mid/high cabinet comes in after them, as the check
+        // appends one to a list without any.
+        lists_.type[static_cast<size_t>(rows)]->Select(NewMidHighType(rows, codes));
+        midHigh = 1;
+    }
+    lists_.numSpk->Select(midHigh - 1);
+    lists_.numBass->Select(bass);
+    host_.CountsChanged();
+    // The joints beside the rows that moved are fitted, the counts taken from the rows.
+    CheckArraySetup(kCheckAll);
+    return true;
+}
+
 // ---- count corrections ----------------------------------------------------------------------
+
+int CabinetListRules::NewMidHighType(int position, const TypeCodes& codes) const {
+    // Standard system: trapezoidal at even positions, straight at odd ones.
+    if (host_.ArrayType() == 0 && position % 2 == 0) return codes.giTypeSchraeg;
+    return codes.giTypeGerade;
+}
+
+void CabinetListRules::RemoveMidHighRows(int count, int rows, const TypeCodes& codes) {
+    // The mid/high cabinets farthest from the frame go first.
+    for (int r = 0; r < count; ++r) {
+        int j = rows - 1 - r;
+        while (j >= 0 && TypeOf(j) == codes.giTypeBass) --j;
+        if (j < 0) break;
+        MoveRowsUp(j, rows - 1);
+    }
+}
+
+void CabinetListRules::RemoveBassRows(int count, int rows, const TypeCodes& codes) {
+    // The bass cabinets nearest the frame go first.
+    for (int r = 0; r < count; ++r) {
+        int p = 0;
+        while (p < rows && TypeOf(p) != codes.giTypeBass) ++p;
+        if (p < rows) MoveRowsUp(p, rows - 1);
+    }
+}
 
 void CabinetListRules::MoveRowsUp(int from, int last) {
     // Rows from + 1 .. last move up by one; each moved joint takes the angle of the joint
@@ -336,27 +392,17 @@ void CabinetListRules::AutoCorrectNumSpk() {
         lists_.numSpk->Select(kNumPositions - 1 - Sel(lists_.numBass));
     if (!host_.AutoCorrect()) return;
 
-    const int arrayType = host_.ArrayType();
-    const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(arrayType));
+    const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(host_.ArrayType()));
     const int T = std::clamp(host_.ModelRowsInUse(), 0, kNumPositions);
     int N = 0;
     for (int i = 0; i < T; ++i) N += TypeOf(i) != codes.giTypeBass ? 1 : 0;
     const int W = Sel(lists_.numSpk) + 1;
     if (N > W) {
-        // The mid/high cabinets farthest from the frame go first.
-        for (int r = 0; r < N - W; ++r) {
-            int j = T - 1 - r;
-            while (j >= 0 && TypeOf(j) == codes.giTypeBass) --j;
-            if (j < 0) break;
-            MoveRowsUp(j, T - 1);
-        }
+        RemoveMidHighRows(N - W, T, codes);
     } else if (N < W) {
         const int last = std::min(Sel(lists_.numSpk) + Sel(lists_.numBass), kNumPositions - 1);
-        for (int p = T; p <= last; ++p) {
-            int type = codes.giTypeGerade;
-            if (arrayType == 0 && p % 2 == 0) type = codes.giTypeSchraeg;
-            lists_.type[static_cast<size_t>(p)]->Select(type);
-        }
+        for (int p = T; p <= last; ++p)
+            lists_.type[static_cast<size_t>(p)]->Select(NewMidHighType(p, codes));
     }
 }
 
@@ -373,12 +419,7 @@ void CabinetListRules::AutoCorrectNumBass() {
     if (N > kNumPositions - 1) lists_.type[kNumPositions - 1]->Select(codes.giTypeGerade);
     const int W = Sel(lists_.numBass);
     if (N > W) {
-        // The bass cabinets nearest the frame go first.
-        for (int r = 0; r < N - W; ++r) {
-            int p = 0;
-            while (p < T && TypeOf(p) != codes.giTypeBass) ++p;
-            if (p < T) MoveRowsUp(p, T - 1);
-        }
+        RemoveBassRows(N - W, T, codes);
     } else if (N < W) {
         // New bass cabinets come in at the frame; every row moves one position away.
         const int L = LastUsedPosition();

@@ -25,6 +25,7 @@
 
 #include "mainwindow/core/list_control.h"
 #include "model/line_array.h"
+#include "model/system_data.h"
 
 namespace orpa {
 
@@ -144,7 +145,16 @@ class CabinetListRules {
     void RebuildJoint(int joint, const std::string& oldAngle, int t0, int t1,
                       std::optional<AngleRange>& lastRange, bool autoCorrect, bool& invalidAngle);
     void CheckCount(ListControl* list, int counted, int iChanged, bool& flag);
+    // With auto-correction on: cabinets beyond the count lists removed from the rows in use
+    // and the whole list checked again (true), or nothing to do (false).
+    bool FitRowsToCountLists(int rows, int midHigh, int bass, const TypeCodes& codes);
     void MoveRowsUp(int from, int last);
+    // `count` cabinets of a kind removed from rows 0 .. rows - 1, the rows after each moving
+    // up: mid/high cabinets from the end of the list, bass cabinets from the frame.
+    void RemoveMidHighRows(int count, int rows, const TypeCodes& codes);
+    void RemoveBassRows(int count, int rows, const TypeCodes& codes);
+    // Type of a mid/high cabinet added at a position.
+    int NewMidHighType(int position, const TypeCodes& codes) const;
     int TypeOf(int position) const;
     // One change of the lists made by code, told to the host for its whole scope.
     class Change {

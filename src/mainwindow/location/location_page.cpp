@@ -13,19 +13,6 @@
 
 namespace orpa {
 
-namespace {
-
-// Width of a number box: room for about eight digits.
-int NumberBoxWidth(const QWidget* w) {
-    return w->fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 10;
-}
-
-void FixNumberBox(CommitLineEdit* e) {
-    e->setFixedWidth(NumberBoxWidth(e));
-}
-
-}  // namespace
-
 LocationPage::LocationPage(ProjectContext& project, QWidget* parent)
     : QWidget(parent), project_(project) {
     setObjectName(QStringLiteral("fraBackgr(0)"));
@@ -51,7 +38,7 @@ LocationPage::LocationPage(ProjectContext& project, QWidget* parent)
         lblUnitsRoom[i] = MakeLabel(room_fra, IndexedName("lblUnits", 15 + i));
     for (int i = 0; i < 2; ++i) LineDividerRoom[i] = MakeDivider(room_fra, 3 + i);
     for (auto* e : {RoomWidth_txt, RoomHeight_txt, refX_txt, refY_txt, FOHX_txt, FOHY_txt})
-        FixNumberBox(e);
+        e->SetNumberBox();
 
     auto* rg = new QGridLayout(room_fra);
     rg->setContentsMargins(4, 4, 4, 4);
@@ -115,7 +102,7 @@ LocationPage::LocationPage(ProjectContext& project, QWidget* parent)
         for (int k = 0; k < 5; ++k)
             lblUnitsAreas[5 * i + k] = MakeLabel(fra, IndexedName("lblUnits", 5 * i + k));
         for (auto* e : {txtXone[i], txtYone[i], txtXtwo[i], txtYtwo[i], txtAngle[i], txtLength[i]})
-            FixNumberBox(e);
+            e->SetNumberBox();
 
         auto* g = new QGridLayout(fra);
         g->setContentsMargins(4, 2, 4, 2);
@@ -175,7 +162,7 @@ void LocationPage::Retranslate() {
     }
 }
 
-void LocationPage::DesignFrames() {
+void LocationPage::FitToFont() {
     room_fra->resize(room_fra->sizeHint());
     Audience_fra->resize(Audience_fra->sizeHint());
 }

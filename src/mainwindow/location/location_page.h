@@ -30,16 +30,15 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
 
     // ---- what the window asks of every page -------------------------------------------------
     // The venue boxes from the room model (ShowVenue), then the boxes of the areas in use
-    // enabled. The page has no lock.
+    // enabled. The frames take the size of their contents for a new font. The page has no
+    // lock.
     bool ShowFromModels() override;
     void AfterShowFromModels(bool asEdit) override;
     void Retranslate() override;
-    void FitToFont() override { DesignFrames(); }
+    void FitToFont() override;
     void SetLocked(bool) override {}
 
     // ---- layout -------------------------------------------------------------------------------
-    // Sizes the frames to their contents (called when the font changes).
-    void DesignFrames();
     // The room frame in the top strip, the audience areas in the column below the project
     // fields.
     void Design(const PageGrid& grid);

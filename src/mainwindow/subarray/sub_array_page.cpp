@@ -20,15 +20,13 @@ SubArrayPage::SubArrayPage(ProjectContext& project, QWidget* parent)
     lblSubVDist = MakeLabel(subArray_fra, QStringLiteral("lblSubVDist"));
     lblSubDelay = MakeLabel(subArray_fra, QStringLiteral("lblSubDelay"));
 
-    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 10;
-    const int unitWidth = fontMetrics().horizontalAdvance(QStringLiteral("ms")) + 3;
     auto* g = new QGridLayout(subArray_fra);
     g->setContentsMargins(4, 4, 4, 4);
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(3);
     // One column per stack (box and unit), one row per quantity; the opening angle above.
     g->addWidget(lblSubArray, 0, 0);
-    OpenAng_txt->setFixedWidth(boxWidth);
+    OpenAng_txt->SetNumberBox();
     g->addWidget(OpenAng_txt, 0, 1);
     g->addWidget(lblAngleMeas6, 0, 2);
     g->addWidget(lblSubDist, 1, 0);
@@ -50,8 +48,8 @@ SubArrayPage::SubArrayPage(ProjectContext& project, QWidget* parent)
         CommitLineEdit* boxes[3] = {SubArray_txt[i], VirtDist_txt[i], SubDelay_txt[i]};
         QLabel* units[3] = {lblUnitsSub[i], lblUnitsSub[kNumSubStacks + i], lblMs[i]};
         for (int r = 0; r < 3; ++r) {
-            boxes[r]->setFixedWidth(boxWidth);
-            units[r]->setMinimumWidth(unitWidth);
+            boxes[r]->SetNumberBox();
+            KeepWidthForTexts(units[r], {QStringLiteral("ms"), QStringLiteral("ft")}, 3);
             g->addWidget(boxes[r], 1 + r, col);
             g->addWidget(units[r], 1 + r, col + 1);
         }
@@ -72,6 +70,10 @@ void SubArrayPage::Design(const PageGrid& grid) {
     const QSize hint = subArray_fra->sizeHint();
     subArray_fra->setGeometry(grid.left, grid.below, hint.width(), hint.height());
     fraSubArray->move(grid.left, fraSubArray->y());
+}
+
+QSize SubArrayPage::TableHint() const {
+    return subArray_fra->sizeHint();
 }
 
 void SubArrayPage::Arrange(int tabW, int tabH, int margin) {

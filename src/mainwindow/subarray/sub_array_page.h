@@ -37,6 +37,8 @@ class SubArrayPage : public QWidget, public WindowPage {  // the page and fraBac
     // ---- layout -------------------------------------------------------------------------------
     // The table below the project fields, the picture frame below the table.
     void Design(const PageGrid& grid);
+    // Size the table needs.
+    QSize TableHint() const;
     // The picture frame M below the table and to the page's right and bottom edges, the
     // picture filling it.
     void Arrange(int tabW, int tabH, int margin);

@@ -13,13 +13,7 @@
 namespace orpa {
 namespace {
 
-DrawEnv GraphEnv(bool metres = true, float grid = 5) {
-    DrawEnv env;
-    env.bUnitsMeters = metres;
-    env.fGridUnitArea = grid;
-    env.text = [](int id) { return id == 238 ? std::string("Area:   ") : std::string(); };
-    return env;
-}
+using test::GraphEnv;
 
 TEST(DrawSPLGraph, Screenshot) {
     QImageCanvas c(480, 220);

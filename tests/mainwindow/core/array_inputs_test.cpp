@@ -4,10 +4,14 @@
 
 #include <cmath>
 
+#include "count_cases.h"
 #include "mainwindow/core/default_project.h"
+#include "text/strings.h"
 
 namespace orpa {
 namespace {
+
+using test::ArrayFromRows;
 
 const NumberFormat kPoint{U'.'};
 
@@ -309,6 +313,223 @@ TEST_F(ArrayInputsTest, LoadedArraysThatTheListsCannotShowAreRefused) {
         LineArray a = DefaultLineArray(c.system, s.types);
         c.edit(a);
         EXPECT_EQ(ArrayFitsSystemLists(a, store), c.fits) << c.what;
+    }
+}
+
+TEST_F(ArrayInputsTest, CountsThatDisagreeWithTheRowsLeaveTheCabinetsOfTheLineArray) {
+    const LineArray before = array;
+    // Rows and counts of an unfinished edit: one straight cabinet more than the rows hold.
+    in.numGerIndex = 7;
+    in.typeIndex[3] = 0;
+    in.jointText.fill("9°");
+    in.cradle = {"2", "6"};
+    in.pinIndex = 7;
+    UpdateLineArrayFromInputs(array, in, sys, true, true);
+    EXPECT_EQ(array.GIAGetAllType(), before.GIAGetAllType());
+    EXPECT_EQ(array.GIGetNumGerade(), before.GIGetNumGerade());
+    EXPECT_EQ(array.GIGetNumSchraeg(), before.GIGetNumSchraeg());
+    EXPECT_EQ(array.GIGetNumSpeakers(), before.GIGetNumSpeakers());
+    EXPECT_EQ(array.GIGetNumBass(), before.GIGetNumBass());
+    const AngleList angles = array.GIAGetAllAngle();
+    const AngleList kept = before.GIAGetAllAngle();
+    EXPECT_TRUE(std::equal(angles.begin() + 1, angles.end(), kept.begin() + 1));
+    // The rest of the page goes in.
+    EXPECT_EQ(angles[0], 7);
+    EXPECT_EQ(array.GFAGetCradleCoord(), (std::array<float, 2>{2.0f, 6.0f}));
+}
+
+// ---- counts of a loaded array fitted to its cabinets --------------------------------------------
+
+// A line array from letters (standard S T B, compact C B), joints and the counts of its file.
+struct FileArray {
+    int16_t system;
+    std::string rows;
+    std::vector<int16_t> joints;  // joint j between rows j and j + 1 (empty: all 0)
+    int numGer, numSch, numSpk, numBass;
+};
+
+// The rows with the file's counts (the joints as given).
+LineArray MakeArray(const FileArray& a) {
+    LineArray out = ArrayFromRows(a.system, a.rows);
+    AngleList angles = out.GIAGetAllAngle();
+    for (size_t i = 1; i < kNumPositions; ++i)
+        angles[i] = i - 1 < a.joints.size() ? a.joints[i - 1] : 0;
+    out.GBSetAllAngle(angles);
+    out.GBSetNumGerade(static_cast<int16_t>(a.numGer));
+    out.GBSetNumSchraeg(static_cast<int16_t>(a.numSch));
+    out.GBSetNumSpeakers(static_cast<int16_t>(a.numSpk));
+    out.GBSetNumBass(static_cast<int16_t>(a.numBass));
+    return out;
+}
+
+std::string RowsOf(const LineArray& a) {
+    const TypeCodes codes = TypeCodesOf(a.GIGetArrayType());
+    std::string out;
+    for (int i = 0; i < a.NumUsed(); ++i) {
+        const int16_t t = a.GIAGetAllType()[static_cast<size_t>(i)];
+        out += t == codes.giTypeBass      ? 'B'
+               : t == codes.giTypeSchraeg ? 'T'
+               : a.GIGetArrayType()       ? 'C'
+                                          : 'S';
+    }
+    return out;
+}
+
+struct FitCase {
+    const char* name;
+    FileArray file;
+    std::string rows;           // after the fit
+    std::array<int, 4> counts;  // straight, trapezoid, mid/high, bass
+    std::array<int, 3> removed;
+    int16_t added;
+    std::vector<int16_t> joints;  // expected joints (empty: not checked)
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FitCounts : public ::testing::TestWithParam<FitCase> {
+  protected:
+    SystemStore store = MakeBuiltInStore();
+};
+
+TEST_P(FitCounts, CountsAreThoseOfTheCabinetsTheListsHold) {
+    const FitCase& c = GetParam();
+    LineArray a = MakeArray(c.file);
+    const LineArray before = a;
+    const CabinetCountFit fit = FitCountsToCabinets(a, store);
+    EXPECT_EQ(RowsOf(a), c.rows);
+    EXPECT_EQ((std::array<int, 4>{a.GIGetNumGerade(), a.GIGetNumSchraeg(), a.GIGetNumSpeakers(),
+                                  a.GIGetNumBass()}),
+              c.counts);
+    EXPECT_EQ(fit.removed, c.removed);
+    EXPECT_EQ(fit.added, c.added);
+    const bool countsAgreed =
+        before.GIGetNumGerade() == c.counts[0] && before.GIGetNumSchraeg() == c.counts[1] &&
+        before.GIGetNumSpeakers() == c.counts[2] && before.GIGetNumBass() == c.counts[3];
+    EXPECT_EQ(fit.countsChanged, !countsAgreed);
+    if (!c.joints.empty()) {
+        const AngleList angles = a.GIAGetAllAngle();
+        EXPECT_EQ(std::vector<int16_t>(angles.begin() + 1, angles.begin() + a.NumUsed()), c.joints);
+    }
+    // What is left fits the lists, the positions after the rows hold no cabinet.
+    EXPECT_TRUE(ArrayFitsSystemLists(a, store));
+    for (int i = a.NumUsed(); i < before.NumUsed(); ++i)
+        EXPECT_EQ(a.GIAGetAllType()[static_cast<size_t>(i)], -1) << i;
+}
+
+const std::string kStd24 = "SSSSTSTSTSTTTTSTSTSTSTST";  // 12 straight, 12 trapezoid
+
+// n joints of "0°" followed by the given ones.
+std::vector<int16_t> ZerosThen(size_t n, std::initializer_list<int16_t> tail) {
+    std::vector<int16_t> out(n, 0);
+    out.insert(out.end(), tail);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FitCounts,
+    ::testing::Values(
+        // A file of a clamp that counted 13 straight cabinets over the 24 rows.
+        FitCase{"StandardThirteenStraightOverTwelve",
+                {0, kStd24, {}, 13, 12, 24, 0},
+                kStd24,
+                {12, 12, 24, 0},
+                {0, 0, 0},
+                -1,
+                {}},
+        // A file of a clamp that kept 21 rows of 14 mid/high and 7 bass cabinets as 15 / 6:
+        // the bass cabinet at the frame goes, its joint with it.
+        FitCase{"CompactSevenBassCountedAsSix",
+                {1, "BBBBBBCCCBCCCCCCCCCCC", {0, 0, 0, 0, 0, 1, 2, 3, 0, 0, 4, 5, 6}, 15, 0, 15, 6},
+                "BBBBBCCCBCCCCCCCCCCC",
+                {14, 0, 14, 6},
+                {0, 1, 0},
+                -1,
+                {0, 0, 0, 0, 1, 2, 3, 0, 0, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0}},
+        FitCase{"DefaultStandardUnchanged",
+                {0, "SSSTSTSTSTTT", {}, 6, 6, 12, 0},
+                "SSSTSTSTSTTT",
+                {6, 6, 12, 0},
+                {0, 0, 0},
+                -1,
+                {}},
+        // 17 mid/high cabinets: the last one goes, the bass cabinet after it moves up and
+        // keeps the joint that followed it.
+        FitCase{"CompactSeventeenMidHighBeforeABass",
+                {1, std::string(17, 'C') + "B", ZerosThen(15, {2, 3}), 17, 0, 17, 1},
+                std::string(16, 'C') + "B",
+                {16, 0, 16, 1},
+                {1, 0, 0},
+                -1,
+                ZerosThen(15, {3})},
+        FitCase{"CompactSeventeenMidHigh",
+                {1, std::string(17, 'C'), {}, 17, 0, 17, 0},
+                std::string(16, 'C'),
+                {16, 0, 16, 0},
+                {1, 0, 0},
+                -1,
+                {}},
+        // No mid/high cabinet: one comes in after the bass cabinets.
+        FitCase{
+            "StandardOnlyBass", {0, "B", {}, 1, 0, 1, 0}, "BS", {1, 0, 1, 1}, {0, 0, 0}, 0, {0}},
+        FitCase{"StandardTwentyOneBass",
+                {0, std::string(21, 'B'), {}, 0, 1, 1, 20},
+                std::string(20, 'B') + "T",
+                {0, 1, 1, 20},
+                {0, 0, 1},
+                1,
+                {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArrayInputsTest, AnArrayWithANonCabinetCodeIsLeftToTheListCheck) {
+    TypeList t = array.GIAGetAllType();
+    t[4] = 7;
+    array.GBSetAllType(t);
+    array.GBSetNumGerade(9);
+    const LineArray before = array;
+    const CabinetCountFit fit = FitCountsToCabinets(array, store);
+    EXPECT_FALSE(fit.countsChanged || fit.CabinetsChanged());
+    EXPECT_EQ(array.GIGetNumGerade(), 9);
+    EXPECT_EQ(array.GIAGetAllType(), before.GIAGetAllType());
+    EXPECT_FALSE(ArrayFitsSystemLists(array, store));
+}
+
+TEST(CabinetCountFitText, SaysWhatWasRemovedAndAdded) {
+    struct Case {
+        int lang;
+        int16_t system;
+        CabinetCountFit fit;
+        std::string text;
+    };
+    CabinetCountFit compactBass;
+    compactBass.removed = {0, 1, 0};
+    CabinetCountFit standardAll;
+    standardAll.removed = {2, 1, 1};
+    standardAll.added = 1;
+    CabinetCountFit countsOnly;
+    countsOnly.countsChanged = true;
+    const Case cases[] = {
+        {kLangEnglish, 1, compactBass,
+         "The cabinet list cannot hold every cabinet of this project. Changed on opening:\n"
+         "1 × TVL 9 C removed next to the frame (the list holds at most 6 bass cabinets)."},
+        {kLangGerman, 1, compactBass,
+         "Die Lautsprecherliste kann nicht alle Lautsprecher dieses Projekts aufnehmen. Beim "
+         "Öffnen geändert:\n1 × TVL 9 C am Rahmen entfernt (die Liste fasst höchstens 6 "
+         "Bass-Lautsprecher)."},
+        {kLangEnglish, 0, standardAll,
+         "The cabinet list cannot hold every cabinet of this project. Changed on opening:\n"
+         "2 × TVL 6 S removed at the end of the list (it holds at most 24 mid/high cabinets).\n"
+         "1 × TVL 6 T removed at the end of the list (it holds at most 24 mid/high cabinets).\n"
+         "1 × TVL 9 F removed next to the frame (the list holds at most 20 bass cabinets).\n"
+         "1 × TVL 6 T added after the bass cabinets (the list needs a mid/high cabinet)."},
+        // Counts alone corrected: every cabinet kept, nothing to tell.
+        {kLangEnglish, 0, countsOnly, ""},
+    };
+    for (const Case& c : cases) {
+        auto load = [&c](int id) { return MlLoadStringIn(c.lang, id); };
+        EXPECT_EQ(CabinetCountFitText(c.fit, c.system, load), c.text) << c.lang << " " << c.system;
     }
 }
 

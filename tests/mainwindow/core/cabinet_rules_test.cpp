@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "cabinet_fixture.h"
+#include "count_cases.h"
 #include "text/strings.h"
 
 namespace orpa::test {
@@ -545,6 +546,102 @@ TEST(CabinetRules, ACountHeldAtTheEndOfItsListShowsItsRowsAgain) {
         EXPECT_FALSE(AnyInvalid(f.host.flags)) << c.what;
     }
 }
+
+// ---- counts that agree with the rows ----------------------------------------------------------
+
+// Empty when the four counts are those of the rows in use, else what differs.
+std::string CountsDisagree(const CabinetFixture& f) {
+    const std::string rows = f.Types();
+    const auto n = [&rows](char c) { return std::count(rows.begin(), rows.end(), c); };
+    const bool standard = f.host.arrayType == 0;
+    // The compact system's one mid/high cabinet is counted as straight.
+    const long straight = standard ? n('S') : n('C');
+    const long trapezoid = standard ? n('T') : 0;
+    std::string out;
+    auto check = [&out](const char* what, const PlainList& list, long counted, int offset) {
+        if (list.Selected() + offset != counted) {
+            out += std::string(what) + " shows " + list.SelectedText() + " over " +
+                   std::to_string(counted) + "; ";
+        }
+    };
+    check("straight", f.numGer, straight, 0);
+    check("trapezoid", f.numSch, trapezoid, 0);
+    check("mid/high", f.numSpk, straight + trapezoid, 1);
+    check("bass", f.numBass, n('B'), 0);
+    return out.empty() ? out : out + "rows " + rows;
+}
+
+bool CountFlagged(const InvalidFlags& flags) {
+    return flags[kInvalidStraight] || flags[kInvalidTrapezoid] || flags[kInvalidMidHigh] ||
+           flags[kInvalidBass];
+}
+
+struct CountParam {
+    CountCase c;
+    bool autoCorrect;
+};
+
+void PrintTo(const CountParam& p, std::ostream* os) {
+    *os << p.c.name << (p.autoCorrect ? " with" : " without") << " auto-correction";
+}
+
+class CountsFollowTheRows : public ::testing::TestWithParam<CountParam> {};
+
+// After every edit the counts are those of the rows in use. With auto-correction the rows
+// are corrected so that they fit the lists; without it counts that disagree are red and
+// flagged (so the window keeps them from the line array).
+TEST_P(CountsFollowTheRows, AfterEveryEdit) {
+    const CountCase& c = GetParam().c;
+    CabinetFixture f;
+    f.host.autoCorrect = GetParam().autoCorrect;
+    f.Load(c.system, c.start, std::vector<int>(c.start.size() - 1, 0));
+    f.rules.CheckArraySetup(kCheckAll);
+    ASSERT_EQ(CountsDisagree(f), "");
+    for (size_t k = 0; k < c.edits.size(); ++k) {
+        const CountEdit& e = c.edits[k];
+        switch (e.kind) {
+            case CountEdit::kType:
+                f.ChooseType(e.value, e.letter);
+                break;
+            case CountEdit::kMidHigh:
+                f.ChooseMidHigh(e.value);
+                break;
+            case CountEdit::kBass:
+                f.ChooseBass(e.value);
+                break;
+        }
+        const std::string disagree = CountsDisagree(f);
+        if (GetParam().autoCorrect) {
+            EXPECT_EQ(disagree, "") << "edit " << k;
+            EXPECT_FALSE(AnyInvalid(f.host.flags)) << "edit " << k;
+        } else if (!disagree.empty()) {
+            EXPECT_TRUE(CountFlagged(f.host.flags)) << "edit " << k << ": " << disagree;
+        }
+        // The line array's rows follow the lists whenever a check ends valid.
+        if (!AnyInvalid(f.host.flags)) {
+            EXPECT_EQ(f.host.modelRows, static_cast<int>(f.Types().size())) << "edit " << k;
+        }
+        EXPECT_EQ(f.host.openChanges, 0);
+    }
+    if (GetParam().autoCorrect) {
+        EXPECT_EQ(f.Types(), c.corrected);
+    }
+}
+
+std::vector<CountParam> CountParams() {
+    std::vector<CountParam> out;
+    for (const CountCase& c : CountCases()) {
+        out.push_back({c, true});
+        out.push_back({c, false});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, CountsFollowTheRows, ::testing::ValuesIn(CountParams()),
+                         [](const auto& info) {
+                             return std::string(info.param.c.name) +
+                                    (info.param.autoCorrect ? "_AutoCorrect" : "_NoAutoCorrect");
+                         });
 
 }  // namespace
 }  // namespace orpa::test

@@ -14,10 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "drawing/qt/picture_box.h"
@@ -27,8 +25,9 @@
 #include "optimizer/test_arrays.h"
 #include "shell/base/language_service.h"
 #include "support/best_three.h"
-#include "support/recording_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/system_data.h"
+#include "support/thread_gate.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -60,43 +59,6 @@ LineArray SmallArray() {
     return BuildArray(0, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1}, {20, 0, 1, 3, 4, 5, 6, 3, 4, 5});
 }
 
-// Holds the rating of the configuration rated as number holdAt (counted over all workers)
-// until the test opens the gate or the search is told to end.
-struct Gate {
-    std::mutex m;
-    std::condition_variable cv;
-    int holdAt = 0;
-    int rated = 0;
-    bool entered = false, open = false;
-
-    void Rated(const OptimizerSearch& s) {
-        std::unique_lock<std::mutex> lock(m);
-        if (++rated != holdAt) return;
-        entered = true;
-        cv.notify_all();
-        while (!open && !s.CancelRequested()) cv.wait_for(lock, std::chrono::milliseconds(1));
-    }
-    void Arm(int at) {
-        std::lock_guard<std::mutex> lock(m);
-        holdAt = at;
-        entered = open = false;
-    }
-    void ArmAfter(int more) {
-        std::lock_guard<std::mutex> lock(m);
-        holdAt = rated + more;
-        entered = open = false;
-    }
-    void WaitEntered() {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return entered; });
-    }
-    void Open() {
-        std::lock_guard<std::mutex> lock(m);
-        open = true;
-        cv.notify_all();
-    }
-};
-
 // The main window's side: its area graph, the project's line array as the accepted
 // configuration replaces it, the calls back and the messages shown.
 struct Main {
@@ -105,9 +67,11 @@ struct Main {
     int refreshCalls = 0;
     int areaSplCalls = 0;
     bool mapsCached = true;
-    test::RecordingDialogs dialogs;
-    QStringList& messages = dialogs.texts;
-    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    test::ScriptedDialogs dialogs;
+    QStringList& messages = dialogs.messages;
+    // Holds the rating numbered as armed (counted over all workers) until the test opens the
+    // gate or the search is told to end.
+    std::shared_ptr<test::ThreadGate> gate = std::make_shared<test::ThreadGate>();
 
     Main() {
         graph.resize(400, 200);
@@ -135,7 +99,7 @@ struct Main {
             return [real, gate, ps]() -> ConfigRater {
                 ConfigRater r = real();
                 return [r, gate, ps](const AngleList& a) {
-                    gate->Rated(*ps);
+                    gate->Rated([ps] { return ps->CancelRequested(); });
                     return r(a);
                 };
             };
@@ -414,7 +378,7 @@ TEST(FrmOptimize, PauseBeforeTheFirstRatingKeepsBeginOnTheButton) {
     w.cmdOptimize->click();
     EXPECT_EQ(w.cmdOptimize->text(), Text(kStrPause));
     ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }));
-    EXPECT_EQ(main.gate->rated, 72) << "each configuration rated once";
+    EXPECT_EQ(main.gate->RatedCount(), 72) << "each configuration rated once";
 }
 
 TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
@@ -437,7 +401,7 @@ TEST(FrmOptimize, ContinueAtOnceAfterPauseIsNotRefused) {
     main.gate->Open();
     ASSERT_TRUE(WaitFor([&] { return w.windowTitle() == Text(kStrOptimizerSelect); }));
     EXPECT_EQ(w.search().Progress().lNumTested, 1024);
-    EXPECT_EQ(main.gate->rated, 1024) << "each configuration rated once";
+    EXPECT_EQ(main.gate->RatedCount(), 1024) << "each configuration rated once";
 }
 
 TEST(FrmOptimize, AcceptWhileRunningCommitsExactlyTheSelectedAngles) {

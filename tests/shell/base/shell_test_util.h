@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "shell/base/settings_store.h"
-#include "support/recording_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_store.h"
 
 namespace orpa::test {

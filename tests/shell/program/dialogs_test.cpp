@@ -20,7 +20,7 @@
 namespace orpa {
 namespace {
 
-using test::RecordingDialogs;
+using test::ScriptedDialogs;
 using test::TempStore;
 using test::WhenModal;
 
@@ -142,7 +142,7 @@ TEST_F(DialogsFixture, SystemChoice) {
 
 TEST_F(DialogsFixture, AboutShowsTitleVersionInBothLanguages) {
     TempStore t;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     frmAbout d(t.store(), dialogs);
     EXPECT_EQ(d.windowTitle(), "About ORPA");
     EXPECT_EQ(d.lblVersion->text(), "Version 2.1.8");
@@ -185,10 +185,11 @@ TEST_F(DialogsFixture, SystemInfoStartsOnlyANamedExecutable) {
         t.store().writeText(kSectionTools, kKeySystemInfo, c.setting);
         if (c.executable)
             QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-        RecordingDialogs messages;
-        frmAbout d(t.store(), messages);
+        ScriptedDialogs dialogs;
+        frmAbout d(t.store(), dialogs);
         EXPECT_EQ(d.StartSysInfo(), c.started) << c.setting.toStdString();
-        EXPECT_EQ(messages.texts, c.started ? QStringList{} : QStringList{unavailable});
+        EXPECT_EQ(dialogs.messages,
+                  c.started ? QStringList{} : QStringList{"ORPA: " + unavailable});
     }
     // The named program runs on its own; it has run once its file is there.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 30000))

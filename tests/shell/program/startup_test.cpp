@@ -26,7 +26,7 @@
 namespace orpa {
 namespace {
 
-using test::RecordingDialogs;
+using test::ScriptedDialogs;
 using test::TempStore;
 using test::WhenModal;
 
@@ -106,15 +106,15 @@ TEST_F(StartupFixture, LanguageThenSplashWithTheLoadThenTheMainWindow) {
         shown = new QWidget;
         return shown;
     };
-    RecordingDialogs messages;
-    QWidget* main = StartProgram(app, t.store(), messages, factory, Options());
+    ScriptedDialogs dialogs;
+    QWidget* main = StartProgram(app, t.store(), dialogs, factory, Options());
     ASSERT_TRUE(created);
     EXPECT_EQ(main, shown);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(app.settingsStore, &t.store());
     EXPECT_EQ(log.names, (QStringList{"LanguageSelect", "frmSplashScreen"}));
     EXPECT_EQ(log.splashTitle, "ORPA Version 2.1.8");
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     delete main;
 }
 
@@ -128,7 +128,7 @@ TEST_F(StartupFixture, WithoutTheLanguageQuestionTheSplashComesFirst) {
         QTest::keyClick(w, Qt::Key_Escape);
         w->close();
     });
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     QWidget* main = StartProgram(
         app, t.store(), dialogs, [] { return new QWidget; }, Options());
     ASSERT_TRUE(main);
@@ -145,10 +145,10 @@ TEST_F(StartupFixture, MissingCompactDataStopsBeforeTheMainWindowAndWritesNoSett
     QTemporaryDir data;
     ASSERT_TRUE(QFile::copy(QString(ORPA_BIN_DIR) + "/system.dat", data.filePath("system.dat")));
     AppState app;
-    RecordingDialogs messages;
+    ScriptedDialogs dialogs;
     bool created = false;
     QWidget* main = StartProgram(
-        app, t.store(), messages,
+        app, t.store(), dialogs,
         [&] {
             created = true;
             return new QWidget;
@@ -156,9 +156,9 @@ TEST_F(StartupFixture, MissingCompactDataStopsBeforeTheMainWindowAndWritesNoSett
         Options(data.path()));
     EXPECT_EQ(main, nullptr);
     EXPECT_FALSE(created);
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].contains("systemsm.dat")) << messages.texts[0].toStdString();
-    EXPECT_TRUE(messages.texts[0].contains("No such file or directory"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("systemsm.dat")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("No such file or directory"));
     // The standard data had been read.
     EXPECT_EQ(app.store.levelStd, ReadTable(kStdDataFile));
     t.store().sync();
@@ -176,12 +176,11 @@ TEST_F(StartupFixture, DamagedDataFileIsReportedAndStartUpGoesOn) {
         f.write("not a data file\r\n");
     }
     AppState app;
-    RecordingDialogs messages;
+    ScriptedDialogs dialogs;
     QWidget* main = StartProgram(
-        app, t.store(), messages, [] { return new QWidget; }, Options(data.path()));
+        app, t.store(), dialogs, [] { return new QWidget; }, Options(data.path()));
     ASSERT_TRUE(main);
-    EXPECT_EQ(messages.texts, QStringList{"Load data failed"});
-    EXPECT_EQ(messages.titles, QStringList{"ORPA"});
+    EXPECT_EQ(dialogs.messages, QStringList{"ORPA: Load data failed"});
     // The compact store does not take over the standard system's data.
     EXPECT_EQ(app.store.levelStd, ReadTable(kStdDataFile));
     EXPECT_EQ(app.store.levelSm, DirectivityTable{});
@@ -220,14 +219,14 @@ TEST_F(StartupFixture, ExitSavesEverySettingAndClosesEveryWindow) {
     main.show();
     frmCalc* calc = ShowCalculator(true);
     QPointer<frmCalc> calcAlive(calc);
-    RecordingDialogs messages;
-    ExitProgram(app, messages, 0, &main);
+    ScriptedDialogs dialogs;
+    ExitProgram(app, dialogs, 0, &main);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(calcAlive.isNull());
     EXPECT_TRUE(main.isVisible());  // the unloading window closes itself
     EXPECT_FALSE(app.gLineArray);
     EXPECT_FALSE(app.gRoom);
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     SettingsStore& s = t.reopen();
     const auto options = s.readSection(kSectionOptions);
     EXPECT_EQ(options.size(), 12u);
