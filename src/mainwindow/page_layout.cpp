@@ -27,6 +27,8 @@ constexpr int kMinAreaGraphTwips = 2100;
 // Least size of a page's drawing (room, array view, rigging, sub array): 4500 by 2250 twips.
 constexpr int kLeastDrawingWidthTwips = 4500;
 constexpr int kLeastDrawingHeightTwips = 2250;
+// Width of the family logos at small fonts.
+constexpr int kFamilyLogoWidth = 150;
 // Rows the cabinet list shows at least.
 constexpr int kLeastCabinetRows = 4;
 
@@ -88,6 +90,10 @@ void PageLayout::DesignLayout() {
     grid_.right = grid_.left + grid_.columnWidth + M;
 
     project->Design(grid_);
+    // The family logos are alike in size: 150 pixels wide, or as their texts need.
+    QSize family(kFamilyLogoWidth, 0);
+    for (LogoWidget* logo : parts_.familyLogos) family = family.expandedTo(logo->sizeHint());
+    for (LogoWidget* logo : parts_.familyLogos) logo->setFixedSize(family);
     maker->resize(maker->sizeHint().width(), grid_.stripHeight);
     maker->move(maker->x(), grid_.top);
 

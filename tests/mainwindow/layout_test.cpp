@@ -156,6 +156,15 @@ TEST_P(MainWindowLayout, EveryPageTidy) {
             if (page == static_cast<int>(Page::kSetup)) {
                 EXPECT_GE(f.window->setup()->VisibleRows(), 4) << what << ": cabinet rows in view";
             }
+            // The logos draw their texts centred in their size: a logo smaller than its
+            // texts cuts them.
+            for (QWidget* logo : std::initializer_list<QWidget*>{
+                     f.window->makerLogo(), f.window->familyLogo(0), f.window->familyLogo(1)}) {
+                EXPECT_GE(logo->width(), logo->sizeHint().width())
+                    << what << ": " << DescribeWidget(logo).toStdString();
+                EXPECT_GE(logo->height(), logo->sizeHint().height())
+                    << what << ": " << DescribeWidget(logo).toStdString();
+            }
             if (v.lang == kLangEnglish && !v.meters && screen.points) {
                 const char* names[4] = {"location", "setup", "rigging", "subarray"};
                 f.window->grab().save(
