@@ -92,11 +92,13 @@ QStringList LayoutFaults(FrmMain& w) {
     return faults;
 }
 
-// A window size and a display font (0 points: the standard font).
+// A window size and a display font (0 points: the standard font), and whether every page fits
+// the window without scrolling.
 struct Screen {
     int width;
     int height;
     int points;
+    bool fits;
 };
 
 std::string ScreenName(const Screen& s) {
@@ -156,6 +158,13 @@ TEST_P(MainWindowLayout, EveryPageTidy) {
             if (page == static_cast<int>(Page::kSetup)) {
                 EXPECT_GE(ArrayPanel(f.window->setup()).VisibleRows(), 4)
                     << what << ": cabinet rows in view";
+            }
+            // A page that fits the window does not scroll; one that does not fit scrolls.
+            const QScrollArea* scroll = f.window->pageScroll();
+            const bool scrolls = scroll->horizontalScrollBar()->maximum() > 0 ||
+                                 scroll->verticalScrollBar()->maximum() > 0;
+            if (screen.fits) {
+                EXPECT_FALSE(scrolls) << what << ", page " << page;
             }
             // The logos draw their texts centred in their size: a logo smaller than its
             // texts cuts them.
