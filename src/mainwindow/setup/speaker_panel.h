@@ -107,7 +107,6 @@ class SpeakerPanel : public QFrame {  // fraSpk
     void UpdatePinAngleLabels();
     // The pick-hole list emptied (the load; the system fills it).
     void ClearPinList();
-    bool Stacked() const;
 
     // ---- the lock (array_view.cpp)
     // ----------------------------------------------------------------
@@ -130,6 +129,7 @@ class SpeakerPanel : public QFrame {  // fraSpk
     void ConnectCabinetList();
     void ConnectCabinetScrolling();
     void ConnectArrayInputs();
+    bool Stacked() const;
     bool ListsCanShow(const ArrayInputs& in) const;
     bool FillArrayLists(const ArrayInputs& values);
     int LastUsedCabinet() const;
