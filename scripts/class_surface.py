@@ -7,7 +7,7 @@ e.g.   scripts/class_surface.py build src/mainwindow/setup/*.cpp src/mainwindow/
 (BUILD_DIR holds compile_commands.json; clang-query from Debian's clang-tools.)
 Counts, per class (declarations from the class definition, Q_OBJECT's own members left out):
 public member functions (signals counted apart), all member functions, public data members.
-Reaches: member expressions in the given TUs naming a data member of a QObject-derived class
+Reaches: member expressions in the given TUs naming a data member of a class
 of the given set from outside that class's own member functions, where the member is a
 pointer to a widget or an array of such pointers.
 """
