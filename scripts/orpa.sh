@@ -8,6 +8,8 @@
 #                          for a bounded time); any failure fails it
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# with_xserver: a virtual X server of its own for each end-to-end run.
+source scripts/xserver.sh
 
 PACKAGES=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core unrtf locales
@@ -43,8 +45,7 @@ run_tests() {
     ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600 -LE e2e || status=1
 
     # The program as a user runs it, on a virtual X server of its own.
-    xvfb-run -a -s "-screen 0 1920x1080x24" \
-        ctest --test-dir build --output-on-failure --timeout 600 -L e2e || status=1
+    with_xserver ctest --test-dir build --output-on-failure --timeout 600 -L e2e || status=1
 
     # The toolkit-free libraries and their tests again, under the sanitizers.
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORPA_WITH_QT=OFF \
@@ -96,8 +97,8 @@ soak() {
     for _ in $(seq 1 "$JOBS"); do (while :; do :; done) & busy+=($!); done
     trap 'kill "${busy[@]}" 2>/dev/null || true' EXIT
     for i in $(seq 1 "$e2eRuns"); do
-        if xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure \
-                --timeout 600 -L e2e >"build/soak/e2e-$i.log" 2>&1; then
+        if with_xserver ctest --test-dir build --output-on-failure --timeout 600 -L e2e \
+                >"build/soak/e2e-$i.log" 2>&1; then
             e2ePassed=$((e2ePassed + 1))
         else
             e2eFailed=$((e2eFailed + 1)); echo "end-to-end run $i failed: build/soak/e2e-$i.log"

@@ -33,8 +33,6 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/map_job.h"
 #include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
 #include "shell/base/app_state.h"
 #include "shell/base/user_dialogs.h"
 #include "support/scripted_dialogs.h"
@@ -108,9 +106,8 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     w.SetCurrentPage(static_cast<int>(Page::kSetup));
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    SplControlsPanel* spl =
-        w.setup()->findChild<SplControlsPanel*>(QStringLiteral("fraSPLControls"));
-    SpeakerPanel* spk = w.setup()->findChild<SpeakerPanel*>(QStringLiteral("fraSpk"));
+    QPushButton* calcAll = w.setup()->findChild<QPushButton*>(QStringLiteral("CalcAll_cmd"));
+    QCheckBox* lock = w.setup()->findChild<QCheckBox*>(QStringLiteral("Lock_chk"));
     const int radiating = CountRadiating(MakeSplScene(w.Array(), w.System(), w.Bands()));
     if (radiating != 24) {
         std::fprintf(stderr, "the array has %d radiating cabinets, not 24\n", radiating);
@@ -131,7 +128,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
     int64_t cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        spk->Lock_chk->setChecked(false);  // empties the cache: every band is computed
+        lock->setChecked(false);  // empties the cache: every band is computed
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         firstSum = 0;
         lastSum = 0;
@@ -156,7 +153,7 @@ void BM_CalculateAllFullHd(benchmark::State& state) {
         const Clock::time_point t0 = Clock::now();
         sinceTurn.start();
         ticker.start();
-        spl->CalcAll_cmd->click();
+        calcAll->click();
         // The click itself ran on the GUI thread up to the job's start: that is a gap too.
         click = std::max(click, static_cast<double>(sinceTurn.nsecsElapsed()) / 1e6);
         maxGapNs = std::max(maxGapNs, sinceTurn.nsecsElapsed());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drawing/room_drawing.h"
 #include "model/numeric.h"
@@ -162,16 +163,30 @@ void DrawColorLegend(Canvas& pbx, float fMax_, float fMin_) {
         return std::to_string(static_cast<int64_t>(lo) + static_cast<int64_t>(s) * step) + " ";
     };
     const int32_t every = LegendLabelEvery(pbx, seg, count, label);
-    const Rgb keepFore = pbx.ForeColor();
+    // The labels stand 230 twips above the bottom edge, or higher where the font's line is
+    // taller, so that a whole line shows; the strip reaches 115 twips above them.
+    const double ky = pbx.Height() > 0 ? pbx.ScaleHeight() / pbx.Height() : k;
+    const double lineHeight = pbx.TextHeightPx() * pbx.TwipsPerPixelY() * ky;
+    const double labelTop = std::max(230 * k, lineHeight);
+    const double stripHeight = std::max(345 * k, labelTop + 115 * k);
+    std::vector<Rgb> colours;
     for (int32_t s = 0; s <= count; ++s) {
         int32_t hue = LevelHue(static_cast<double>(s) * step + fMin_, hs, true);
-        const Rgb colour = HSVtoRGB(hue, 255, 255);
-        const double x = static_cast<double>(s) * seg * k;
-        pbx.FillBoxBy(x, 0, seg * k, -345 * k, colour);
-        if (s % every != 0) continue;
-        pbx.SetCurrent(x + (seg - 300) * k / 2, -230 * k);
-        pbx.SetForeColor(ReadableTextColour(colour));
-        pbx.Print(label(s));
+        colours.push_back(HSVtoRGB(hue, 255, 255));
+        pbx.FillBoxBy(static_cast<double>(s) * seg * k, 0, seg * k, -stripHeight, colours.back());
+    }
+    // The labels over the whole strip (a label may be wider than its segment and reach into
+    // the next one), each whole inside the picture: a label the edge would cut is left out.
+    const Rgb keepFore = pbx.ForeColor();
+    const double pictureWidth = pbx.ScaleWidth();
+    for (int32_t s = 0; s <= count; s += every) {
+        const double x = static_cast<double>(s) * seg * k + (seg - 300) * k / 2;
+        const std::string text = label(s);
+        const double textWidth = pbx.TextWidthPx(text) * pbx.TwipsPerPixelX() * k;
+        if (x < 0 || x + textWidth > pictureWidth) continue;
+        pbx.SetCurrent(x, -labelTop);
+        pbx.SetForeColor(ReadableTextColour(colours[static_cast<size_t>(s)]));
+        pbx.Print(text);
     }
     pbx.SetForeColor(keepFore);
 }

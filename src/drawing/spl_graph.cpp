@@ -167,11 +167,14 @@ void DrawSPLGraph(Canvas& pbx, std::span<const float> faSPL_, float fLength_, in
             auto text = [&](int t) {
                 return NumberItem(RoundDecimals(static_cast<double>(t) * grid, 2), env.fmt) + unit;
             };
+            // A label that would run past the picture's right edge ends at the edge, so that
+            // it shows whole with its unit.
+            const double rightEdge = pbx.ScaleLeft() + pbx.ScaleWidth();
             auto left = [&](int t) {
                 const double dist = static_cast<double>(t) * grid;
                 int d = 1;
                 while (std::floor(dist / std::pow(10.0, d)) > 0 && d < 40) ++d;
-                return t * p - 4 - 7 * d;
+                return std::min(t * p - 4 - 7 * d, rightEdge - pbx.TextWidthPx(text(t)) * unitX);
             };
             // Every grid step gets its line and tick; the labels, where they are wider than a
             // step, only every second (third, ...) step from the first, so none overlaps the

@@ -8,6 +8,7 @@
 
 #include "acoustics/spl_engine.h"
 #include "drawing/spl_graph.h"
+#include "mainwindow/area_graph.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
@@ -16,20 +17,6 @@
 namespace orpa {
 
 namespace {
-
-struct PanelReading {
-    BandRange range;
-    int16_t mode = 0;
-    bool aWeight = false;
-};
-
-PanelReading ReadPanel(const SplControlsPanel* spl) {
-    PanelReading r;
-    r.range = PanelBandRange(spl->cmbTerzOktave->currentIndex(), spl->Average_cmb->currentIndex());
-    r.mode = PanelLevelMode(spl->MapType_opt[0]->isChecked(), spl->MapType_opt[1]->isChecked());
-    r.aWeight = spl->chkAWeight->isChecked();
-    return r;
-}
 
 AudienceArea AreaOf(const Room& room, int area) {
     const std::vector<float> v = room.GFAGetAudienceAreaByIndex(static_cast<int16_t>(area));
@@ -72,7 +59,7 @@ class CurveCursor {
 std::string SetupPage::FOH_SPL() {
     const Room& room = ctx_.RoomModel();
     const std::array<float, 2> foh = room.GFAGetFOH();
-    const PanelReading p = ReadPanel(fraSPLControls);
+    const SplChoice p = fraSPLControls->Choice();
     const AudienceArea point = {foh[0], foh[1], foh[0], foh[1], 0, 0};
     const SplScene scene = MakeSplScene(ctx_.Array(), ctx_.System(), ctx_.Bands());
     const SPLCurve level =
@@ -88,21 +75,20 @@ std::string SetupPage::FOH_SPL() {
 
 void SetupPage::CalcAreaSPL(bool selectedOnly) {
     CurveCursor cursor(ctx_.DialogOwner());
-    const PanelReading p = ReadPanel(fraSPLControls);
+    const SplChoice p = fraSPLControls->Choice();
     const Room& room = ctx_.RoomModel();
     const SplScene scene = MakeSplScene(ctx_.Array(), ctx_.System(), ctx_.Bands());
     const DrawEnv env = ctx_.MakeDrawEnv();
-    PictureBox* graph = AreaSpl_pbx;
     PictureBox* pbx = Main_pbx;
 
     auto drawGraph = [&] {
         const AudienceArea area = AreaOf(room, iSelectedArea_);
-        Canvas& g = graph->canvas();
+        const Canvas& g = areaGraph_->Picture()->canvas();
         if (g.PixelWidth() < 1 || g.PixelHeight() < 1) return;
         const int32_t n = GraphPointCount(g.Width(), g.TwipsPerPixelX());
-        gfaAreaSPL_ = CalcLineSPL(scene, p.range.iStart, p.range.iEnd, area, p.mode, n, p.aWeight);
-        DrawSPLGraph(g, gfaAreaSPL_, area[5], iSelectedArea_, 2.0f, kBlack, env);
-        graph->update();
+        areaGraph_->DrawCurve(
+            CalcLineSPL(scene, p.range.iStart, p.range.iEnd, area, p.mode, n, p.aWeight), area[5],
+            iSelectedArea_, env);
     };
 
     if (selectedOnly) {
@@ -128,7 +114,7 @@ void SetupPage::CalcAreaSPL(bool selectedOnly) {
         pbx->update();
     }
     // The graph may have a new level scale: the fit line keeps its levels.
-    ApplyFitLineHolds();
+    areaGraph_->ApplyFitLineHolds();
 }
 
 }  // namespace orpa

@@ -1,7 +1,8 @@
 // The array inputs of the Setup page besides the cabinet list: mounting, pin point or
-// first-box angle, the cradle point and the bass box. The page is the editor of the line
-// array: every view refresh writes all its inputs into the model (UpdateLineArray), and the
-// pin/angle labels show what the rigging makes of them (UpdatePinAngleLabels).
+// first-box angle and the cradle point (the array panel), the bass box (its panel). The page is
+// the editor of the line array: every view refresh writes all its panels' inputs into the
+// model (UpdateLineArray), and the pin/angle labels show what the rigging makes of them
+// (UpdatePinAngleLabels).
 
 #include "mainwindow/core/array_inputs.h"
 
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "mainwindow/core/cabinet_rules.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
@@ -32,6 +34,12 @@ namespace {
 std::optional<std::string> Given(const CommitLineEdit* box) {
     if (!box->HoldsNewValue()) return std::nullopt;
     return S(box);
+}
+
+// A cradle or bass-box box showing the line array's value: nothing in it for the array to take.
+void ShowCoordinate(CommitLineEdit* box, const std::string& text) {
+    box->setText(Q(text));
+    box->SetHoldsNewValue(false);
 }
 
 // Everything the page writes into the line array, to tell whether a commit changed it.
@@ -56,9 +64,43 @@ ArrayState StateOf(const LineArray& a) {
 
 }  // namespace
 
-void SetupPage::ConnectArrayInputs() {
-    SpeakerPanel* spk = fraSpk;
-    BassBoxPanel* bass = BassBox_fra;
+// ---- the page: every panel's inputs into the line array
+// ------------------------------------------
+
+// The page into the line array, setters in their fixed order; one error box when a setter
+// refused its value. A coordinate beyond the float range is not stored and its boxes show
+// the model's value again.
+void SetupPage::UpdateLineArray() {
+    ArrayInputs in;
+    fraSpk->ReadInputs(in);
+    BassBox_fra->ReadInputs(in);
+    // A count the user left red (or an out-of-range entry the check appended) disagrees with
+    // the rows: the model keeps its own cabinets (counts, types and joints), which agree, so
+    // that a refresh can always show what it holds; the rest of the page goes in as usual.
+    const ArrayUpdate u = UpdateLineArrayFromInputs(
+        ctx_.Array(), in, ctx_.System(), ctx_.settings().bUnitsMeters, fraSpk->CountsInvalid());
+    fraSpk->InputsTaken();
+    BassBox_fra->InputsTaken();
+    if (u.cradleRefused || u.bassBoxRefused) ShowArrayCoordinates();
+    if (u.setterFailed) {
+        ctx_.dialogs().Message(ctx_.DialogOwner(), Q(MlLoadString(kStrArrayUpdateFailed)),
+                               MsgButtons::kOk, Q(MlLoadString(kStrErrorTitle)));
+    }
+}
+
+// The cradle and bass-box boxes from the model, in the display unit.
+void SetupPage::ShowArrayCoordinates() {
+    const ArrayInputs shown =
+        ArrayInputsFromLineArray(ctx_.Array(), ctx_.settings().bUnitsMeters, ctx_.DisplayFormat());
+    fraSpk->ShowCradle(shown);
+    BassBox_fra->ShowPosition(shown);
+}
+
+// ---- the array panel
+// -----------------------------------------------------------------------------
+
+void SpeakerPanel::ConnectArrayInputs() {
+    SpeakerPanel* spk = this;
     connect(spk->box1Angle_txt, &CommitLineEdit::validate, this, [this, spk] {
         // Enter marks the project changed before the commit; leaving the box marks it only
         // when the model took a new value (box1Angle_txt_Validate).
@@ -71,28 +113,16 @@ void SetupPage::ConnectArrayInputs() {
     for (int i = 0; i < 2; ++i) {
         connect(spk->Cradle_txt[i], &CommitLineEdit::validate, this,
                 [this, i] { Cradle_txt_Validate(i); });
-        connect(bass->BassBox_txt[i], &CommitLineEdit::validate, this, [this, bass, i] {
-            BassBox_txt_Validate(i);
-            if (bass->BassBox_txt[i]->Kind() == CommitKind::kEnter) ctx_.MarkChanged();
-        });
         connect(spk->PinAngle_opt[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) PinAngle_opt_Click(i);
-        });
-        connect(bass->optBassYesNo[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optBassYesNo_Click(i);
         });
     }
     // Only the user's tick: the refresh sets the box and applies the mounting itself.
     connect(spk->Stacked_chk, &QCheckBox::clicked, this, [this] { Stacked_chk_Click(); });
 }
 
-// The page into the line array, setters in their fixed order; one error box when a setter
-// refused its value. A coordinate beyond the float range is not stored and its boxes show
-// the model's value again.
-void SetupPage::UpdateLineArray() {
-    SpeakerPanel* spk = fraSpk;
-    BassBoxPanel* bass = BassBox_fra;
-    ArrayInputs in;
+void SpeakerPanel::ReadInputs(ArrayInputs& in) const {
+    const SpeakerPanel* spk = this;
     in.numSpkIndex = spk->cmbNumSpk->currentIndex();
     in.numBassIndex = spk->cmbNumBass->currentIndex();
     in.numGerIndex = spk->cmbNumGer->currentIndex();
@@ -105,42 +135,100 @@ void SetupPage::UpdateLineArray() {
     in.pinIndex = spk->PinNumber_cmb->currentIndex();
     in.box1Angle = S(spk->box1Angle_txt);
     in.cradle = {Given(spk->Cradle_txt[0]), Given(spk->Cradle_txt[1])};
-    in.bassBox = {Given(bass->BassBox_txt[0]), Given(bass->BassBox_txt[1])};
-    in.bassBoxOn = bass->optBassYesNo[0]->isChecked();
-    // A count the user left red (or an out-of-range entry the check appended) disagrees with
-    // the rows: the model keeps its own cabinets (counts, types and joints), which agree, so
-    // that a refresh can always show what it holds; the rest of the page goes in as usual.
-    const ArrayUpdate u = UpdateLineArrayFromInputs(ctx_.Array(), in, ctx_.System(),
-                                                    ctx_.settings().bUnitsMeters, CountsInvalid());
-    for (int i = 0; i < 2; ++i) {
-        spk->Cradle_txt[i]->SetHoldsNewValue(false);
-        bass->BassBox_txt[i]->SetHoldsNewValue(false);
+}
+
+void SpeakerPanel::InputsTaken() {
+    for (CommitLineEdit* box : Cradle_txt) box->SetHoldsNewValue(false);
+}
+
+bool SpeakerPanel::CountsInvalid() const {
+    return baInvalid_[kInvalidStraight] || baInvalid_[kInvalidTrapezoid] ||
+           baInvalid_[kInvalidMidHigh] || baInvalid_[kInvalidBass];
+}
+
+// Whether the lists, as set up for the system, hold every value of the model's array: the
+// counts within their lists (straight and trapezoid up to the mid/high count) and a type of
+// the list at every used position.
+bool SpeakerPanel::ListsCanShow(const ArrayInputs& in) const {
+    const SpeakerPanel* spk = this;
+    const int midHigh = in.numSpkIndex + 1;
+    if (midHigh < 1 || midHigh > spk->cmbNumSpk->count()) return false;
+    if (in.numBassIndex < 0 || in.numBassIndex >= spk->cmbNumBass->count()) return false;
+    if (in.numGerIndex < 0 || in.numGerIndex > midHigh) return false;
+    if (in.numSchIndex < 0 || in.numSchIndex > midHigh) return false;
+    const int used = std::min(midHigh + in.numBassIndex, kNumPositions);
+    for (int i = 0; i < used; ++i) {
+        const int t = in.typeIndex[static_cast<size_t>(i)];
+        if (t < 0 || t >= spk->cmbType[static_cast<size_t>(i)]->count()) return false;
     }
-    if (u.cradleRefused || u.bassBoxRefused) ShowArrayCoordinates();
-    if (u.setterFailed) {
-        ctx_.dialogs().Message(ctx_.DialogOwner(), Q(MlLoadString(kStrArrayUpdateFailed)),
-                               MsgButtons::kOk, Q(MlLoadString(kStrErrorTitle)));
+    return true;
+}
+
+bool SpeakerPanel::ShowInputs(const ArrayInputs& in) {
+    if (AnyInvalid(baInvalid_)) {
+        // The list is the user's unfinished edit, which the model does not hold (General
+        // Options refreshes every page): it stays as the user left it, red entries and all.
+    } else if (!ListsCanShow(in)) {
+        return false;
+    } else {
+        FillArrayLists(in);
+    }
+    SpeakerPanel* spk = this;
+    {
+        const QSignalBlocker s(spk->Stacked_chk);
+        const QSignalBlocker p0(spk->PinAngle_opt[0]);
+        const QSignalBlocker p1(spk->PinAngle_opt[1]);
+        const QSignalBlocker pins(spk->PinNumber_cmb);
+        spk->Stacked_chk->setChecked(in.stacked);
+        spk->PinAngle_opt[0]->setChecked(in.pinMode);
+        spk->PinAngle_opt[1]->setChecked(!in.pinMode);
+        if (in.pinMode) {
+            spk->PinNumber_cmb->setCurrentIndex(in.pinIndex);
+        } else {
+            spk->box1Angle_txt->setText(Q(in.box1Angle));
+        }
+        ShowCradle(in);
+    }
+    refreshPinMode_ = in.pinMode;
+    return true;
+}
+
+void SpeakerPanel::ShowCradle(const ArrayInputs& shown) {
+    for (int i = 0; i < 2; ++i) ShowCoordinate(Cradle_txt[i], *shown.cradle[i]);
+}
+
+void SpeakerPanel::FinishRefresh(bool asEdit) {
+    if (asEdit) Stacked_chk_Click();
+    const ControlsChange change(ctx_);
+    const NumberFormat fmt = ctx_.DisplayFormat();
+    if (refreshPinMode_) {
+        box1Angle_txt->setText(Q(SngToStr(-ctx_.Array().GFFirstAngle(ctx_.System()), fmt)));
+    } else {
+        const QSignalBlocker pins(PinNumber_cmb);
+        PinNumber_cmb->setCurrentIndex(ctx_.Array().GIPinPoint(ctx_.System()));
     }
 }
 
-// A cradle or bass-box box showing the line array's value: nothing in it for the array to take.
-void SetupPage::ShowCoordinate(CommitLineEdit* box, const std::string& text) {
-    box->setText(Q(text));
-    box->SetHoldsNewValue(false);
+void SpeakerPanel::ShowDefaultReadouts() {
+    RemAng_lbl->setText(QStringLiteral("0"));
+    AnglePin_lbl->setText(QStringLiteral("0"));
 }
 
-// The cradle and bass-box boxes from the model, in the display unit.
-void SetupPage::ShowArrayCoordinates() {
-    const ArrayInputs shown =
-        ArrayInputsFromLineArray(ctx_.Array(), ctx_.settings().bUnitsMeters, ctx_.DisplayFormat());
-    for (int i = 0; i < 2; ++i) {
-        ShowCoordinate(fraSpk->Cradle_txt[i], *shown.cradle[i]);
-        ShowCoordinate(BassBox_fra->BassBox_txt[i], *shown.bassBox[i]);
-    }
+void SpeakerPanel::ShowDefaultFirstAngle(const QString& text) {
+    box1Angle_txt->setText(text);
 }
 
-void SetupPage::UpdatePinAngleLabels() {
-    SpeakerPanel* spk = fraSpk;
+bool SpeakerPanel::Stacked() const {
+    return Stacked_chk->isChecked();
+}
+
+void SpeakerPanel::ClearPinList() {
+    const QSignalBlocker pins(PinNumber_cmb);
+    PinNumber_cmb->clear();
+}
+
+void SpeakerPanel::UpdatePinAngleLabels() {
+    SpeakerPanel* spk = this;
     const NumberFormat fmt = ctx_.DisplayFormat();
     const bool stacked = spk->Stacked_chk->isChecked();
     if (!stacked) {
@@ -159,76 +247,51 @@ void SetupPage::UpdatePinAngleLabels() {
         Q(RoundedText(ctx_.Array().GFPinPointRemainder(ctx_.System()), 1, fmt)));
 }
 
-void SetupPage::box1Angle_txt_Validate() {
+void SpeakerPanel::box1Angle_txt_Validate() {
     const ArrayState before = StateOf(ctx_.Array());
-    UpdateArrayView();
+    page_.UpdateArrayView();
     // Leaving the box applies the angle; when that changed the model the project is changed
     // too, or Exit would ask nothing and the edit be lost.
     if (!(StateOf(ctx_.Array()) == before)) ctx_.MarkChanged();
-    const QSignalBlocker block(fraSpk->PinNumber_cmb);
-    fraSpk->PinNumber_cmb->setCurrentIndex(ctx_.Array().GIPinPoint(ctx_.System()));
+    const QSignalBlocker block(PinNumber_cmb);
+    PinNumber_cmb->setCurrentIndex(ctx_.Array().GIPinPoint(ctx_.System()));
 }
 
-void SetupPage::PinNumber_cmb_Click() {
+void SpeakerPanel::PinNumber_cmb_Click() {
     ctx_.MarkChanged();
-    UpdateArrayView();
-    fraSpk->box1Angle_txt->setText(
+    page_.UpdateArrayView();
+    box1Angle_txt->setText(
         Q(SngToStr(-ctx_.Array().GFFirstAngle(ctx_.System()), ctx_.DisplayFormat())));
 }
 
-void SetupPage::Cradle_txt_Validate(int index) {
-    CommitLineEdit* box = fraSpk->Cradle_txt[index];
+void SpeakerPanel::Cradle_txt_Validate(int index) {
+    CommitLineEdit* box = Cradle_txt[index];
     { box->setText(Q(DblToStr(StrToNum(S(box)), ctx_.DisplayFormat()))); }
-    UpdateArrayView();
+    page_.UpdateArrayView();
     ctx_.MarkChanged();
 }
 
-void SetupPage::BassBox_txt_Validate(int index) {
-    CommitLineEdit* box = BassBox_fra->BassBox_txt[index];
-    { box->setText(Q(DblToStr(StrToNum(S(box)), ctx_.DisplayFormat()))); }
-    const ArrayState before = StateOf(ctx_.Array());
-    UpdateArrayView();
-    if (!(StateOf(ctx_.Array()) == before)) ctx_.MarkChanged();
-}
-
-void SetupPage::PinAngle_opt_Click(int) {
-    ShowSetupWarning();
+void SpeakerPanel::PinAngle_opt_Click(int) {
+    page_.ShowSetupWarning();
     ShowPinAngleControls();
     ctx_.MarkChanged();
 }
 
-void SetupPage::Stacked_chk_Click() {
+void SpeakerPanel::Stacked_chk_Click() {
     ArrangeArrayRows();
     ArrangeSpkPanel();
     ShowPinAngleControls();
-    QScrollBar* bar = fraSpk->VScroll1;
-    bar->setValue(fraSpk->Stacked_chk->isChecked() ? bar->maximum() : bar->minimum());
+    QScrollBar* bar = VScroll1;
+    bar->setValue(Stacked_chk->isChecked() ? bar->maximum() : bar->minimum());
     ctx_.MarkChanged();
-    UpdateArrayView();
-}
-
-void SetupPage::optBassYesNo_Click(int) {
-    EnableBassBoxInputs();
-    ShowSetupWarning();
-    ctx_.MarkChanged();
-}
-
-// The bass box's position and delay are open only while a bass box is included.
-void SetupPage::EnableBassBoxInputs() {
-    BassBoxPanel* bass = BassBox_fra;
-    const bool yes = bass->optBassYesNo[0]->isChecked();
-    for (QWidget* w :
-         {static_cast<QWidget*>(bass->BassBox_txt[0]), static_cast<QWidget*>(bass->BassBox_txt[1]),
-          static_cast<QWidget*>(bass->bassX_lbl), static_cast<QWidget*>(bass->bassY_lbl),
-          static_cast<QWidget*>(bass->ShowDelay_chk)})
-        w->setEnabled(yes);
+    page_.UpdateArrayView();
 }
 
 // Pin point or angle controls by mounting and mode: flown in pin mode the pick-hole list and
 // the hanging angle; flown in angle mode the first-box angle with the nearest hole and the
 // remainder; stacked the first-box angle only.
-void SetupPage::ShowPinAngleControls() {
-    SpeakerPanel* spk = fraSpk;
+void SpeakerPanel::ShowPinAngleControls() {
+    SpeakerPanel* spk = this;
     const bool stacked = spk->Stacked_chk->isChecked();
     const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
     spk->PinNumber_cmb->setVisible(pinMode);
@@ -242,6 +305,84 @@ void SetupPage::ShowPinAngleControls() {
     // The pick-hole list, the first-box angle and the two options: by the mode, and not at
     // all while the lock is ticked.
     EnableArrayInputs();
+}
+
+// ---- the bass-box panel
+// ---------------------------------------------------------------------------
+
+void BassBoxPanel::ConnectInputs() {
+    BassBoxPanel* bass = this;
+    for (int i = 0; i < 2; ++i) {
+        connect(bass->BassBox_txt[i], &CommitLineEdit::validate, this, [this, bass, i] {
+            BassBox_txt_Validate(i);
+            if (bass->BassBox_txt[i]->Kind() == CommitKind::kEnter) ctx_.MarkChanged();
+        });
+        connect(bass->optBassYesNo[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optBassYesNo_Click(i);
+        });
+    }
+    connect(ShowDelay_chk, &QCheckBox::toggled, this, &BassBoxPanel::showDelayToggled);
+}
+
+bool BassBoxPanel::BassBoxOn() const {
+    return optBassYesNo[0]->isChecked();
+}
+
+bool BassBoxPanel::ShowDelay() const {
+    return ShowDelay_chk->isChecked();
+}
+
+void BassBoxPanel::SetShowDelay(bool on) {
+    if (ShowDelay_chk->isChecked() != on) ShowDelay_chk->setChecked(on);
+}
+
+void BassBoxPanel::ReadInputs(ArrayInputs& in) const {
+    in.bassBox = {Given(BassBox_txt[0]), Given(BassBox_txt[1])};
+    in.bassBoxOn = optBassYesNo[0]->isChecked();
+}
+
+void BassBoxPanel::InputsTaken() {
+    for (CommitLineEdit* box : BassBox_txt) box->SetHoldsNewValue(false);
+}
+
+void BassBoxPanel::ShowInputs(const ArrayInputs& in) {
+    {
+        const QSignalBlocker b0(optBassYesNo[0]);
+        const QSignalBlocker b1(optBassYesNo[1]);
+        ShowPosition(in);
+        optBassYesNo[0]->setChecked(in.bassBoxOn);
+        optBassYesNo[1]->setChecked(!in.bassBoxOn);
+    }
+    EnableBassBoxInputs();
+}
+
+void BassBoxPanel::ShowPosition(const ArrayInputs& shown) {
+    for (int i = 0; i < 2; ++i) ShowCoordinate(BassBox_txt[i], *shown.bassBox[i]);
+}
+
+void BassBoxPanel::BassBox_txt_Validate(int index) {
+    CommitLineEdit* box = BassBox_txt[index];
+    { box->setText(Q(DblToStr(StrToNum(S(box)), ctx_.DisplayFormat()))); }
+    const ArrayState before = StateOf(ctx_.Array());
+    page_.UpdateArrayView();
+    if (!(StateOf(ctx_.Array()) == before)) ctx_.MarkChanged();
+}
+
+void BassBoxPanel::optBassYesNo_Click(int) {
+    EnableBassBoxInputs();
+    page_.ShowSetupWarning();
+    ctx_.MarkChanged();
+}
+
+// The bass box's position and delay are open only while a bass box is included.
+void BassBoxPanel::EnableBassBoxInputs() {
+    BassBoxPanel* bass = this;
+    const bool yes = bass->optBassYesNo[0]->isChecked();
+    for (QWidget* w :
+         {static_cast<QWidget*>(bass->BassBox_txt[0]), static_cast<QWidget*>(bass->BassBox_txt[1]),
+          static_cast<QWidget*>(bass->bassX_lbl), static_cast<QWidget*>(bass->bassY_lbl),
+          static_cast<QWidget*>(bass->ShowDelay_chk)})
+        w->setEnabled(yes);
 }
 
 }  // namespace orpa

@@ -22,7 +22,7 @@ namespace orpa {
 
 void SetupPage::UpdateArrayView() {
     UpdateLineArray();
-    UpdatePinAngleLabels();
+    fraSpk->UpdatePinAngleLabels();
     if (IsCurrentPage()) DrawArrayView();
 }
 
@@ -39,14 +39,11 @@ void SetupPage::DrawArrayView() {
     // The colour map is gone: the aiming-lines box goes with it, as after a map request
     // that ends in the plain view.
     job_->SetShown(false);
-    SplControlsPanel* spl = fraSPLControls;
-    spl->chkAiming->setEnabled(false);
-    BassBoxPanel* bass = BassBox_fra;
-    const bool bassBox = bass->optBassYesNo[0]->isChecked();
+    fraSPLControls->SetAimingEnabled(false);
+    const bool bassBox = BassBox_fra->BassBoxOn();
     DrawAimingLines(c, room, ctx_.Array(), ctx_.System(), bassPos,
-                    bass->ShowDelay_chk->isChecked() && bassBox, bassBox, env);
-    const bool fohLevel = spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked();
-    fohShown_ = fohLevel ? FOH_SPL() : std::string();
+                    BassBox_fra->ShowDelay() && bassBox, bassBox, env);
+    fohShown_ = fraSPLControls->ShowsFohLevel() ? FOH_SPL() : std::string();
     // The reference mark: a green circle with an X, arms 0.05 m from the centre.
     const Rgb green = RgbOf(0, 255, 0);
     c.Circle(0, 0, 0.05, green);
@@ -69,51 +66,61 @@ std::array<float, 2> SetupPage::BassBoxPosition() const {
 }
 
 void SetupPage::SetLocked(bool locked) {
-    if (fraSpk->Lock_chk->isChecked() == locked) return;
+    fraSpk->SetLocked(locked);
+}
+
+// ---- the lock of the array panel ----------------------------------------------------------------
+
+bool SpeakerPanel::Locked() const {
+    return Lock_chk->isChecked();
+}
+
+void SpeakerPanel::SetLocked(bool locked) {
+    if (Lock_chk->isChecked() == locked) return;
     {
-        const QSignalBlocker block(fraSpk->Lock_chk);
-        fraSpk->Lock_chk->setChecked(locked);
+        const QSignalBlocker block(Lock_chk);
+        Lock_chk->setChecked(locked);
     }
     Lock_chk_Click();
 }
 
-void SetupPage::Lock_chk_Click() {
+void SpeakerPanel::Lock_chk_Click() {
     EnableArrayInputs();
-    if (!fraSpk->Lock_chk->isChecked()) job_->State().ClearBands();
+    if (!Lock_chk->isChecked()) emit unlocked();
 }
 
 // Every input that changes the line array, enabled by its own rule while the lock is off and
 // disabled while it is ticked, whatever routine ran last: the routines that show or arrange
 // the inputs end here instead of enabling them themselves.
-void SetupPage::EnableArrayInputs() {
-    SpeakerPanel* spk = fraSpk;
-    BassBoxPanel* bass = BassBox_fra;
+void SpeakerPanel::EnableArrayInputs() {
+    SpeakerPanel* spk = this;
     const bool locked = spk->Lock_chk->isChecked();
     const bool stacked = spk->Stacked_chk->isChecked();
     const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
-    const bool bassBox = bass->optBassYesNo[0]->isChecked();
     const std::pair<QWidget*, bool> rules[] = {
-        {spk->Cradle_txt[0], true},
-        {spk->Cradle_txt[1], true},
-        {spk->cmbNumGer, true},
-        {spk->cmbNumSch, true},
-        {spk->cmbNumSpk, true},
-        {spk->cmbNumBass, true},
-        {spk->box1Angle_txt, !pinMode},
-        {spk->PinNumber_cmb, pinMode},
-        {spk->Stacked_chk, true},
+        {spk->Cradle_txt[0], true},       {spk->Cradle_txt[1], true},    {spk->cmbNumGer, true},
+        {spk->cmbNumSch, true},           {spk->cmbNumSpk, true},        {spk->cmbNumBass, true},
+        {spk->box1Angle_txt, !pinMode},   {spk->PinNumber_cmb, pinMode}, {spk->Stacked_chk, true},
         {spk->PinAngle_opt[0], !stacked},  // pin mode is open to a flown array only
-        {spk->PinAngle_opt[1], true},
-        {spk->cmdAuto, true},
-        {bass->BassBox_txt[0], bassBox},
-        {bass->BassBox_txt[1], bassBox},
-        {bass->optBassYesNo[0], true},
-        {bass->optBassYesNo[1], true},
+        {spk->PinAngle_opt[1], true},     {spk->cmdAuto, true},
     };
     for (const auto& [w, rule] : rules) w->setEnabled(!locked && rule);
     // The type list of every cabinet position and the angle list of every joint.
     for (QComboBox* t : spk->cmbType) t->setEnabled(!locked);
     for (QComboBox* a : spk->cmbAngle) a->setEnabled(!locked);
+    // The bass box's position and its option.
+    emit inputsEnabled(locked);
+}
+
+void BassBoxPanel::EnableByLock(bool locked) {
+    const bool bassBox = optBassYesNo[0]->isChecked();
+    const std::pair<QWidget*, bool> rules[] = {
+        {BassBox_txt[0], bassBox},
+        {BassBox_txt[1], bassBox},
+        {optBassYesNo[0], true},
+        {optBassYesNo[1], true},
+    };
+    for (const auto& [w, rule] : rules) w->setEnabled(!locked && rule);
 }
 
 }  // namespace orpa

@@ -10,7 +10,6 @@
 #include "mainwindow/core/auto_aim.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/line_array.h"
 #include "model/room.h"
@@ -19,8 +18,8 @@
 #include "text/strings.h"
 
 namespace orpa {
-void SetupPage::cmdAuto_Click() {
-    SpeakerPanel* spk = fraSpk;
+void SpeakerPanel::cmdAuto_Click() {
+    SpeakerPanel* spk = this;
     const SystemData& sys = ctx_.System();
     // The acoustic origins follow the array's tilt and centre of mass as they stand.
     LineArray array = ctx_.Array().Duplicate();

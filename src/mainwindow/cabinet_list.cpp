@@ -12,6 +12,7 @@
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/project_context.h"
 #include "mainwindow/setup_page.h"
+#include "mainwindow/setup_panel_host.h"
 #include "mainwindow/setup_panels.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/line_array.h"
@@ -85,7 +86,8 @@ void ComboList::SetBackColour(ListColour colour) {
 
 class CabinetList::Host : public CabinetListHost {
   public:
-    Host(SetupPage& page, ProjectContext& ctx) : page_(page), ctx_(ctx) {}
+    Host(SpeakerPanel& panel, ProjectContext& ctx, SetupPanelHost& page)
+        : panel_(panel), ctx_(ctx), page_(page) {}
     int ArrayType() const override { return ctx_.ArrayType(); }
     bool AutoCorrect() const override { return ctx_.settings().bAutoCorrect; }
     int ModelRowsInUse() const override {
@@ -93,23 +95,24 @@ class CabinetList::Host : public CabinetListHost {
     }
     void BeginControlsChange() override { ctx_.BeginControlsChange(); }
     void EndControlsChange() override { ctx_.EndControlsChange(); }
-    bool SettingDefaults() const override { return page_.SettingDefaults(); }
-    InvalidFlags& Invalid() override { return page_.Invalid(); }
+    bool SettingDefaults() const override { return panel_.SettingDefaults().Active(); }
+    InvalidFlags& Invalid() override { return panel_.Invalid(); }
     void MarkChanged() override { ctx_.MarkChanged(); }
     void ShowSetupWarning() override { page_.ShowSetupWarning(); }
     void CountsChanged() override {
-        page_.ShowSpkRows();
-        page_.UpdateSpkScroll();
-        page_.ArrangeArrayRows();
+        panel_.ShowSpkRows();
+        panel_.UpdateSpkScroll();
+        panel_.ArrangeArrayRows();
     }
 
   private:
-    SetupPage& page_;
+    SpeakerPanel& panel_;
     ProjectContext& ctx_;
+    SetupPanelHost& page_;
 };
 
-CabinetList::CabinetList(SetupPage& page, ProjectContext& ctx, SpeakerPanel& panel)
-    : page_(page), panel_(panel) {
+CabinetList::CabinetList(SpeakerPanel& panel, ProjectContext& ctx, SetupPanelHost& page)
+    : panel_(panel) {
     SpeakerPanel* spk = &panel;
     auto wrap = [this](QComboBox* box) {
         lists_.push_back(std::make_unique<ComboList>(box));
@@ -123,7 +126,7 @@ CabinetList::CabinetList(SetupPage& page, ProjectContext& ctx, SpeakerPanel& pan
     for (size_t i = 0; i < lists.type.size(); ++i) lists.type[i] = wrap(spk->cmbType[i]);
     for (size_t j = 0; j < lists.angle.size(); ++j) lists.angle[j] = wrap(spk->cmbAngle[j]);
     pins_ = std::make_unique<ComboList>(spk->PinNumber_cmb);
-    host_ = std::make_unique<Host>(page, ctx);
+    host_ = std::make_unique<Host>(panel, ctx, page);
     rules_ = std::make_unique<CabinetListRules>(lists, *host_);
 }
 
@@ -132,21 +135,20 @@ CabinetList::~CabinetList() = default;
 bool CabinetList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < kNumPositions; ++i) {
-            if (watched == panel_.cmbType[static_cast<size_t>(i)]) page_.cmbType_GotFocus(i);
+            if (watched == panel_.cmbType[static_cast<size_t>(i)]) panel_.cmbType_GotFocus(i);
         }
         for (int j = 0; j < kNumJoints; ++j) {
-            if (watched == panel_.cmbAngle[static_cast<size_t>(j)]) page_.cmbAngle_GotFocus(j);
+            if (watched == panel_.cmbAngle[static_cast<size_t>(j)]) panel_.cmbAngle_GotFocus(j);
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-// ---- the page: set-up, rules and warning
-// ---------------------------------------------------------
+// ---- the array panel: set-up and rules ----------------------------------------------------------
 
-void SetupPage::ConnectCabinetList() {
-    cabinetList_ = std::make_unique<CabinetList>(*this, ctx_, *fraSpk);
-    SpeakerPanel* spk = fraSpk;
+void SpeakerPanel::ConnectCabinetList() {
+    cabinetList_ = std::make_unique<CabinetList>(*this, ctx_, page_);
+    SpeakerPanel* spk = this;
     // Click: a choice of the user (activated), never a change made by code.
     for (int i = 0; i < kNumPositions; ++i) {
         QComboBox* box = spk->cmbType[static_cast<size_t>(i)];
@@ -165,15 +167,15 @@ void SetupPage::ConnectCabinetList() {
     ConnectCabinetScrolling();
 }
 
-CabinetListRules& SetupPage::CabinetRules() {
+CabinetListRules& SpeakerPanel::CabinetRules() {
     return cabinetList_->Rules();
 }
 
-void SetupPage::SetupArrayControls() {
+void SpeakerPanel::SetupArrayControls() {
     const ControlsChange change(ctx_);
     // The lists start anew: nothing in them is invalid until the next check.
     baInvalid_.fill(false);
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     const int arrayType = ctx_.ArrayType();
     CabinetRules().SetupArrayControls(&cabinetList_->Pins(), ctx_.System().cradle.iNumHoles);
     const ArrayPanelTexts texts = ArrayPanelTextsFor(arrayType, MlLoadString);
@@ -193,7 +195,7 @@ void SetupPage::SetupArrayControls() {
     spk->cmbNumSch->setVisible(texts.straightAndTrapezoid);
 }
 
-bool SetupPage::FillArrayLists(const ArrayInputs& in) {
+bool SpeakerPanel::FillArrayLists(const ArrayInputs& in) {
     CabinetListRules& rules = CabinetRules();
     bool ok = rules.SetCounts(in.numSpkIndex + 1, in.numBassIndex, in.numGerIndex, in.numSchIndex);
     const int used = in.numSpkIndex + 1 + in.numBassIndex;
@@ -204,61 +206,54 @@ bool SetupPage::FillArrayLists(const ArrayInputs& in) {
     return ok;
 }
 
-void SetupPage::CheckArraySetup(int index) {
+void SpeakerPanel::CheckArraySetup(int index) {
     CabinetRules().CheckArraySetup(index);
 }
 
-void SetupPage::AutoCorrectNumSpk() {
-    CabinetRules().AutoCorrectNumSpk();
-}
-
-void SetupPage::AutoCorrectNumBass() {
-    CabinetRules().AutoCorrectNumBass();
-}
-
-void SetupPage::cmbType_Click(int index) {
+void SpeakerPanel::cmbType_Click(int index) {
     if (!cabinetList_) return;
     CabinetRules().cmbType_Click(index);
 }
 
-void SetupPage::cmbAngle_Click(int index) {
+void SpeakerPanel::cmbAngle_Click(int index) {
     if (!cabinetList_) return;
     CabinetRules().cmbAngle_Click(index);
 }
 
-void SetupPage::cmbNumGer_Click() {
+void SpeakerPanel::cmbNumGer_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumGer_Click();
 }
 
-void SetupPage::cmbNumSch_Click() {
+void SpeakerPanel::cmbNumSch_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumSch_Click();
 }
 
-void SetupPage::cmbNumSpk_Click() {
+void SpeakerPanel::cmbNumSpk_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumSpk_Click();
 }
 
-void SetupPage::cmbNumBass_Click() {
+void SpeakerPanel::cmbNumBass_Click() {
     if (!cabinetList_) return;
     CabinetRules().cmbNumBass_Click();
 }
 
+// ---- the page: the warning ---------------------------------------------------------------------
+
 void SetupPage::ShowSetupWarning() {
-    SplControlsPanel* spl = fraSPLControls;
-    const bool invalid = AnyInvalid(baInvalid_);
+    const InvalidFlags& flags = fraSpk->Invalid();
+    const bool invalid = AnyInvalid(flags);
     const bool frameWasShown = !Warning_fra->isHidden();
     if (invalid) {
         Warning_fra->show();
         Warning_lbl->setText(
-            QString::fromStdString(SetupWarningText(ctx_.ArrayType(), baInvalid_, MlLoadString)));
+            QString::fromStdString(SetupWarningText(ctx_.ArrayType(), flags, MlLoadString)));
         QPalette pal = Warning_lbl->palette();
         pal.setColor(QPalette::WindowText, kWarningText);
         Warning_lbl->setPalette(pal);
-        spl->CalcAll_cmd->setEnabled(false);
-        spl->CalcBand_cmd->setEnabled(false);
+        fraSPLControls->SetCalculateEnabled(false);
     } else {
         Warning_fra->hide();
     }
@@ -267,9 +262,8 @@ void SetupPage::ShowSetupWarning() {
     if (frameChanged) emit arrangeRequested();
     if (!invalid) {
         UpdateArrayView();
-        UpdatePinAngleLabels();
-        spl->CalcAll_cmd->setEnabled(true);
-        spl->CalcBand_cmd->setEnabled(true);
+        fraSpk->UpdatePinAngleLabels();
+        fraSPLControls->SetCalculateEnabled(true);
     } else if (frameChanged && IsCurrentPage()) {
         // The model keeps the last valid array: its view, at the picture's new size.
         DrawArrayView();

@@ -2,14 +2,14 @@
 // The cabinet list of the Setup page bound to its rules: the 32 type lists, 31 joint lists,
 // the four count lists and the pick-hole list seen through ListControl, and the window seen
 // through CabinetListHost, so that the rules of mainwindow/core/cabinet_rules.h work on the
-// real combo boxes. The Setup page owns one; its members SetupArrayControls, CheckArraySetup,
-// ShowSetupWarning, AutoCorrectNumSpk/Bass, the list handlers and the row layout and
-// scrolling (cabinet_list.cpp, cabinet_rows.cpp) use it.
+// real combo boxes. The array panel (SpeakerPanel) owns one; its members SetupArrayControls,
+// CheckArraySetup, the list handlers and the row layout and scrolling (cabinet_list.cpp,
+// cabinet_rows.cpp) use it.
 //
 // Filling the lists from a project (default project, loaded file, optimizer result):
-// SetupPage::SetupArrayControls(), then SetupPage::CabinetRules().SetCounts(...),
-// SetRowType(i, code) for every used position and SetJointAngle(j, index) for every used
-// joint, then ShowSpkRows, UpdateSpkScroll and CheckArraySetup(-2) as the refresh does.
+// SpeakerPanel::SetupArrayControls(), then CabinetRules().SetCounts(...), SetRowType(i, code)
+// for every used position and SetJointAngle(j, index) for every used joint, then ShowSpkRows,
+// UpdateSpkScroll and CheckArraySetup(-2) as the refresh does.
 
 #include <QObject>
 #include <array>
@@ -23,7 +23,7 @@ class QComboBox;
 namespace orpa {
 
 class ProjectContext;
-class SetupPage;
+class SetupPanelHost;
 class SpeakerPanel;
 
 // A combo box as a ListControl. Code-driven changes raise no signal, and a first insert
@@ -51,8 +51,9 @@ class ComboList : public ListControl {
 
 class CabinetList : public QObject {
   public:
-    // The rules' changes of the lists are changes of controls made by code (ctx).
-    CabinetList(SetupPage& page, ProjectContext& ctx, SpeakerPanel& panel);
+    // The rules' changes of the lists are changes of controls made by code (ctx); the
+    // warning is the page's.
+    CabinetList(SpeakerPanel& panel, ProjectContext& ctx, SetupPanelHost& page);
     ~CabinetList() override;
 
     CabinetListRules& Rules() { return *rules_; }
@@ -64,7 +65,6 @@ class CabinetList : public QObject {
 
   private:
     class Host;
-    SetupPage& page_;
     SpeakerPanel& panel_;
     std::vector<std::unique_ptr<ComboList>> lists_;
     std::unique_ptr<ComboList> pins_;

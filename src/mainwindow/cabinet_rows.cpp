@@ -13,22 +13,13 @@
 #include "mainwindow/cabinet_list.h"
 #include "mainwindow/core/cabinet_scroll.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
 #include "mainwindow/speaker_panel.h"
 #include "model/numeric.h"
 
 namespace orpa {
 
-namespace {
-
-bool Stacked(const SpeakerPanel* spk) {
-    return spk->Stacked_chk->isChecked();
-}
-
-}  // namespace
-
-void SetupPage::ConnectCabinetScrolling() {
-    SpeakerPanel* spk = fraSpk;
+void SpeakerPanel::ConnectCabinetScrolling() {
+    SpeakerPanel* spk = this;
     spk->VScroll1->setSingleStep(1);
     connect(spk->VScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { VScroll1_Change(value); });
@@ -36,20 +27,20 @@ void SetupPage::ConnectCabinetScrolling() {
     connect(spk->spkDown_cmd, &QPushButton::clicked, this, [this] { spkDown_cmd_Click(); });
 }
 
-int SetupPage::LastUsedCabinet() const {
+int SpeakerPanel::LastUsedCabinet() const {
     return cabinetList_->Rules().LastUsedPosition();
 }
 
-CabinetScroll SetupPage::SpkScroll() const {
-    const QScrollBar* bar = fraSpk->VScroll1;
+CabinetScroll SpeakerPanel::SpkScroll() const {
+    const QScrollBar* bar = VScroll1;
     return CabinetScroll{bar->value(), bar->maximum(), !bar->isHidden()};
 }
 
 // The array panel: the controls of the mounting shown, the parts stacked, the rows that fit
 // counted and the list window sized to them.
-void SetupPage::ArrangeSpkPanel() {
+void SpeakerPanel::ArrangeSpkPanel() {
     const ControlsChange change(ctx_);
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     const bool stacked = spk->Stacked_chk->isChecked();
     if (!stacked) {
         for (QWidget* w :
@@ -71,14 +62,13 @@ void SetupPage::ArrangeSpkPanel() {
         spk->Pin_fra->hide();
     }
     EnableArrayInputs();  // the pin option by the mounting
-    spk->ArrangeGeometry(ctx_.LayoutMargin());
-    iVisibleRows_ = static_cast<int16_t>(spk->VisibleRows());
+    ArrangeGeometry(ctx_.LayoutMargin());
     UpdateSpkScroll();
 }
 
-void SetupPage::ShowSpkRows() {
+void SpeakerPanel::ShowSpkRows() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     const int n = LastShownRow(LastUsedCabinet());
     for (int i = 0; i < kNumPositions; ++i) {
         const bool shown = i <= n;
@@ -89,12 +79,12 @@ void SetupPage::ShowSpkRows() {
     }
 }
 
-void SetupPage::ArrangeArrayRows() {
+void SpeakerPanel::ArrangeArrayRows() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     const int L = LastUsedCabinet();
-    const bool stacked = Stacked(spk);
-    const double H = spk->RowHeight();
+    const bool stacked = Stacked();
+    const double H = rowHeight_;
     const double M = ctx_.LayoutMargin();
     for (int i = 0; i <= L && i < kNumPositions; ++i) {
         const int top = ToInt32(RowTop(i, L, stacked, H, M));
@@ -109,12 +99,12 @@ void SetupPage::ArrangeArrayRows() {
     }
 }
 
-void SetupPage::UpdateSpkScroll() {
+void SpeakerPanel::UpdateSpkScroll() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     QScrollBar* bar = spk->VScroll1;
     CabinetScroll s = SpkScroll();
-    s.Update(LastUsedCabinet() + 1, iVisibleRows_, Stacked(spk));
+    s.Update(LastUsedCabinet() + 1, iVisibleRows_, Stacked());
     if (!s.visible) {
         spk->fraArray->move(spk->fraArray->x(), 0);
         for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(spk->spkUp_cmd),
@@ -136,41 +126,41 @@ void SetupPage::UpdateSpkScroll() {
     bar->resize(bar->width(), spk->fraSpkL->height());
 }
 
-void SetupPage::VScroll1_Change(int value) {
+void SpeakerPanel::VScroll1_Change(int value) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     if (spk->VScroll1->isHidden()) return;
     CabinetScroll s = SpkScroll();
     s.value = value;
-    const int top = ToInt32(s.SheetTop(spk->RowHeight(), ctx_.LayoutMargin()));
+    const int top = ToInt32(s.SheetTop(rowHeight_, ctx_.LayoutMargin()));
     spk->fraArray->move(spk->fraArray->x(), top);
 }
 
-void SetupPage::spkUp_cmd_Click() {
+void SpeakerPanel::spkUp_cmd_Click() {
     CabinetScroll s = SpkScroll();
     s.Up();
-    fraSpk->VScroll1->setValue(s.value);
+    VScroll1->setValue(s.value);
 }
 
-void SetupPage::spkDown_cmd_Click() {
+void SpeakerPanel::spkDown_cmd_Click() {
     CabinetScroll s = SpkScroll();
     s.Down();
-    fraSpk->VScroll1->setValue(s.value);
+    VScroll1->setValue(s.value);
 }
 
-void SetupPage::cmbType_GotFocus(int index) {
+void SpeakerPanel::cmbType_GotFocus(int index) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     CabinetScroll s = SpkScroll();
-    s.BringRowIntoView(VisualRow(index, LastUsedCabinet(), Stacked(spk)), iVisibleRows_);
+    s.BringRowIntoView(VisualRow(index, LastUsedCabinet(), Stacked()), iVisibleRows_);
     if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);
 }
 
-void SetupPage::cmbAngle_GotFocus(int index) {
+void SpeakerPanel::cmbAngle_GotFocus(int index) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = fraSpk;
+    SpeakerPanel* spk = this;
     CabinetScroll s = SpkScroll();
-    s.BringJointIntoView(index, LastUsedCabinet(), Stacked(spk), iVisibleRows_);
+    s.BringJointIntoView(index, LastUsedCabinet(), Stacked(), iVisibleRows_);
     if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);
 }
 

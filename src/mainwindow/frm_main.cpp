@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "drawing/draw_env.h"
-#include "mainwindow/cabinet_list.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
 #include "mainwindow/core/input_text.h"
@@ -27,8 +26,6 @@
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging/rigging_page.h"
 #include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
 #include "mainwindow/subarray/sub_array_page.h"
 #include "model/system_data.h"
 #include "shell/base/app_state.h"
@@ -285,29 +282,18 @@ void FrmMain::MakeLayout() {
     // The Setup page's steps, as the window's code serving that page offers them.
     SetupLayoutSteps& setup = parts.setup;
     setup.columnWidth = [this] { return setup_->ArrayPanelWidth(); };
-    setup.stripHeight = [this] {
-        return std::max(setup_->BassBoxHint().height(), setup_->SplPanelHint().height());
-    };
-    setup.stripWidth = [this](int margin) {
-        return setup_->BassBoxHint().width() + margin + setup_->SplPanelHint().width();
-    };
+    setup.stripHeight = [this] { return setup_->StripHeight(); };
+    setup.stripWidth = [this](int margin) { return setup_->StripWidth(margin); };
     setup.columnLeastHeight = [this](int margin, int rows) {
         return setup_->ArrayPanelLeastHeight(margin, rows);
     };
     setup.warningHeight = [this] { return setup_->WarningHeight(); };
     setup.design = [this](const PageGrid& grid, int areaGraphHeight) {
         setup_->Design(grid, areaGraphHeight);
-        setup_->PlaceBassCount(ArrayType());
     };
-    setup.layoutPanel = [this](int tabH, int margin) {
-        setup_->FitArrayPanel(tabH, margin);
-        setup_->ArrangeSpkPanel();
-        setup_->ShowPinAngleControls();
-    };
+    setup.layoutPanel = [this](int tabH, int margin) { setup_->FitArrayPanel(tabH, margin); };
     setup.arrange = [this](int tabW, int tabH, int margin, int projectBottom) {
-        const int top = setup_->Arrange(tabW, tabH, margin, projectBottom);
-        setup_->UpdateOptimizeButton();
-        return top;
+        return setup_->Arrange(tabW, tabH, margin, projectBottom);
     };
     setup.afterLayout = [this] { setup_->ShowAfterLayout(); };
     setup.hidePictures = [this] { setup_->HidePictures(); };

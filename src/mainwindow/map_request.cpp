@@ -75,12 +75,10 @@ void SetupPage::CalcSPLMap(bool allBands, bool noCalc) {
     job_->Begin();
     const uint64_t generation = state.Generation();
     try {
-        SplControlsPanel* spl = fraSPLControls;
-        const BandRange range =
-            PanelBandRange(spl->cmbTerzOktave->currentIndex(), spl->Average_cmb->currentIndex());
-        const int16_t mode =
-            PanelLevelMode(spl->MapType_opt[0]->isChecked(), spl->MapType_opt[1]->isChecked());
-        const bool aWeight = spl->chkAWeight->isChecked();
+        const SplChoice choice = fraSPLControls->Choice();
+        const BandRange range = choice.range;
+        const int16_t mode = choice.mode;
+        const bool aWeight = choice.aWeight;
 
         // The grid of the picture as it is now: the scale of the room drawing, the picture's
         // size and the resolution settings. A grid that no longer matches them is built anew
@@ -174,15 +172,15 @@ void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool abor
             RenderMapping(c, *map, env);
             fohShown_.clear();
             job_->SetShown(true);
-            spl->chkAiming->setEnabled(true);
+            spl->SetAimingEnabled(true);
         } else {
-            spl->chkAiming->setEnabled(false);
+            spl->SetAimingEnabled(false);
             DrawPlainMapView();
         }
         DrawMapOverlays();
         pbx->update();
     } else {
-        spl->chkAiming->setEnabled(false);
+        spl->SetAimingEnabled(false);
     }
     // What this request drew, told as it was: the end of the job may let a postponed page
     // layout run at once, which redraws the view.
@@ -198,14 +196,11 @@ void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool abor
 
 // Aiming lines and, in the Continuous and Peak modes, the FOH level.
 void SetupPage::DrawPlainMapView() {
-    SplControlsPanel* spl = fraSPLControls;
-    BassBoxPanel* bass = BassBox_fra;
-    const bool bassBox = bass->optBassYesNo[0]->isChecked();
-    const bool showDelay = bass->ShowDelay_chk->isChecked() && bassBox;
+    const bool bassBox = BassBox_fra->BassBoxOn();
+    const bool showDelay = BassBox_fra->ShowDelay() && bassBox;
     DrawAimingLines(Main_pbx->canvas(), ctx_.RoomModel(), ctx_.Array(), ctx_.System(),
                     BassBoxPosition(), showDelay, bassBox, ctx_.MakeDrawEnv());
-    const bool fohLevel = spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked();
-    fohShown_ = fohLevel ? FOH_SPL() : std::string();
+    fohShown_ = fraSPLControls->ShowsFohLevel() ? FOH_SPL() : std::string();
 }
 
 // Over the map or the plain view: the array at its pick point, the room without clearing,
@@ -215,11 +210,10 @@ void SetupPage::DrawMapOverlays() {
     const DrawEnv env = ctx_.MakeDrawEnv();
     DrawLineArray(c, ctx_.Array(), ctx_.System(), PickPoint(), env, false);
     GDrawRoomBasic(c, ctx_.RoomModel(), fRealRefX_, fRealRefY_, env, false, true);
-    if (fraSPLControls->chkAiming->isChecked()) {
-        BassBoxPanel* bass = BassBox_fra;
-        const bool bassBox = bass->optBassYesNo[0]->isChecked();
+    if (fraSPLControls->AimingLines()) {
+        const bool bassBox = BassBox_fra->BassBoxOn();
         DrawAimingLines(c, ctx_.RoomModel(), ctx_.Array(), ctx_.System(), BassBoxPosition(),
-                        bass->ShowDelay_chk->isChecked() && bassBox, bassBox, env);
+                        BassBox_fra->ShowDelay() && bassBox, bassBox, env);
     }
     CalcAreaSPL(false);
 }

@@ -102,9 +102,8 @@ void FrmMain::mnuGenOptions_Click() {
 void FrmMain::mnuToolsChangeLanguage_Click() {
     {
         ControlsChange change(*this);
+        // The pages' texts follow the language service's signal.
         if (app().settingsStore) LanguageSelect::ShowDialog(*app().settingsStore, false, this);
-        // The average list's texts and the band button's caption of the level mode.
-        setup_->ApplyLanguage();
     }
     setup_->CheckArraySetup(-2);
 }

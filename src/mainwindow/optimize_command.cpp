@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "mainwindow/area_graph.h"
 #include "mainwindow/core/optimizer_handoff.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/optimizer_opener.h"
@@ -18,31 +19,19 @@
 #include "text/strings.h"
 
 namespace orpa {
-namespace {
-
-// Level mode of the SPL panel, as the map request reads it.
-int16_t LevelMode(const SplControlsPanel* p) {
-    return PanelLevelMode(p->MapType_opt[0]->isChecked(), p->MapType_opt[1]->isChecked());
-}
-
-}  // namespace
-
 void SetupPage::UpdateOptimizeButton() {
-    const OptimizeAvailability a = OptimizeAvailable(
-        ctx_.Array().NumUsed(),
-        std::find(baInvalid_.begin(), baInvalid_.end(), true) != baInvalid_.end());
-    QPushButton* b = Optimize_cmd;
-    b->setEnabled(a == OptimizeAvailability::Available);
-    b->setToolTip(
+    const OptimizeAvailability a = OptimizeAvailable(ctx_.Array().NumUsed(), AnyInvalidEntry());
+    areaGraph_->SetOptimizeAvailable(
+        a == OptimizeAvailability::Available,
         QString::fromStdString(OptimizeUnavailableText(a, LanguageService::instance().language())));
 }
 
 void SetupPage::Optimize_cmd_Click() {
     // The button may still be enabled from before the last change of the array.
     UpdateOptimizeButton();
-    if (!Optimize_cmd->isEnabled()) return;
+    if (!areaGraph_->OptimizeAvailable()) return;
 
-    const SplControlsPanel* spl = fraSPLControls;
+    const SplChoice spl = fraSPLControls->Choice();
     HandoffRequest r;
     r.array = ctx_.Array();
     r.array.GFACalcCOM(
@@ -50,29 +39,29 @@ void SetupPage::Optimize_cmd_Click() {
     r.system = &ctx_.System();
     r.room = ctx_.RoomModel();
     r.iSelectedArea = SelectedArea();
-    r.line = AreaLine();
-    r.plotWidth = AreaGraphPlotWidth();
-    r.iBand = static_cast<int16_t>(spl->cmbTerzOktave->currentIndex());
-    r.iAverage = static_cast<int16_t>(spl->Average_cmb->currentIndex());
-    r.iBaseSPL = LevelMode(spl);
-    r.bAWeight = spl->chkAWeight->isChecked();
+    r.line = areaGraph_->AreaLine();
+    r.plotWidth = areaGraph_->AreaGraphPlotWidth();
+    r.iBand = spl.band;
+    r.iAverage = spl.average;
+    r.iBaseSPL = spl.mode;
+    r.bAWeight = spl.aWeight;
     const HandoffPlan plan = PlanOptimizerHandoff(r);
 
-    SetAreaLine(plan.lineAfter);
+    areaGraph_->SetAreaLine(plan.lineAfter);
     if (plan.noAimedSpeakers) {
         ctx_.dialogs().Message(ctx_.DialogOwner(),
                                QString::fromStdString(MlLoadString(kStrNoSpeakersAimed)));
         return;
     }
-    SetAreaLine(plan.lineWhileOpen);
+    areaGraph_->SetAreaLine(plan.lineWhileOpen);
     if (opener_) {
         const OptimizerHandoff handoff{ctx_.Array().Duplicate(), ctx_.System(), plan.inputs};
         opener_(*this, ctx_, handoff);
     }
     // Where the optimizer window left the line (it puts it at the held levels).
-    FitLine after = AreaLine();
+    FitLine after = areaGraph_->AreaLine();
     after.visible = plan.lineAfter.visible;
-    SetAreaLine(after);
+    areaGraph_->SetAreaLine(after);
 }
 
 void SetupPage::ExternalCallRefresh() {

@@ -1,5 +1,6 @@
 // The Setup Optimization window opened over the main window for the handed-over inputs.
 
+#include "mainwindow/area_graph.h"
 #include "mainwindow/map_job.h"
 #include "mainwindow/optimizer_opener.h"
 #include "mainwindow/project_context.h"
@@ -22,9 +23,9 @@ OptimizerOpener MakeOptimizerWindowOpener() {
             page.ExternalCallRefresh();
         };
         host.externalCallAreaSPL = [&page] { page.ExternalCallAreaSPL(); };
-        host.areaGraph = page.AreaGraph();
-        host.fitLineHold1 = page.FitLineHold1();
-        host.fitLineHold2 = page.FitLineHold2();
+        host.areaGraph = page.Graph().Picture();
+        host.fitLineHold1 = page.Graph().FitLineHold1();
+        host.fitLineHold2 = page.Graph().FitLineHold2();
         host.mainPicture = page.ArrayView();
         host.language = &LanguageService::instance();
         host.settings = ctx.settings();

@@ -27,6 +27,8 @@ constexpr int kMinAreaGraphTwips = 2100;
 // Least size of a page's drawing (room, array view, rigging, sub array): 4500 by 2250 twips.
 constexpr int kLeastDrawingWidthTwips = 4500;
 constexpr int kLeastDrawingHeightTwips = 2250;
+// Width of the family logos at small fonts.
+constexpr int kFamilyLogoWidth = 150;
 // Rows the cabinet list shows at least.
 constexpr int kLeastCabinetRows = 4;
 
@@ -88,6 +90,10 @@ void PageLayout::DesignLayout() {
     grid_.right = grid_.left + grid_.columnWidth + M;
 
     project->Design(grid_);
+    // The family logos are alike in size: 150 pixels wide, or as their texts need.
+    QSize family(kFamilyLogoWidth, 0);
+    for (LogoWidget* logo : parts_.familyLogos) family = family.expandedTo(logo->sizeHint());
+    for (LogoWidget* logo : parts_.familyLogos) logo->setFixedSize(family);
     maker->resize(maker->sizeHint().width(), grid_.stripHeight);
     maker->move(maker->x(), grid_.top);
 
@@ -98,36 +104,49 @@ void PageLayout::DesignLayout() {
     parts_.rigging->Design(grid_);
     parts_.subArray->Design(grid_);
 
-    // A window too small for this scrolls the page area instead of cutting the pages.
-    leastArea_ = ComputeLeastAreaSize();
-    QStackedWidget* pages = parts_.area;
-    for (int i = 0; i < pages->count(); ++i) pages->widget(i)->setMinimumSize(leastArea_);
+    // A window too small for a page scrolls the page area instead of cutting the page.
+    ComputeLeastAreaSizes();
+    HoldLeastAreaSize(CurrentPage());
 }
 
-QSize PageLayout::ComputeLeastAreaSize() const {
+void PageLayout::ComputeLeastAreaSizes() {
     const int M = grid_.margin;
     QWidget* area = parts_.area;
     const SetupLayoutSteps& setup = parts_.setup;
     const int drawingW = std::max(TwipsToPixels(kLeastDrawingWidthTwips, area),
                                   parts_.familyLogos[0]->width() + 2 * M);
     const int drawingH = TwipsToPixels(kLeastDrawingHeightTwips, area);
-    // Across: the strip's frames, then the maker's logo M from them and M from the edge; the
-    // column and a drawing beside it; the sub-array table.
-    const int stripRight = std::max(grid_.right + parts_.location->RoomFrameHint().width(),
-                                    grid_.right + setup.stripWidth(M));
-    const int width =
-        std::max({stripRight + M + parts_.makerLogo->width() + M, grid_.right + drawingW + 2 * M,
-                  grid_.left + parts_.subArray->TableHint().width() + M});
-    // Down: the column's frames below the strip; on the Setup page the array view and the
-    // area graph beside the column (with the warning above them); the sub-array table and
-    // its drawing.
-    const int setupRight =
-        grid_.below + parts_.setup.warningHeight() + M + drawingH + M + areaGraphHeight_ + 2 * M;
-    const int height =
-        std::max({grid_.below + parts_.location->AudienceFrameHint().height() + M,
-                  grid_.below + setup.columnLeastHeight(M, kLeastCabinetRows) + M, setupRight,
-                  grid_.below + parts_.subArray->TableHint().height() + M + drawingH + M});
-    return {width, height};
+    // Across: the column and a drawing right of it; the strip's frames with the maker's logo
+    // M right of them and M from the edge (on the pages that show it).
+    const int beside = grid_.right + drawingW + 2 * M;
+    auto withLogo = [&](int stripRight) {
+        return std::max(beside, stripRight + M + parts_.makerLogo->width() + M);
+    };
+    const QSize table = parts_.subArray->TableHint();
+    leastAreas_[static_cast<size_t>(Page::kLocation)] = {
+        withLogo(grid_.right + parts_.location->RoomFrameHint().width()),
+        grid_.below +
+            std::max(parts_.location->AudienceFrameHint().height() + M, drawingH + 2 * M)};
+    // The Setup page's column: the array panel with a cabinet list of some rows; beside it the
+    // warning, the array view and the area graph.
+    leastAreas_[static_cast<size_t>(Page::kSetup)] = {
+        withLogo(grid_.right + setup.stripWidth(M)),
+        grid_.below +
+            std::max(setup.columnLeastHeight(M, kLeastCabinetRows) + M,
+                     setup.warningHeight() + M + drawingH + M + areaGraphHeight_ + 2 * M)};
+    leastAreas_[static_cast<size_t>(Page::kRigging)] = {beside, grid_.below + drawingH + M};
+    leastAreas_[static_cast<size_t>(Page::kSubArray)] = {
+        std::max(withLogo(grid_.right), grid_.left + table.width() + M),
+        grid_.below + table.height() + M + drawingH + M};
+}
+
+void PageLayout::HoldLeastAreaSize(Page page) {
+    QStackedWidget* pages = parts_.area;
+    for (int i = 0; i < pages->count(); ++i) {
+        const QSize least =
+            i == static_cast<int>(page) ? leastAreas_[static_cast<size_t>(i)] : QSize(0, 0);
+        if (pages->widget(i)->minimumSize() != least) pages->widget(i)->setMinimumSize(least);
+    }
 }
 
 void PageLayout::LayoutPages() {
@@ -161,6 +180,7 @@ void PageLayout::ArrangeTab() {
     const int index = parts_.tab->currentIndex();
     if (index < 0 || index >= kPageCount) return;
     const Page page = static_cast<Page>(index);
+    HoldLeastAreaSize(page);
     const int M = project_.LayoutMargin();
     const int tabW = parts_.area->width();
     const int tabH = parts_.area->height();

@@ -96,10 +96,10 @@ class PageLayout : public QObject {
     int LayoutRuns() const { return layoutRuns_; }
 
     const PageGrid& Grid() const { return grid_; }
-    // The least size of the page area at which every page holds its layout at the present
-    // font and captions (DesignLayout sets it as the pages' minimum size; a window too small
-    // for it scrolls the page area).
-    QSize LeastAreaSize() const { return leastArea_; }
+    // The least size of the page area at which the page holds its layout at the present font
+    // and captions. The current page has it as its minimum size (the others none): a window
+    // too small for it scrolls the page area.
+    QSize LeastAreaSize(Page page) const { return leastAreas_[static_cast<size_t>(page)]; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,13 +108,14 @@ class PageLayout : public QObject {
     Page CurrentPage() const;
     void ArrangeLogos(int tabW, int pictureTop);
     void HideOtherPictures(Page page);
-    QSize ComputeLeastAreaSize() const;
+    void ComputeLeastAreaSizes();
+    void HoldLeastAreaSize(Page page);
 
     ProjectContext& project_;
     PageLayoutParts parts_;
     PageGrid grid_;
     int areaGraphHeight_ = 140;
-    QSize leastArea_;
+    std::array<QSize, kPageCount> leastAreas_{};
     int layoutRuns_ = 0;
     bool layoutPending_ = false;
     bool stopped_ = false;

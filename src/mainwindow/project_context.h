@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "mainwindow/core/controls_change.h"
+
 class QWidget;
 
 namespace orpa {
@@ -22,7 +24,9 @@ class LineArray;
 class Room;
 class UserDialogs;
 
-class ProjectContext {
+// Code changing controls: ControlsChange(context) (mainwindow/core/controls_change.h); the
+// window owns that state.
+class ProjectContext : public ControlsChangeOwner {
   public:
     virtual ~ProjectContext() = default;
 
@@ -52,29 +56,6 @@ class ProjectContext {
     // ---- the project document -----------------------------------------------------------------
     // The user changed the project.
     virtual void MarkChanged() = 0;
-
-    // ---- code changing controls ---------------------------------------------------------------
-    // While code changes controls (a refresh, a fill, a redraw that moves frames), a resize of
-    // the window is laid out when the last such change has ended, not in the middle of it.
-    // The window owns this state; ControlsChange below is the only way to enter it.
-    virtual void BeginControlsChange() = 0;
-    virtual void EndControlsChange() = 0;
-};
-
-// Scope of a change of controls made by code (see ProjectContext::BeginControlsChange).
-class ControlsChange {
-  public:
-    explicit ControlsChange(ProjectContext& context) : context_(&context) {
-        context_->BeginControlsChange();
-    }
-    ~ControlsChange() {
-        if (context_) context_->EndControlsChange();
-    }
-    ControlsChange(const ControlsChange&) = delete;
-    ControlsChange& operator=(const ControlsChange&) = delete;
-
-  private:
-    ProjectContext* context_;
 };
 
 }  // namespace orpa

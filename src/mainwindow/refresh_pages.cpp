@@ -2,11 +2,6 @@
 // (start-up and File > New), and the refresh of every page from the two models (after a load,
 // the options, the optimizer's hand-back).
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QRadioButton>
-
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/core/default_project.h"
 #include "mainwindow/core/input_text.h"
@@ -15,8 +10,6 @@
 #include "mainwindow/location/location_page.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
 #include "mainwindow/subarray/sub_array_page.h"
 #include "shell/base/app_state.h"
 #include "shell/base/user_dialogs.h"
@@ -26,34 +19,18 @@
 namespace orpa {
 
 void FrmMain::SetDefaultProject() {
-    setup_->SetSettingDefaults(true);
-    setup_->HideFitLine();
-
     const int16_t t = DefaultArrayType(settings().bNewCompact);
     SelectArrayType(t);
     Array().GBSetArrayType(t);
-    setup_->SetupArrayControls();
-    setup_->Invalid().fill(false);
-    {
-        ControlsChange change(*this);
-        // The A-weighting and the first level mode, the rigging read-outs, area 1 selected.
-        setup_->ShowDefaultsBeforeRefresh();
+    setup_->ShowDefaultProject([this] {
         document_.SetProjectFile(QString());
-
         Array() = DefaultLineArray(Array().GIGetArrayType(), System().types);
         RoomModel() = DefaultRoom();
-
         subArray_->ShowDefaultSubArray();
-
         RefreshFromClass();
-        setup_->ShowDefaultFirstAngle(QString::fromLatin1(kDefaultFirstAngle));
-    }
-    setup_->SetSettingDefaults(false);
-    document_.SetChanged(false);
-    InvalidateMapGrid();
-
-    // Lock cleared, the array panel laid out and checked.
-    setup_->ShowDefaultsAfterRefresh();
+        document_.SetChanged(false);
+        InvalidateMapGrid();
+    });
     // On the Sub Array page the delays and the picture follow the new positions and angle at
     // once (other pages compute them when the page is shown).
     if (CurrentPage() == static_cast<int>(Page::kSubArray)) subArray_->CalcSubArray();

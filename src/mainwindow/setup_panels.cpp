@@ -12,11 +12,14 @@
 
 #include "mainwindow/controls.h"
 #include "mainwindow/core/spl_panel_rules.h"
+#include "shell/base/ui_util.h"
+#include "text/string_ids.h"
 #include "text/strings.h"
 
 namespace orpa {
 
-BassBoxPanel::BassBoxPanel(QWidget* parent) : QFrame(parent) {
+BassBoxPanel::BassBoxPanel(ProjectContext& context, SetupPanelHost& page, QWidget* parent)
+    : QFrame(parent), ctx_(context), page_(page) {
     setObjectName(QStringLiteral("BassBox_fra"));
     setFrameShape(QFrame::NoFrame);
     fraBassBox = MakeFrame(this, QStringLiteral("fraBassBox"));
@@ -61,9 +64,22 @@ BassBoxPanel::BassBoxPanel(QWidget* parent) : QFrame(parent) {
     v->addWidget(LineDivider9);
     v->addWidget(ShowDelay_chk, 0, Qt::AlignLeft);
     v->addStretch(1);
+    ConnectInputs();
 }
 
-SplControlsPanel::SplControlsPanel(QWidget* parent) : QGroupBox(parent) {
+void BassBoxPanel::Retranslate() {
+    Label15->setText(Tr(kStrIncludeBassBox));
+    optBassYesNo[0]->setText(Tr(kStrYes));
+    optBassYesNo[1]->setText(Tr(kStrNo));
+    ShowDelay_chk->setText(Tr(kStrShowAlignmentDelay));
+}
+
+std::vector<QLabel*> BassBoxPanel::UnitLabels() const {
+    return {lblUnitsBass[0], lblUnitsBass[1]};
+}
+
+SplControlsPanel::SplControlsPanel(ProjectContext& context, QWidget* parent)
+    : QGroupBox(parent), ctx_(context) {
     setObjectName(QStringLiteral("fraSPLControls"));
     setFlat(true);
     fraMappingType = MakeFrame(this, QStringLiteral("fraMappingType"));
@@ -103,6 +119,7 @@ SplControlsPanel::SplControlsPanel(QWidget* parent) : QGroupBox(parent) {
     g->addWidget(LineDivider[1], 0, 3, 4, 1);
     g->addWidget(chkAiming, 0, 4, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     g->addWidget(fraButtons, 1, 4, 3, 1, Qt::AlignBottom);
+    ConnectControls();
 }
 
 void SplControlsPanel::DesignLists() {

@@ -9,9 +9,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mainwindow/cabinet_list.h"
 #include "mainwindow/controls.h"
+#include "mainwindow/core/cabinet_rules.h"
 #include "mainwindow/core/cabinet_scroll.h"
+#include "mainwindow/project_context.h"
+#include "mainwindow/setup_panel_host.h"
 #include "model/numeric.h"
+#include "shell/base/ui_util.h"
+#include "text/string_ids.h"
+#include "text/strings.h"
 
 namespace orpa {
 
@@ -42,7 +49,8 @@ int ListWidthFor(const QComboBox* c, const QStringList& items) {
 
 }  // namespace
 
-SpeakerPanel::SpeakerPanel(QWidget* parent) : QFrame(parent) {
+SpeakerPanel::SpeakerPanel(ProjectContext& context, SetupPanelHost& page, QWidget* parent)
+    : QFrame(parent), ctx_(context), page_(page) {
     setObjectName(QStringLiteral("fraSpk"));
     setFrameShape(QFrame::NoFrame);
 
@@ -117,6 +125,52 @@ SpeakerPanel::SpeakerPanel(QWidget* parent) : QFrame(parent) {
 
     for (int i = 0; i < 2; ++i) LineDivider[i] = MakeDivider(this, 5 + i);
     DesignControls();
+
+    ConnectCabinetList();
+    connect(cmdAuto, &QPushButton::clicked, this, [this] { cmdAuto_Click(); });
+    // Code sets the lock through SetLocked (under a blocker, then the enabling).
+    connect(Lock_chk, &QCheckBox::toggled, this, [this] { Lock_chk_Click(); });
+    ConnectArrayInputs();
+}
+
+SpeakerPanel::~SpeakerPanel() = default;
+
+void SpeakerPanel::Retranslate() {
+    box1_lbl->setText(Tr(kStrBox1));
+    cmdAuto->setText(Tr(kStrAuto));
+    Label10->setText(Tr(kStrAngle));
+    Label11->setText(Tr(kStrRemainder));
+    Label12->setText(Tr(kStrPin));
+    Label18->setText(Tr(kStrCradlePickPoint));
+    lblAngleMeas3->setToolTip(Tr(kStrAngleMeasureHint));
+    PinAngle_opt[0]->setText(Tr(kStrPinPoint));
+    PinAngle_opt[1]->setText(Tr(kStrAngle));
+    Stacked_chk->setText(Tr(kStrGroundStacked));
+    // The count captions name the standard system's models in the language; the compact
+    // system's keep the names its set-up gave them.
+    if (ctx_.ArrayType() != 1) {
+        const ArrayPanelTexts texts = ArrayPanelTextsFor(0, MlLoadString);
+        lblTotGer->setText(Q(texts.lblTotGer));
+        lblTotSch->setText(Q(texts.lblTotSch));
+        lblTotSub->setText(Q(texts.lblTotSub));
+        lblNumSpk->setText(Q(texts.lblNumSpk));
+    }
+}
+
+std::vector<QLabel*> SpeakerPanel::UnitLabels() const {
+    return {lblUnitsCradle[0], lblUnitsCradle[1]};
+}
+
+std::vector<QLabel*> SpeakerPanel::AngleLabels() const {
+    return {lblAngleMeas3, lblAngleMeas4, lblAngleMeas5};
+}
+
+std::vector<QFrame*> SpeakerPanel::Dividers() const {
+    return {LineDivider[0], LineDivider[1]};
+}
+
+QWidget* SpeakerPanel::TabAnchor() const {
+    return Stacked_chk;
 }
 
 void SpeakerPanel::DesignControls() {
@@ -308,8 +362,9 @@ void SpeakerPanel::ArrangeGeometry(int M) {
     const int H = rowHeight_;
     const double listTop = spkUp_cmd->y() + spkUp_cmd->height() + third;
     fraSpkL->move(fraSpkL->x(), ToInt32(listTop));
-    visibleRows_ = CabinetVisibleRows(height(), spkDown_cmd->height(), fraSpkL->y(), M, H);
-    const int listHeight = ToInt32((third + H) * visibleRows_);
+    iVisibleRows_ = static_cast<int16_t>(
+        CabinetVisibleRows(height(), spkDown_cmd->height(), fraSpkL->y(), M, H));
+    const int listHeight = ToInt32((third + H) * iVisibleRows_);
     fraSpkL->resize(fraSpkL->width(), listHeight);
     VScroll1->resize(VScroll1->width(), listHeight);
     spkDown_cmd->move(spkDown_cmd->x(), fraSpkL->y() + listHeight + M);

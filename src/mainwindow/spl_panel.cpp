@@ -1,9 +1,10 @@
 // The SPL mapping panel of the Setup page: its lists filled at load, its controls kept
-// consistent with each other, and every change turned into a map request (one that may
-// compute, from the Calculate buttons, or one that only redraws).
+// consistent with each other, and every change turned into a map request of the page (one
+// that may compute, from the Calculate buttons, or one that only redraws).
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -20,22 +21,41 @@
 
 namespace orpa {
 
-namespace {
+// ---- the page's part --------------------------------------------------------------------------
+
+void SetupPage::InitSPLControls() {
+    fraSpk->ClearPinList();
+    fraSPLControls->InitSPLControls();
+}
+
+void SetupPage::Calculate(bool allBands) {
+    SetLocked(true);
+    CalcSPLMap(allBands, false);
+}
+
+void SetupPage::ShowDelay_chk_Click() {
+    if (!fraSpk->Locked()) {
+        ShowSetupWarning();
+    } else {
+        CalcSPLMap(false, true);
+    }
+}
+
+// ---- the panel --------------------------------------------------------------------------------
 
 // Caption and place of Calculate Band by the level mode; Calculate All shows only in the
 // Detailed mode.
-void PlaceCalcButtons(SplControlsPanel* spl, int layoutMargin) {
-    const bool detailed = spl->MapType_opt[2]->isChecked();
-    spl->CalcBand_cmd->setText(Tr(detailed ? kStrCalculateBand : kStrCalculate));
-    spl->CalcAll_cmd->setVisible(detailed);
-    const int top = CalcBandTop(detailed, spl->CalcAll_cmd->y(), spl->CalcAll_cmd->height(),
-                                spl->CalcBand_cmd->height(), layoutMargin);
-    spl->CalcBand_cmd->move(spl->CalcBand_cmd->x(), top);
+void SplControlsPanel::PlaceCalcButtons() {
+    const bool detailed = MapType_opt[2]->isChecked();
+    CalcBand_cmd->setText(Tr(detailed ? kStrCalculateBand : kStrCalculate));
+    CalcAll_cmd->setVisible(detailed);
+    const int top = CalcBandTop(detailed, CalcAll_cmd->y(), CalcAll_cmd->height(),
+                                CalcBand_cmd->height(), ctx_.LayoutMargin());
+    CalcBand_cmd->move(CalcBand_cmd->x(), top);
 }
-}  // namespace
 
-void SetupPage::ConnectSplPanel() {
-    SplControlsPanel* spl = fraSPLControls;
+void SplControlsPanel::ConnectControls() {
+    SplControlsPanel* spl = this;
     connect(spl->CalcAll_cmd, &QPushButton::clicked, this, [this] { CalcAll_cmd_Click(); });
     connect(spl->CalcBand_cmd, &QPushButton::clicked, this, [this] { CalcBand_cmd_Click(); });
     connect(spl->chkAiming, &QCheckBox::toggled, this, [this] { chkAiming_Click(); });
@@ -54,25 +74,13 @@ void SetupPage::ConnectSplPanel() {
                     if (on) MapType_opt_Click(i);
                 });
     }
-    connect(BassBox_fra->ShowDelay_chk, &QCheckBox::toggled, this,
-            [this] { ShowDelay_chk_Click(); });
-    // Code sets the lock through SetLocked (under a blocker, then the enabling).
-    connect(fraSpk->Lock_chk, &QCheckBox::toggled, this, [this] { Lock_chk_Click(); });
 }
 
-void SetupPage::InitSPLControls() {
-    // The caption routine gives Calculate Band its Detailed caption; the mode's caption and
-    // place follow it. Connected here, at the load, so that it runs after the window's own
-    // caption routine, which the window connected when it was built.
-    connect(&LanguageService::instance(), &LanguageService::languageChanged, this,
-            [this] { PlaceCalcButtons(fraSPLControls, ctx_.LayoutMargin()); });
-    SpeakerPanel* spk = fraSpk;
-    SplControlsPanel* spl = fraSPLControls;
+void SplControlsPanel::InitSPLControls() {
+    SplControlsPanel* spl = this;
     const ControlsChange change(ctx_);
-    const QSignalBlocker pins(spk->PinNumber_cmb);
     const QSignalBlocker bands(spl->cmbTerzOktave);
     const QSignalBlocker averages(spl->Average_cmb);
-    spk->PinNumber_cmb->clear();
     spl->cmbTerzOktave->clear();
     for (const char* t : BandListTexts()) spl->cmbTerzOktave->addItem(QString::fromUtf8(t));
     spl->cmbTerzOktave->setCurrentIndex(0);
@@ -90,45 +98,87 @@ void SetupPage::InitSPLControls() {
     spl->chkAiming->setEnabled(false);
 }
 
-void SetupPage::CalcAll_cmd_Click() {
-    SetLocked(true);
-    CalcSPLMap(true, false);
+void SplControlsPanel::ShowDefaultChoice() {
+    {
+        const QSignalBlocker a(chkAWeight);
+        chkAWeight->setChecked(true);
+    }
+    if (!MapType_opt[0]->isChecked()) {
+        {
+            const QSignalBlocker b(MapType_opt[0]);
+            MapType_opt[0]->setChecked(true);
+        }
+        ApplyMapType(0);
+    }
 }
 
-void SetupPage::CalcBand_cmd_Click() {
-    SetLocked(true);
-    CalcSPLMap(false, false);
+SplChoice SplControlsPanel::Choice() const {
+    SplChoice c;
+    c.band = static_cast<int16_t>(cmbTerzOktave->currentIndex());
+    c.average = static_cast<int16_t>(Average_cmb->currentIndex());
+    c.range = PanelBandRange(c.band, c.average);
+    c.mode = PanelLevelMode(MapType_opt[0]->isChecked(), MapType_opt[1]->isChecked());
+    c.aWeight = chkAWeight->isChecked();
+    return c;
 }
 
-void SetupPage::chkAiming_Click() {
+bool SplControlsPanel::ShowsFohLevel() const {
+    return MapType_opt[0]->isChecked() || MapType_opt[1]->isChecked();
+}
+
+bool SplControlsPanel::AimingLines() const {
+    return chkAiming->isChecked();
+}
+
+void SplControlsPanel::SetAimingEnabled(bool on) {
+    chkAiming->setEnabled(on);
+}
+
+void SplControlsPanel::SetCalculateEnabled(bool on) {
+    CalcAll_cmd->setEnabled(on);
+    CalcBand_cmd->setEnabled(on);
+}
+
+std::vector<QFrame*> SplControlsPanel::Dividers() const {
+    return {LineDivider[0], LineDivider[1]};
+}
+
+void SplControlsPanel::CalcAll_cmd_Click() {
+    emit calculateRequested(true);
+}
+
+void SplControlsPanel::CalcBand_cmd_Click() {
+    emit calculateRequested(false);
+}
+
+void SplControlsPanel::chkAiming_Click() {
     CalcBand_cmd_Click();
 }
 
-void SetupPage::chkAWeight_Click() {
-    CalcSPLMap(false, true);
+void SplControlsPanel::chkAWeight_Click() {
+    emit redrawRequested();
 }
 
-void SetupPage::cmbTerzOktave_Click() {
-    CalcSPLMap(false, true);
+void SplControlsPanel::cmbTerzOktave_Click() {
+    emit redrawRequested();
 }
 
-void SetupPage::cmbTerzOktave_Validate() {
-    iLastBand_ = static_cast<int16_t>(fraSPLControls->cmbTerzOktave->currentIndex());
+void SplControlsPanel::cmbTerzOktave_Validate() {
+    iLastBand_ = static_cast<int16_t>(cmbTerzOktave->currentIndex());
 }
 
-void SetupPage::Average_cmb_Click() {
+void SplControlsPanel::Average_cmb_Click() {
     FillBandList();
-    CalcSPLMap(false, true);
+    emit redrawRequested();
 }
 
 // The band list for the chosen average: the "all averaged" entry added or removed, the list
 // enabled or not. Its own Click issues no request: the caller does.
-void SetupPage::FillBandList() {
-    SplControlsPanel* spl = fraSPLControls;
-    QComboBox* bands = spl->cmbTerzOktave;
+void SplControlsPanel::FillBandList() {
+    QComboBox* bands = cmbTerzOktave;
     const QSignalBlocker block(bands);
     const BandListChange c =
-        BandListForAverage(spl->Average_cmb->currentIndex(), bands->count(), iLastBand_);
+        BandListForAverage(Average_cmb->currentIndex(), bands->count(), iLastBand_);
     if (c.setEnabled) bands->setEnabled(c.enabled);
     if (c.addAllItem) {
         bands->addItem(Tr(kStrAllAveraged));  // " All avgd."
@@ -140,17 +190,17 @@ void SetupPage::FillBandList() {
     }
 }
 
-void SetupPage::Average_cmb_Validate() {
-    iLastAverage_ = static_cast<int16_t>(fraSPLControls->Average_cmb->currentIndex());
+void SplControlsPanel::Average_cmb_Validate() {
+    iLastAverage_ = static_cast<int16_t>(Average_cmb->currentIndex());
 }
 
-void SetupPage::MapType_opt_Click(int index) {
+void SplControlsPanel::MapType_opt_Click(int index) {
     ApplyMapType(index);
-    CalcSPLMap(false, true);
+    emit redrawRequested();
 }
 
-void SetupPage::ApplyMapType(int index) {
-    SplControlsPanel* spl = fraSPLControls;
+void SplControlsPanel::ApplyMapType(int index) {
+    SplControlsPanel* spl = this;
     {
         const QSignalBlocker block(spl->Average_cmb);
         if (index == 2) {
@@ -167,32 +217,29 @@ void SetupPage::ApplyMapType(int index) {
     }
     // The band list follows the average, also when its index stayed.
     FillBandList();
-    PlaceCalcButtons(spl, ctx_.LayoutMargin());
+    PlaceCalcButtons();
 }
 
-void SetupPage::ApplyLanguage() {
-    SplControlsPanel* spl = fraSPLControls;
-    {
-        const QSignalBlocker block(spl->Average_cmb);
-        const int kept = spl->Average_cmb->currentIndex();
-        spl->Average_cmb->clear();
-        for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
-        spl->Average_cmb->setCurrentIndex(kept);
+void SplControlsPanel::Retranslate() {
+    setTitle(Tr(kStrSPLMapping));
+    avg_lbl->setText(Tr(kStrAveraging));
+    chkAWeight->setText(Tr(kStrAWeighted));
+    chkAiming->setText(Tr(kStrShowAimingLines));
+    CalcAll_cmd->setText(Tr(kStrCalculateAll));
+    constexpr int kModes[3] = {kStrContinuous, kStrPeak, kStrDetailed};
+    for (int i = 0; i < 3; ++i) MapType_opt[static_cast<size_t>(i)]->setText(Tr(kModes[i]));
+    if (Average_cmb->count() > 0) {
+        // The average list's texts (the load fills the list first).
+        const QSignalBlocker block(Average_cmb);
+        const int kept = Average_cmb->currentIndex();
+        Average_cmb->clear();
+        for (int id : kAverageListStringIds) Average_cmb->addItem(Tr(id));
+        Average_cmb->setCurrentIndex(kept);
+        FillBandList();
     }
-    FillBandList();
-    // The band button's caption follows the level mode: "Calculate" in the Continuous and
-    // Peak modes, which the captions' "Calculate Band" would otherwise replace.
-    if (spl->MapType_opt[0]->isChecked() || spl->MapType_opt[1]->isChecked()) {
-        spl->CalcBand_cmd->setText(Tr(kStrCalculate));
-    }
-}
-
-void SetupPage::ShowDelay_chk_Click() {
-    if (!fraSpk->Lock_chk->isChecked()) {
-        ShowSetupWarning();
-    } else {
-        CalcSPLMap(false, true);
-    }
+    // Calculate Band's caption and place follow the level mode: "Calculate" in the Continuous
+    // and Peak modes, "Calculate Band" in the Detailed mode.
+    PlaceCalcButtons();
 }
 
 }  // namespace orpa

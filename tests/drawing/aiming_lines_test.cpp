@@ -55,7 +55,7 @@ TEST(AimingLines, ColoursLabelsAndTheHundredTwentyMetreSplit) {
     const std::vector<AimLine> table = {
         {1, -7, 8, 5, 0},    // ends on a wall: black, no label
         {1, -7, 120, 0, 1},  // exactly 120 m: all blue
-        {1, -6, 121, 0, 1},  // 121 m: black, and blue for the first 120 m
+        {1, -1, 121, 0, 1},  // 121 m: black, and blue for the first 120 m
         {1, -5, 6, 8, 1},    // 10 m
         {0, 0, 0, 0, 0},     // the closing row of zeros: nothing
     };
@@ -79,6 +79,48 @@ TEST(AimingLines, ColoursLabelsAndTheHundredTwentyMetreSplit) {
     EXPECT_DOUBLE_EQ(ten->x1, 7);
     EXPECT_DOUBLE_EQ(ten->y1, 3);
     EXPECT_TRUE(c.OpsOf(CanvasOp::Kind::Box).empty());
+}
+
+// Lines that end close together: a label that would run into one written before it is left
+// out; labels apart from each other are all written. The picture has 4 pixels per metre; a
+// label line is 13 pixels (3.25 m) high and 6 pixels (1.5 m) a character.
+TEST(AimingLines, LabelsNeverRunIntoEachOther) {
+    struct Case {
+        const char* name;
+        bool delay;
+        std::vector<AimLine> table;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {"delay labels on one point",
+         true,
+         {{0, -5, 10, 10, 1}, {0, -6, 10, 11, 1}},  // both end at (10, 5)
+         {"76ms"}},
+        {"delay labels a metre apart",
+         true,
+         {{0, -5, 10, 10, 1}, {0, -5, 11, 10, 1}},  // "76ms" is 6 m wide: the second overlaps
+         {"76ms"}},
+        {"length labels a line apart",
+         false,
+         {{0, -5, 10, 10, 1}, {0, -5, 10, 14, 1}},  // 4 m lower: below the first line of text
+         {"14m   41ms", "17m   50ms"}},
+        {"length labels side by side",
+         false,
+         {{0, -5, 10, 10, 1}, {0, -5, 30, 10, 1}},  // 20 m apart: the first is 15 m wide
+         {"14m   41ms", "32m   92ms"}},
+        {"the third clear of the first, the second on it",
+         true,
+         {{0, -5, 10, 10, 1}, {0, -5, 10, 11, 1}, {0, -5, 10, 20, 1}},
+         {"76ms", "59ms"}},
+    };
+    for (const Case& k : cases) {
+        RoomScaled c;
+        DrawEnv env;
+        env.fSoundSpeed = 343;
+        DrawAimingLineTable(c, k.table, {-30, 0}, k.delay, false, env);
+        EXPECT_EQ(c.TextStrings(), k.labels) << k.name;
+        EXPECT_EQ(c.OpsOf(CanvasOp::Kind::Line).size(), k.table.size()) << k.name;
+    }
 }
 
 TEST(AimingLines, BassBoxAndDelayLabels) {

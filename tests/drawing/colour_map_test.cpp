@@ -131,19 +131,21 @@ TEST(RenderMapping, DecimalSeparatorOfTheUser) {
 }
 
 TEST(DrawColorLegend, SegmentsAndLabelsThatNeverOverlap) {
-    // The first case's labels run 71, 73, ... 99 (15 segments).
+    // The first case's labels run 71, 73, ... 97 on 15 segments (the last, 99, lies beyond
+    // the right edge).
     std::vector<std::string> stepTwo;
-    for (int v = 71; v <= 99; v += 2) stepTwo.push_back(std::to_string(v) + " ");
+    for (int v = 71; v <= 97; v += 2) stepTwo.push_back(std::to_string(v) + " ");
     // The recording canvas's text is 6 pixels a character: "71 " takes 18 pixels, "100 " 24;
     // a segment is at least 300 twips (20 pixels) wide.
     const LegendCase cases[] = {
         {"step 2", 457, 95.3f, 71.8f, stepTwo, 489, 15, 1},
-        {"equal whole levels", 400, 80.0f, 80.0f, {"80 ", "81 "}, 6000, 2, 1},
+        // The second segment lies beyond the right edge: its label is not drawn.
+        {"equal whole levels", 400, 80.0f, 80.0f, {"80 "}, 6000, 2, 1},
         {"three-digit labels wider than a 21-pixel segment: every second one",
          150,
          105.5f,
          100.2f,
-         {"100 ", "102 ", "104 ", "106 "},
+         {"100 ", "102 ", "104 "},  // "106 " would end 3 pixels beyond the right edge
          321,
          8,
          2},
@@ -151,7 +153,7 @@ TEST(DrawColorLegend, SegmentsAndLabelsThatNeverOverlap) {
          150,
          -98.2f,
          -103.5f,
-         {"-104 ", "-102 ", "-100 ", "-98 "},
+         {"-104 ", "-102 ", "-100 "},  // "-98 " would end beyond the right edge
          321,
          8,
          2},
@@ -191,6 +193,62 @@ TEST(DrawColorLegend, SegmentsAndLabelsThatNeverOverlap) {
     }
 }
 
+// At every text size: the labels come after every segment (no segment paints over a label
+// before it), none runs into the next, each lies whole inside the picture and on the strip.
+TEST(DrawColorLegend, LabelsWholeAndClearOfEachOtherAtLargeFonts) {
+    struct Levels {
+        int pixelWidth;
+        float fMax, fMin;
+    };
+    const Levels levels[] = {{457, 95.3f, 71.8f},
+                             {760, 112.4f, 88.1f},
+                             {300, 105.5f, 100.2f},
+                             {900, -2.1f, -41.7f},
+                             {1200, 118.0f, 64.0f}};
+    for (const test::TextSize& font : test::kTextSizes) {
+        for (const Levels& lv : levels) {
+            const std::string what = std::string(font.name) + ", " + std::to_string(lv.pixelWidth) +
+                                     " pixels, " + std::to_string(lv.fMin) + " to " +
+                                     std::to_string(lv.fMax) + " dB";
+            test::LargeTextCanvas c(lv.pixelWidth, 400, font.line, font.charWidth);
+            c.SetScaleWidth(lv.pixelWidth / 40.0);
+            c.SetScaleHeight(400 / 40.0);
+            DrawColorLegend(c, lv.fMax, lv.fMin);
+            const double perPx = c.ScaleWidth() / lv.pixelWidth;
+            size_t lastBox = 0;
+            double stripTop = 0;
+            for (size_t i = 0; i < c.Ops().size(); ++i) {
+                if (c.Ops()[i].kind != CanvasOp::Kind::FillBox) continue;
+                lastBox = i;
+                stripTop = c.Ops()[i].y2;
+            }
+            std::vector<const CanvasOp*> labels;
+            for (size_t i = 0; i < c.Ops().size(); ++i) {
+                const CanvasOp& op = c.Ops()[i];
+                if (op.kind != CanvasOp::Kind::Text) continue;
+                EXPECT_GT(i, lastBox) << what << ": a segment is painted over " << op.text;
+                labels.push_back(&op);
+            }
+            ASSERT_GE(labels.size(), 2u) << what;
+            for (size_t i = 0; i < labels.size(); ++i) {
+                const CanvasOp& t = *labels[i];
+                const double width = font.charWidth * t.text.size() * perPx;
+                EXPECT_GE(t.x1, 0) << what << ": " << t.text;
+                EXPECT_LE(t.x1 + width, c.ScaleWidth())
+                    << what << ": " << t.text << " cut at the right";
+                EXPECT_LE(t.y1 + font.line * perPx, 1e-9)
+                    << what << ": " << t.text << " cut at the bottom";
+                EXPECT_GE(t.y1, stripTop - 1e-9) << what << ": " << t.text << " above the strip";
+                if (i > 0) {
+                    const CanvasOp& prev = *labels[i - 1];
+                    EXPECT_LE(prev.x1 + font.charWidth * prev.text.size() * perPx, t.x1 + 1e-9)
+                        << what << ": " << prev.text << " runs into " << t.text;
+                }
+            }
+        }
+    }
+}
+
 TEST(DrawColorLegend, LabelsOnDarkBluesAreWhiteAndOnLightHuesBlack) {
     struct Case {
         Rgb background, text;
@@ -202,13 +260,13 @@ TEST(DrawColorLegend, LabelsOnDarkBluesAreWhiteAndOnLightHuesBlack) {
     };
     for (const Case& k : cases)
         EXPECT_EQ(Hex(ReadableTextColour(k.background)), Hex(k.text)) << Hex(k.background);
-    // On the legend of a map from 71.8 to 95.3 dB: 73 dB is dark blue, 99 dB yellow-green.
+    // On the legend of a map from 71.8 to 95.3 dB: 73 dB is dark blue, 97 dB green.
     RecordingCanvas c(457, 300);
     DrawColorLegend(c, 95.3f, 71.8f);
     ASSERT_NE(c.FindText("73 "), nullptr);
-    ASSERT_NE(c.FindText("99 "), nullptr);
+    ASSERT_NE(c.FindText("97 "), nullptr);
     EXPECT_EQ(Hex(c.FindText("73 ")->colour), Hex(kWhite));
-    EXPECT_EQ(Hex(c.FindText("99 ")->colour), Hex(kBlack));
+    EXPECT_EQ(Hex(c.FindText("97 ")->colour), Hex(kBlack));
 }
 
 TEST(DrawColorLegend, SegmentColoursRoundTheHue) {

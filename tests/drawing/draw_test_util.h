@@ -9,6 +9,7 @@
 #include "drawing/canvas.h"
 #include "drawing/colour_map.h"
 #include "drawing/draw_env.h"
+#include "drawing/recording_canvas.h"
 
 namespace orpa::test {
 
@@ -52,5 +53,28 @@ inline Rgb MapColour(float level, float fMax) {
     int32_t hue = LevelHue(level, HueScaleFor(fMax), false);  // HSVtoRGB writes it back
     return HSVtoRGB(hue, 255, 255);
 }
+
+// A recording canvas whose text is as large as a display font's (the recording canvas's own is
+// 13 by 6 pixels, a small font's).
+class LargeTextCanvas : public RecordingCanvas {
+  public:
+    LargeTextCanvas(int w, int h, double lineHeightPx, double charWidthPx)
+        : RecordingCanvas(w, h), line_(lineHeightPx), char_(charWidthPx) {}
+    double TextHeightPx() const override { return line_; }
+    double TextWidthPx(std::string_view text) const override {
+        return char_ * static_cast<double>(text.size());
+    }
+
+  private:
+    double line_;
+    double char_;
+};
+
+// Text sizes of the display fonts in pixels: a line's height and a character's width.
+struct TextSize {
+    const char* name;
+    double line, charWidth;
+};
+inline constexpr TextSize kTextSizes[] = {{"small", 13, 6}, {"14 pt", 22, 10}, {"18 pt", 28, 13}};
 
 }  // namespace orpa::test

@@ -200,11 +200,14 @@ TEST(DrawSPLGraph, DistanceAxisLabelsEveryStepWhereTheyFitAndNeverOverlap) {
         std::vector<std::string> texts;
         for (const CanvasOp& t : labels) texts.push_back(t.text);
         EXPECT_EQ(texts, k.labels) << k.what;
-        // Label of step t sits at t*p - 4 - 7*d, d the digits of its whole part.
+        // Label of step t sits at t*p - 4 - 7*d, d the digits of its whole part, or ends at
+        // the picture's right edge (x = 320) where it would run past it.
         for (size_t i = 0; i < labels.size(); ++i) {
             const double t = static_cast<double>(i) * k.every;
             const int d = t * k.grid >= 10 ? 2 : 1;
-            EXPECT_NEAR(labels[i].x1, t * k.p - 4 - 7 * d, 1e-3) << k.what << ":" << labels[i].text;
+            const double width = RecordingCanvas::kCharWidthPx * labels[i].text.size();
+            EXPECT_NEAR(labels[i].x1, std::min(t * k.p - 4 - 7 * d, 320 - width), 1e-3)
+                << k.what << ":" << labels[i].text;
             if (i > 0) {
                 EXPECT_FALSE(Overlap(labels[i - 1], labels[i])) << k.what << ":" << labels[i].text;
             }
@@ -214,6 +217,47 @@ TEST(DrawSPLGraph, DistanceAxisLabelsEveryStepWhereTheyFitAndNeverOverlap) {
         for (const CanvasOp& op : c.OpsOf(CanvasOp::Kind::Line))
             if (op.colour == kLight && op.x1 == op.x2 && op.y1 == 0) ++gridLines;
         EXPECT_EQ(gridLines, static_cast<int>(std::nearbyint(300 / k.p)) + 1) << k.what;
+    }
+}
+
+// At every text size and plot width the distance labels lie whole inside the picture, the last
+// one with its unit, and none runs into the next.
+TEST(DrawSPLGraph, DistanceLabelsWholeInsideThePictureAtLargeFonts) {
+    struct Axis {
+        int pixelWidth;
+        bool metres;
+        float length, grid;
+    };
+    const Axis axes[] = {{370, true, 24.5f, 5},    {820, false, 15, 3.28f}, {820, true, 30, 2},
+                         {1200, false, 15, 3.28f}, {600, true, 14.9f, 2},   {500, false, 40, 10}};
+    for (const test::TextSize& font : test::kTextSizes) {
+        for (const Axis& a : axes) {
+            const std::string what = std::string(font.name) + ", " + std::to_string(a.pixelWidth) +
+                                     " pixels, " + std::to_string(a.length) +
+                                     (a.metres ? " m" : " m in feet");
+            test::LargeTextCanvas c(a.pixelWidth, 200, font.line, font.charWidth);
+            DrawSPLGraph(c, Curve(20, 63.2f, 88.7f), a.length, 1, 2.0f, kCurve,
+                         GraphEnv(a.metres, a.grid));
+            std::vector<CanvasOp> labels;
+            for (const CanvasOp& t : c.Texts())
+                if (t.text.find("dB") == std::string::npos &&
+                    t.text.find("Area") == std::string::npos)
+                    labels.push_back(t);
+            ASSERT_GE(labels.size(), 2u) << what;
+            const std::string unit = a.metres ? " m" : " ft";
+            for (size_t i = 0; i < labels.size(); ++i) {
+                const CanvasOp& t = labels[i];
+                EXPECT_EQ(t.text.substr(t.text.size() - unit.size()), unit) << what;
+                EXPECT_GE(t.dx1, 0) << what << ": " << t.text;
+                EXPECT_LE(t.dx1 + font.charWidth * t.text.size(), a.pixelWidth + 1e-6)
+                    << what << ": " << t.text << " cut at the right edge";
+                if (i > 0) {
+                    const CanvasOp& prev = labels[i - 1];
+                    EXPECT_LE(prev.dx1 + font.charWidth * prev.text.size(), t.dx1 + 1e-6)
+                        << what << ": " << prev.text << " runs into " << t.text;
+                }
+            }
+        }
     }
 }
 

@@ -8,9 +8,10 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        // The test command runs the suite under xvfb-run; a plain ctest without a display
-        // reports it as skipped rather than failed.
-        std::fprintf(stderr, "The end-to-end suite needs an X display (run it under xvfb-run).\n");
+        // The test command runs the suite on a virtual X server of its own; a plain ctest
+        // without a display reports it as skipped rather than failed.
+        std::fprintf(
+            stderr, "The end-to-end suite needs an X display (run it under scripts/xserver.sh).\n");
         return 77;
     }
     // A home of its own, so no stored settings of the person running the tests leak in and

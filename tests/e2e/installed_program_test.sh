@@ -5,7 +5,8 @@
 # Usage: installed_program_test.sh BUILD_DIR   (needs DISPLAY and xdotool)
 set -euo pipefail
 build=$1
-# Without a display (a plain ctest outside the test command's xvfb-run) the test is skipped.
+# Without a display (a plain ctest outside the test command's virtual X server) the test is
+# skipped.
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
 work=$(mktemp -d)
 app_pid=

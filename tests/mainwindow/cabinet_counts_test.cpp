@@ -67,7 +67,7 @@ struct CountWindow : WindowFixture {
         window->SetCurrentPage(static_cast<int>(Page::kSetup));
         Settle();
     }
-    SpeakerPanel* spk() const { return Child<SpeakerPanel>(window->setup(), "fraSpk"); }
+    SpeakerWidgets spk() const { return SpeakerWidgets(window->setup()); }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     // A project file of these rows opened as the user opens it.
@@ -93,14 +93,14 @@ struct CountWindow : WindowFixture {
             case CountEdit::kType: {
                 const bool standard = window->ArrayType() == 0;
                 const int code = e.letter == 'B' ? (standard ? 2 : 1) : e.letter == 'T' ? 1 : 0;
-                Choose(spk()->cmbType[static_cast<size_t>(e.value)], code);
+                Choose(spk().cmbType[static_cast<size_t>(e.value)], code);
                 break;
             }
             case CountEdit::kMidHigh:
-                Choose(spk()->cmbNumSpk, e.value - 1);
+                Choose(spk().cmbNumSpk, e.value - 1);
                 break;
             case CountEdit::kBass:
-                Choose(spk()->cmbNumBass, e.value);
+                Choose(spk().cmbNumBass, e.value);
                 break;
         }
         Settle();
@@ -110,8 +110,8 @@ struct CountWindow : WindowFixture {
     std::string ShownRows() {
         const bool standard = window->ArrayType() == 0;
         std::string out;
-        for (QComboBox* t : spk()->cmbType) {
-            if (!t->isVisibleTo(spk())) continue;
+        for (QComboBox* t : spk().cmbType) {
+            if (!t->isVisibleTo(spk().panel)) continue;
             const int k = t->currentIndex();
             out += k < 0 ? '-' : standard ? "STB"[k] : "CB"[k];
         }
@@ -126,10 +126,10 @@ struct CountWindow : WindowFixture {
         const bool standard = window->ArrayType() == 0;
         const int straight = standard ? n('S') : n('C');
         const int trapezoid = n('T');
-        const int ger = spk()->cmbNumGer->currentIndex();
-        const int sch = spk()->cmbNumSch->currentIndex();
-        const int midHigh = spk()->cmbNumSpk->currentIndex() + 1;
-        const int bass = spk()->cmbNumBass->currentIndex();
+        const int ger = spk().cmbNumGer->currentIndex();
+        const int sch = spk().cmbNumSch->currentIndex();
+        const int midHigh = spk().cmbNumSpk->currentIndex() + 1;
+        const int bass = spk().cmbNumBass->currentIndex();
         if (ger == straight && sch == trapezoid && midHigh == straight + trapezoid &&
             bass == n('B'))
             return {};
@@ -137,7 +137,7 @@ struct CountWindow : WindowFixture {
                std::to_string(midHigh) + "/" + std::to_string(bass) + " over rows " + rows;
     }
     bool CountFlagged() const {
-        const auto& f = window->setup()->Invalid();
+        const auto& f = ArrayPanel(window->setup()).Invalid();
         return f[kInvalidStraight] || f[kInvalidTrapezoid] || f[kInvalidMidHigh] || f[kInvalidBass];
     }
 
@@ -183,8 +183,8 @@ TEST_P(CabinetCountsWindow, RowsCountsModelAndFileAgreeAfterEveryEdit) {
             EXPECT_TRUE(f.CountFlagged()) << lists;
         }
         // Another array input committed meanwhile passes the page to the line array as well.
-        f.spk()->Cradle_txt[0]->setText(QString::number(1.0 + 0.25 * static_cast<double>(k)));
-        f.spk()->Cradle_txt[0]->Commit();
+        f.spk().Cradle_txt[0]->setText(QString::number(1.0 + 0.25 * static_cast<double>(k)));
+        f.spk().Cradle_txt[0]->Commit();
         f.Settle();
         // Whatever the lists show, the line array's counts are those of its cabinets, and a
         // valid list is what it holds.

@@ -1,8 +1,6 @@
 // Captions of every control in English and German against the string table, the texts no
 // code sets, and the unit labels.
 
-#include "mainwindow/captions.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,6 +10,7 @@
 
 #include "caption_reader.h"
 #include "fixture.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/location/location_page.h"
 #include "mainwindow/setup_page.h"
 #include "mainwindow/setup_panels.h"
@@ -30,8 +29,8 @@ QString TableText(int lang, int id) {
 
 using K = CaptionKind;
 
-// The captions the window, the project fields and the Location and Sub Array pages set
-// themselves, each from its string.
+// The captions the window, the project fields and every page set themselves, each from its
+// string (Calculate Band's as the Detailed mode shows it).
 const ShownCaption kSelfSetCaptions[] = {
     {"Main_SSTab", K::kTabText, kStrLocation, 0},
     {"Main_SSTab", K::kTabText, kStrSetup, 1},
@@ -79,6 +78,37 @@ const ShownCaption kSelfSetCaptions[] = {
     {"lblSubDist", K::kText, kStrDistanceFromCenter},
     {"lblSubVDist", K::kText, kStrVirtualDistance},
     {"lblSubDelay", K::kText, kStrDelayNeeded},
+    {"AreaSpl_pbx", K::kToolTip, kStrFitLineHint},
+    {"avg_lbl", K::kText, kStrAveraging},
+    {"box1_lbl", K::kText, kStrBox1},
+    {"CalcAll_cmd", K::kText, kStrCalculateAll},
+    {"CalcBand_cmd", K::kText, kStrCalculateBand},
+    {"chkAiming", K::kText, kStrShowAimingLines},
+    {"chkAWeight", K::kText, kStrAWeighted},
+    {"chkDrawLine", K::kText, kStrDrawFitLine},
+    {"cmdAuto", K::kText, kStrAuto},
+    {"fraSPLControls", K::kText, kStrSPLMapping},
+    {"Label10", K::kText, kStrAngle},
+    {"Label11", K::kText, kStrRemainder},
+    {"Label12", K::kText, kStrPin},
+    {"Label15", K::kText, kStrIncludeBassBox},
+    {"Label18", K::kText, kStrCradlePickPoint},
+    {"lblAngleMeas(3)", K::kToolTip, kStrAngleMeasureHint},
+    {"lblNumSpk", K::kText, kStrTotalMidHigh},
+    {"lblTotGer", K::kText, kStrTvl6Straight},
+    {"lblTotSch", K::kText, kStrTvl6Trapezoidal},
+    {"lblTotSub", K::kText, kStrTvl9Sub},
+    {"MapType_opt(0)", K::kText, kStrContinuous},
+    {"MapType_opt(1)", K::kText, kStrPeak},
+    {"MapType_opt(2)", K::kText, kStrDetailed},
+    {"optBassYesNo(0)", K::kText, kStrYes},
+    {"optBassYesNo(1)", K::kText, kStrNo},
+    {"Optimize_cmd", K::kText, kStrOptimize},
+    {"PinAngle_opt(0)", K::kText, kStrPinPoint},
+    {"PinAngle_opt(1)", K::kText, kStrAngle},
+    {"ShowDelay_chk", K::kText, kStrShowAlignmentDelay},
+    {"Stacked_chk", K::kText, kStrGroundStacked},
+    {"Warning_lbl", K::kText, kStrWarningLabel},
 };
 
 void ExpectCaptionIn(FrmMain& w, int lang, const ShownCaption& c) {
@@ -90,17 +120,13 @@ void ExpectCaptionIn(FrmMain& w, int lang, const ShownCaption& c) {
 void ExpectCaptionsIn(FrmMain& w, int lang) {
     EXPECT_EQ(w.windowTitle(), TableText(lang, kStrAppTitle));
     for (const ShownCaption& c : kSelfSetCaptions) ExpectCaptionIn(w, lang, c);
-    for (const CaptionEntry& e : MainWindowCaptions()) {
-        const K kind = e.property == CaptionProperty::kToolTip ? K::kToolTip : K::kText;
-        ExpectCaptionIn(w, lang, {e.control, kind, e.stringId});
-    }
 }
 
 TEST(MainWindowCaptions, EnglishThenGermanThenEnglish) {
     WindowFixture f;
-    // The caption table holds the Detailed mode's caption of Calculate Band; the default
-    // project starts in the Continuous mode, whose caption is another.
-    Child<SplControlsPanel>(f.window->setup(), "fraSPLControls")->MapType_opt[2]->setChecked(true);
+    // The list holds the Detailed mode's caption of Calculate Band; the default project starts
+    // in the Continuous mode, whose caption is another.
+    SplWidgets(f.window->setup()).MapType_opt[2]->setChecked(true);
     ExpectCaptionsIn(*f.window, kLangEnglish);
     LanguageService::instance().setLanguage(kLangGerman);
     ExpectCaptionsIn(*f.window, kLangGerman);
@@ -113,15 +139,14 @@ TEST(MainWindowCaptions, TextsAsTheyStand) {
     FrmMain& w = *f.window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ORPA - Velmor Audio"));
     EXPECT_EQ(w.menu().mnuSave->text(), QStringLiteral("&Save "));  // trailing blank kept
-    EXPECT_EQ(Child<SpeakerPanel>(w.setup(), "fraSpk")->Label18->text(),
+    EXPECT_EQ(SpeakerWidgets(w.setup()).Label18->text(),
               QStringLiteral("Cradle          Pick Point:"));
     const QStringList tabs = {QStringLiteral("Location"), QStringLiteral("Setup"),
                               QStringLiteral("Rigging"), QStringLiteral("Sub Array")};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.tab()->tabText(i), tabs[i]);
     LanguageService::instance().setLanguage(kLangGerman);
     EXPECT_EQ(w.tab()->tabText(0), QStringLiteral("Raum"));
-    EXPECT_EQ(Child<SpeakerPanel>(w.setup(), "fraSpk")->lblNumSpk->text(),
-              QStringLiteral("Gesamt Mid/High"));
+    EXPECT_EQ(SpeakerWidgets(w.setup()).lblNumSpk->text(), QStringLiteral("Gesamt Mid/High"));
 }
 
 // A sample of every kind of caption (label, frame, tooltip, page title, menu, button) read
@@ -185,10 +210,9 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
     FrmMain& w = *f.window;
     auto designTexts = [&] {
         QStringList t;
-        for (auto* l :
-             {LocationWidgets(&w).Label3, LocationWidgets(&w).Label20,
-              Child<SpeakerPanel>(w.setup(), "fraSpk")->Label16, LocationWidgets(&w).Label4,
-              LocationWidgets(&w).Label19, Child<SpeakerPanel>(w.setup(), "fraSpk")->Label17})
+        for (auto* l : {LocationWidgets(&w).Label3, LocationWidgets(&w).Label20,
+                        SpeakerWidgets(w.setup()).Label16, LocationWidgets(&w).Label4,
+                        LocationWidgets(&w).Label19, SpeakerWidgets(w.setup()).Label17})
             t << l->text();
         for (int i = 0; i < 3; ++i)
             t << LocationWidgets(&w).lblX1[i]->text() << LocationWidgets(&w).lblY1[i]->text()
@@ -208,13 +232,13 @@ TEST(MainWindowCaptions, DesignTextsStayInEveryLanguage) {
 TEST(MainWindowCaptions, CompactSystemKeepsItsModelCaptions) {
     WindowFixture f(1);
     FrmMain& w = *f.window;
-    SpeakerPanel* spk = Child<SpeakerPanel>(w.setup(), "fraSpk");
+    const SpeakerWidgets spk(w.setup());
     // As the array controls set them up for the compact system.
-    spk->lblTotSub->setText(QStringLiteral("TVL 9 C"));
-    spk->lblNumSpk->setText(QStringLiteral("TVL 4 C"));
+    spk.lblTotSub->setText(QStringLiteral("TVL 9 C"));
+    spk.lblNumSpk->setText(QStringLiteral("TVL 4 C"));
     LanguageService::instance().setLanguage(kLangGerman);
-    EXPECT_EQ(spk->lblTotSub->text(), QStringLiteral("TVL 9 C"));
-    EXPECT_EQ(spk->lblNumSpk->text(), QStringLiteral("TVL 4 C"));
+    EXPECT_EQ(spk.lblTotSub->text(), QStringLiteral("TVL 9 C"));
+    EXPECT_EQ(spk.lblNumSpk->text(), QStringLiteral("TVL 4 C"));
     EXPECT_EQ(w.tab()->tabText(0), QStringLiteral("Raum"));
 }
 

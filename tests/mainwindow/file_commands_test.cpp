@@ -298,7 +298,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             f.window->Document().MarkChanged();
             f.dialogs.answers = {MsgAnswer::kNo};
             f.dialogs.files = {path};
-            Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->setChecked(true);
+            SpeakerWidgets(f.window->setup()).Lock_chk->setChecked(true);
             QSignalSpy invalidated(f.window.get(), &FrmMain::mapGridInvalidated);
 
             f.window->mnuOpen_Click();
@@ -314,7 +314,7 @@ TEST(FileCommands, OpenOfEveryVersionFillsModelsSubArrayAndRecentFiles) {
             EXPECT_EQ(f.window->subArray()->SubPositions(), p.subArray.faSubPos) << c.fixture;
             EXPECT_EQ(f.doc().ProjectFile(), path);
             EXPECT_EQ(f.MenuEntries(), QStringList{path});
-            EXPECT_FALSE(Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->isChecked());
+            EXPECT_FALSE(SpeakerWidgets(f.window->setup()).Lock_chk->isChecked());
             EXPECT_EQ(invalidated.count(), 1) << c.fixture;
             if (c.version == 0) {
                 // Stacks at -9, -7 ... 9 m; in feet the boxes show three decimals.
@@ -397,7 +397,7 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         f.doc().MarkChanged();
         f.doc().SetDialogPath(a);
         SubArrayWidgets(f.window.get()).SubArray_txt[3]->setText(QStringLiteral("typed"));
-        Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->setChecked(true);
+        SpeakerWidgets(f.window->setup()).Lock_chk->setChecked(true);
         const LineArray array = f.window->Array();
         const Room room = f.window->RoomModel();
         const QStringList recent = f.doc().RecentFiles();
@@ -427,8 +427,7 @@ TEST(FileCommands, RefusedOpenChangesNothing) {
         EXPECT_TRUE(f.doc().IsChanged()) << c.what;
         EXPECT_EQ(SubArrayWidgets(f.window.get()).SubArray_txt[3]->text(), QStringLiteral("typed"))
             << c.what;
-        EXPECT_TRUE(Child<SpeakerPanel>(f.window->setup(), "fraSpk")->Lock_chk->isChecked())
-            << c.what;
+        EXPECT_TRUE(SpeakerWidgets(f.window->setup()).Lock_chk->isChecked()) << c.what;
     }
     // A stale recent entry stays in the list after its message.
     f.doc().AddMRU(missing);
@@ -452,7 +451,7 @@ TEST(FileCommands, CompactRepairWithAutoCorrectionOffLeavesConsistentCounts) {
     EXPECT_EQ(a.GIGetNumBass(), 0);
     EXPECT_EQ(a.GIGetNumGerade() + a.GIGetNumSchraeg(), a.GIGetNumSpeakers());
     EXPECT_EQ(a.GIGetNumSchraeg(), 0);
-    for (bool invalid : f.window->setup()->Invalid()) EXPECT_FALSE(invalid);
+    for (bool invalid : ArrayPanel(f.window->setup()).Invalid()) EXPECT_FALSE(invalid);
 }
 
 // ---- Save and Save As
@@ -495,14 +494,14 @@ TEST(FileCommands, SaveGoesToTheProjectsFileOnlyWhenThereIsSomethingToSave) {
 
     // Invalid set-up: its message, nothing written, no dialog.
     f.doc().MarkChanged();
-    f.window->setup()->Invalid()[2] = true;
+    ArrayPanel(f.window->setup()).Invalid()[2] = true;
     f.window->mnuSave_Click();
     f.window->mnuSaveAs_Click();
     EXPECT_TRUE(f.Asked(kStrSetupInvalidBeforeSave));
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(f.dialogs.saveRequests.empty());
     EXPECT_TRUE(f.doc().IsChanged());
-    f.window->setup()->Invalid()[2] = false;
+    ArrayPanel(f.window->setup()).Invalid()[2] = false;
 
     // Changed: the project's own file, not the folder of the last dialog.
     f.doc().SetDialogPath(other);
@@ -630,7 +629,7 @@ TEST(FileCommands, RecentFilesStayUsableAfterMapsAndSaves) {
         int saves = 0;
         for (const char* step = c.steps; *step; ++step) {
             if (*step == 'm') {
-                Child<SplControlsPanel>(f.window->setup(), "fraSPLControls")->CalcBand_cmd->click();
+                SplWidgets(f.window->setup()).CalcBand_cmd->click();
                 ASSERT_TRUE(
                     QTest::qWaitFor([&] { return !f.window->setup()->MapJobRunning(); }, 60000))
                     << c.what << ": the map job did not end";

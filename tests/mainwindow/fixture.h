@@ -16,8 +16,12 @@
 #include <optional>
 #include <vector>
 
+#include "mainwindow/area_graph.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/setup_page.h"
+#include "mainwindow/speaker_panel.h"
+#include "page_widgets.h"
 #include "settings/settings.h"
 #include "shell/base/app_state.h"
 #include "shell/base/language_service.h"
@@ -32,6 +36,11 @@ T* Child(const QObject* root, const QString& name) {
     T* w = root->findChild<T*>(name);
     if (!w) ADD_FAILURE() << "no widget named " << name.toStdString();
     return w;
+}
+
+// The Setup page's array panel, for the tests of its routines.
+inline SpeakerPanel& ArrayPanel(const SetupPage* page) {
+    return *Child<SpeakerPanel>(page, "fraSpk");
 }
 
 // A program state of the test's own (never App()): default settings without the system

@@ -271,7 +271,7 @@ TEST(MainWindowLoad, EndsUnchangedOnThePageLocation) {
     EXPECT_FALSE(w.Document().ExitAsked());
     EXPECT_EQ(w.Document().MRULast(), -1);
     EXPECT_EQ(w.CurrentPage(), 0);
-    EXPECT_FALSE(Child<SplControlsPanel>(w.setup(), "fraSPLControls")->chkAiming->isEnabled());
+    EXPECT_FALSE(SplWidgets(w.setup()).chkAiming->isEnabled());
 }
 
 TEST(MainWindowResize, RealResizeInvalidatesTheMapGridButNotWhileInCode) {

@@ -50,8 +50,8 @@ struct InputsFixture {
         if (!loc_) loc_.emplace(window.get());
         return &*loc_;
     }
-    SpeakerPanel* spk() { return Child<SpeakerPanel>(window->setup(), "fraSpk"); }
-    BassBoxPanel* bass() { return Child<BassBoxPanel>(window->setup(), "BassBox_fra"); }
+    SpeakerWidgets spk() { return SpeakerWidgets(window->setup()); }
+    BassBoxWidgets bass() { return BassBoxWidgets(window->setup()); }
     std::optional<SubArrayWidgets> sub_;
     SubArrayWidgets* sub() {
         if (!sub_) sub_.emplace(window.get());
@@ -91,26 +91,26 @@ void TypeAndCommit(CommitLineEdit* box, const QString& text, bool enter) {
 
 TEST(MainWindowDefaultProject, StandardSystemInMetres) {
     InputsFixture f(0, true);
-    SpeakerPanel* spk = f.spk();
-    EXPECT_EQ(spk->cmbNumGer->currentText(), "6");
-    EXPECT_EQ(spk->cmbNumSch->currentText(), "6");
-    EXPECT_EQ(spk->cmbNumSpk->currentText(), "12");
-    EXPECT_EQ(spk->cmbNumBass->currentText(), "0");
+    const SpeakerWidgets spk = f.spk();
+    EXPECT_EQ(spk.cmbNumGer->currentText(), "6");
+    EXPECT_EQ(spk.cmbNumSch->currentText(), "6");
+    EXPECT_EQ(spk.cmbNumSpk->currentText(), "12");
+    EXPECT_EQ(spk.cmbNumBass->currentText(), "0");
     // The whole-list check with auto-correction on ends the list at the counted value.
-    EXPECT_EQ(spk->cmbNumGer->count(), 7);  // 0 to the 6 straight cabinets
+    EXPECT_EQ(spk.cmbNumGer->count(), 7);  // 0 to the 6 straight cabinets
     const QStringList joints{"0°", "0°", "1.5°", "1.5°", "1.5°", "3°",
                              "3°", "3°", "4.5°", "6°",   "7.5°"};
     for (int j = 0; j < joints.size(); ++j)
-        EXPECT_EQ(spk->cmbAngle[j]->currentText(), joints[j]) << j;
-    EXPECT_EQ(spk->cmbType[3]->currentText(), "TVL 6 T");
-    EXPECT_EQ(spk->cmbType[0]->currentText(), "TVL 6 S");
-    EXPECT_EQ(spk->PinNumber_cmb->currentIndex(), 4);
-    EXPECT_TRUE(spk->PinAngle_opt[0]->isChecked());
-    EXPECT_FALSE(spk->Stacked_chk->isChecked());
-    EXPECT_EQ(spk->box1Angle_txt->text(), "-1.4");
-    EXPECT_EQ(Texts({spk->Cradle_txt[0], spk->Cradle_txt[1]}), (QStringList{"1", "7.5"}));
-    EXPECT_TRUE(f.bass()->optBassYesNo[0]->isChecked());
-    EXPECT_TRUE(f.bass()->BassBox_txt[0]->isEnabled());
+        EXPECT_EQ(spk.cmbAngle[j]->currentText(), joints[j]) << j;
+    EXPECT_EQ(spk.cmbType[3]->currentText(), "TVL 6 T");
+    EXPECT_EQ(spk.cmbType[0]->currentText(), "TVL 6 S");
+    EXPECT_EQ(spk.PinNumber_cmb->currentIndex(), 4);
+    EXPECT_TRUE(spk.PinAngle_opt[0]->isChecked());
+    EXPECT_FALSE(spk.Stacked_chk->isChecked());
+    EXPECT_EQ(spk.box1Angle_txt->text(), "-1.4");
+    EXPECT_EQ(Texts({spk.Cradle_txt[0], spk.Cradle_txt[1]}), (QStringList{"1", "7.5"}));
+    EXPECT_TRUE(f.bass().optBassYesNo[0]->isChecked());
+    EXPECT_TRUE(f.bass().BassBox_txt[0]->isEnabled());
 
     LocationWidgets* p = f.loc();
     EXPECT_EQ(p->numAreas_cmb->currentText(), "3");
@@ -144,12 +144,12 @@ TEST(MainWindowDefaultProject, StandardSystemInMetres) {
 
 TEST(MainWindowDefaultProject, CompactSystemInFeet) {
     InputsFixture f(1, false);
-    SpeakerPanel* spk = f.spk();
+    const SpeakerWidgets spk = f.spk();
     EXPECT_EQ(f.app.gLineArray->GIGetArrayType(), 1);
-    EXPECT_EQ(spk->cmbNumSpk->currentText(), "8");
-    EXPECT_EQ(spk->cmbNumBass->currentText(), "0");
-    EXPECT_EQ(spk->cmbType[7]->currentText(), "TVL 4 C");
-    EXPECT_EQ(spk->PinNumber_cmb->currentIndex(), 5);
+    EXPECT_EQ(spk.cmbNumSpk->currentText(), "8");
+    EXPECT_EQ(spk.cmbNumBass->currentText(), "0");
+    EXPECT_EQ(spk.cmbType[7]->currentText(), "TVL 4 C");
+    EXPECT_EQ(spk.PinNumber_cmb->currentIndex(), 5);
     LocationWidgets* p = f.loc();
     EXPECT_EQ(Texts({p->RoomWidth_txt, p->RoomHeight_txt, p->FOHX_txt, p->FOHY_txt}),
               (QStringList{"98.425", "26.247", "65.617", "7.218"}));
@@ -170,16 +170,16 @@ QStringList PageTexts(InputsFixture& f) {
     out << Texts(
         {p->RoomWidth_txt, p->RoomHeight_txt, p->refX_txt, p->refY_txt, p->FOHX_txt, p->FOHY_txt});
     out << p->numAreas_cmb->currentText();
-    SpeakerPanel* spk = f.spk();
+    const SpeakerWidgets spk = f.spk();
     for (QComboBox* c :
-         {spk->cmbNumGer, spk->cmbNumSch, spk->cmbNumSpk, spk->cmbNumBass, spk->PinNumber_cmb})
+         {spk.cmbNumGer, spk.cmbNumSch, spk.cmbNumSpk, spk.cmbNumBass, spk.PinNumber_cmb})
         out << c->currentText();
-    for (QComboBox* c : spk->cmbType) out << c->currentText();
-    for (QComboBox* c : spk->cmbAngle) out << c->currentText();
-    out << Texts({spk->Cradle_txt[0], spk->Cradle_txt[1], f.bass()->BassBox_txt[0],
-                  f.bass()->BassBox_txt[1]});
-    out << QString::number(spk->PinAngle_opt[0]->isChecked())
-        << QString::number(spk->Stacked_chk->isChecked());
+    for (QComboBox* c : spk.cmbType) out << c->currentText();
+    for (QComboBox* c : spk.cmbAngle) out << c->currentText();
+    out << Texts(
+        {spk.Cradle_txt[0], spk.Cradle_txt[1], f.bass().BassBox_txt[0], f.bass().BassBox_txt[1]});
+    out << QString::number(spk.PinAngle_opt[0]->isChecked())
+        << QString::number(spk.Stacked_chk->isChecked());
     return out;
 }
 
@@ -208,29 +208,29 @@ TEST(MainWindowArrayInputs, FocusLossMarksChangedOnlyWhenTheModelChanged) {
     InputsFixture f;
     f.Show();
     f.w().SetCurrentPage(1);
-    f.spk()->PinAngle_opt[1]->click();  // angle mode: the first-box angle box is shown
+    f.spk().PinAngle_opt[1]->click();  // angle mode: the first-box angle box is shown
     EXPECT_TRUE(f.Changed());
-    EXPECT_TRUE(f.spk()->box1Angle_txt->isVisible());
+    EXPECT_TRUE(f.spk().box1Angle_txt->isVisible());
     f.w().setup()->UpdateArrayView();  // the model in angle mode with the box's angle
     f.w().Document().SetChanged(false);
 
-    TypeAndCommit(f.spk()->box1Angle_txt, "-1.4", false);  // the value it holds already
+    TypeAndCommit(f.spk().box1Angle_txt, "-1.4", false);  // the value it holds already
     EXPECT_FALSE(f.Changed());
-    TypeAndCommit(f.spk()->box1Angle_txt, "370", false);
+    TypeAndCommit(f.spk().box1Angle_txt, "370", false);
     EXPECT_TRUE(f.Changed());
     EXPECT_EQ(f.app.gLineArray->GIAGetAllAngle()[0], -3700);
-    EXPECT_EQ(f.spk()->box1Angle_txt->text(), "10");  // shown within a turn
+    EXPECT_EQ(f.spk().box1Angle_txt->text(), "10");  // shown within a turn
     f.w().Document().SetChanged(false);
-    TypeAndCommit(f.spk()->box1Angle_txt, "10", true);  // Enter marks it whatever the value
+    TypeAndCommit(f.spk().box1Angle_txt, "10", true);  // Enter marks it whatever the value
     EXPECT_TRUE(f.Changed());
     EXPECT_EQ(f.app.gLineArray->GIAGetAllAngle()[0], -100);
 
     f.w().Document().SetChanged(false);
-    TypeAndCommit(f.bass()->BassBox_txt[0], "1", false);  // unchanged bass box
+    TypeAndCommit(f.bass().BassBox_txt[0], "1", false);  // unchanged bass box
     EXPECT_FALSE(f.Changed());
-    TypeAndCommit(f.bass()->BassBox_txt[0], "2,5", false);
+    TypeAndCommit(f.bass().BassBox_txt[0], "2,5", false);
     EXPECT_TRUE(f.Changed());
-    EXPECT_EQ(f.bass()->BassBox_txt[0]->text(), "2.5");
+    EXPECT_EQ(f.bass().BassBox_txt[0]->text(), "2.5");
     EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetBassBoxCoord()[0], 2.5f);
 }
 
@@ -239,21 +239,21 @@ TEST(MainWindowArrayInputs, CradleBoxesNormaliseAndRefuseWhatTheModelCannotHold)
     f.Show();
     f.w().SetCurrentPage(1);
     f.w().Document().SetChanged(false);
-    TypeAndCommit(f.spk()->Cradle_txt[0], "1,25", true);
-    EXPECT_EQ(f.spk()->Cradle_txt[0]->text(), "1.25");
+    TypeAndCommit(f.spk().Cradle_txt[0], "1,25", true);
+    EXPECT_EQ(f.spk().Cradle_txt[0]->text(), "1.25");
     EXPECT_TRUE(f.Changed());
     EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[0], 1.25f);
-    TypeAndCommit(f.spk()->Cradle_txt[1], "1e39", false);
-    EXPECT_EQ(f.spk()->Cradle_txt[1]->text(), "7.5");  // the model's value again
+    TypeAndCommit(f.spk().Cradle_txt[1], "1e39", false);
+    EXPECT_EQ(f.spk().Cradle_txt[1]->text(), "7.5");  // the model's value again
     EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[1], 7.5f);
-    TypeAndCommit(f.spk()->Cradle_txt[1], "abc", false);
-    EXPECT_EQ(f.spk()->Cradle_txt[1]->text(), "0");
+    TypeAndCommit(f.spk().Cradle_txt[1], "abc", false);
+    EXPECT_EQ(f.spk().Cradle_txt[1]->text(), "0");
     EXPECT_TRUE(f.dialogs.messages.isEmpty()) << f.dialogs.messages.join('\n').toStdString();
 
-    f.bass()->optBassYesNo[1]->click();
-    for (QWidget* w : {static_cast<QWidget*>(f.bass()->BassBox_txt[0]),
-                       static_cast<QWidget*>(f.bass()->bassX_lbl),
-                       static_cast<QWidget*>(f.bass()->ShowDelay_chk)})
+    f.bass().optBassYesNo[1]->click();
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.bass().BassBox_txt[0]), static_cast<QWidget*>(f.bass().bassX_lbl),
+          static_cast<QWidget*>(f.bass().ShowDelay_chk)})
         EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(f.Changed());
 }
@@ -263,12 +263,12 @@ TEST(MainWindowArrayInputs, PickHoleShowsTheHangingAngle) {
     f.Show();
     f.w().SetCurrentPage(1);
     f.w().Document().SetChanged(false);
-    f.spk()->PinNumber_cmb->setCurrentIndex(2);  // hole "3"
+    f.spk().PinNumber_cmb->setCurrentIndex(2);  // hole "3"
     EXPECT_TRUE(f.Changed());
     EXPECT_EQ(f.app.gLineArray->GIAGetAllAngle()[0], 2);
     const float hanging = f.app.gLineArray->GFFirstAngle(f.app.current);
-    EXPECT_EQ(f.spk()->box1Angle_txt->text().toStdString(), SngToStr(-hanging));
-    EXPECT_EQ(f.spk()->PinAngle_lbl->text().toStdString(), DblToStr(RoundDecimals(-hanging, 1)));
+    EXPECT_EQ(f.spk().box1Angle_txt->text().toStdString(), SngToStr(-hanging));
+    EXPECT_EQ(f.spk().PinAngle_lbl->text().toStdString(), DblToStr(RoundDecimals(-hanging, 1)));
 }
 
 // The pin and angle controls in their three cases, and the read-outs each case shows: the
@@ -288,34 +288,34 @@ TEST(MainWindowArrayInputs, PinAndAngleControlsInTheirThreeCasesWithTheirReadOut
         InputsFixture f;
         f.Show();
         f.w().SetCurrentPage(1);
-        SpeakerPanel* spk = f.spk();
-        if (spk->Stacked_chk->isChecked() != c.stacked) spk->Stacked_chk->click();
-        if (!c.stacked) spk->PinAngle_opt[c.pinMode ? 0 : 1]->click();
+        const SpeakerWidgets spk = f.spk();
+        if (spk.Stacked_chk->isChecked() != c.stacked) spk.Stacked_chk->click();
+        if (!c.stacked) spk.PinAngle_opt[c.pinMode ? 0 : 1]->click();
         if (c.pinMode) {
-            spk->PinNumber_cmb->setCurrentIndex(3);  // hole "4", as the user picks it
+            spk.PinNumber_cmb->setCurrentIndex(3);  // hole "4", as the user picks it
         } else {
-            TypeAndCommit(spk->box1Angle_txt, "-2.5", true);
+            TypeAndCommit(spk.box1Angle_txt, "-2.5", true);
         }
         const bool angleMode = !c.stacked && !c.pinMode;
-        EXPECT_EQ(spk->PinNumber_cmb->isVisible(), c.pinMode) << c.what;
-        EXPECT_EQ(spk->Pin_fra->isVisible(), c.pinMode) << c.what;
-        EXPECT_EQ(spk->Angle_fra->isVisible(), angleMode) << c.what;
-        EXPECT_EQ(spk->box1Angle_txt->isVisible(), !c.pinMode) << c.what;
-        EXPECT_EQ(spk->PinAngle_opt[0]->isEnabled(), !c.stacked) << c.what;
-        EXPECT_EQ(spk->PinAngle_opt[1]->isChecked(), !c.pinMode) << c.what;
+        EXPECT_EQ(spk.PinNumber_cmb->isVisible(), c.pinMode) << c.what;
+        EXPECT_EQ(spk.Pin_fra->isVisible(), c.pinMode) << c.what;
+        EXPECT_EQ(spk.Angle_fra->isVisible(), angleMode) << c.what;
+        EXPECT_EQ(spk.box1Angle_txt->isVisible(), !c.pinMode) << c.what;
+        EXPECT_EQ(spk.PinAngle_opt[0]->isEnabled(), !c.stacked) << c.what;
+        EXPECT_EQ(spk.PinAngle_opt[1]->isChecked(), !c.pinMode) << c.what;
 
         const LineArray& a = *f.app.gLineArray;
         const NumberFormat fmt = f.w().DisplayFormat();
         if (c.pinMode) {
             EXPECT_EQ(a.GIAGetAllAngle()[0], 3) << c.what;
-            EXPECT_EQ(spk->PinAngle_lbl->text().toStdString(),
+            EXPECT_EQ(spk.PinAngle_lbl->text().toStdString(),
                       RoundedText(-a.GFAngleFromPin(f.app.current, 3), 1, fmt))
                 << c.what;
         } else {
             EXPECT_EQ(a.GIAGetAllAngle()[0], 25) << c.what;
-            EXPECT_EQ(spk->AnglePin_lbl->text(), QString::number(a.GIPinPoint(f.app.current) + 1))
+            EXPECT_EQ(spk.AnglePin_lbl->text(), QString::number(a.GIPinPoint(f.app.current) + 1))
                 << c.what;
-            EXPECT_EQ(spk->RemAng_lbl->text().toStdString(),
+            EXPECT_EQ(spk.RemAng_lbl->text().toStdString(),
                       RoundedText(a.GFPinPointRemainder(f.app.current), 1, fmt))
                 << c.what;
         }
@@ -329,30 +329,30 @@ TEST(MainWindowArrayInputs, StackedTickedAsAUserDoesIt) {
     InputsFixture f;
     f.Show();
     f.w().SetCurrentPage(1);
-    SpeakerPanel* spk = f.spk();
-    ASSERT_FALSE(spk->Stacked_chk->isChecked());
+    const SpeakerWidgets spk = f.spk();
+    ASSERT_FALSE(spk.Stacked_chk->isChecked());
     f.w().Document().SetChanged(false);
-    const int last = spk->cmbNumSpk->currentIndex() + spk->cmbNumBass->currentIndex();
-    spk->Stacked_chk->click();
-    EXPECT_TRUE(spk->Stacked_chk->isChecked());
+    const int last = spk.cmbNumSpk->currentIndex() + spk.cmbNumBass->currentIndex();
+    spk.Stacked_chk->click();
+    EXPECT_TRUE(spk.Stacked_chk->isChecked());
     EXPECT_TRUE(f.Changed());
     EXPECT_FALSE(f.app.gLineArray->GBGetMounting());
-    EXPECT_TRUE(spk->PinAngle_opt[1]->isChecked());
-    EXPECT_FALSE(spk->PinAngle_opt[0]->isEnabled());
-    EXPECT_FALSE(spk->Pin_fra->isVisible());
-    EXPECT_FALSE(spk->Angle_fra->isVisible());
+    EXPECT_TRUE(spk.PinAngle_opt[1]->isChecked());
+    EXPECT_FALSE(spk.PinAngle_opt[0]->isEnabled());
+    EXPECT_FALSE(spk.Pin_fra->isVisible());
+    EXPECT_FALSE(spk.Angle_fra->isVisible());
     // The frame cabinet is the lowest row.
-    EXPECT_GT(spk->cmbType[0]->y(), spk->cmbType[static_cast<size_t>(last)]->y());
-    if (spk->VScroll1->isVisible()) {
-        EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->maximum());
+    EXPECT_GT(spk.cmbType[0]->y(), spk.cmbType[static_cast<size_t>(last)]->y());
+    if (spk.VScroll1->isVisible()) {
+        EXPECT_EQ(spk.VScroll1->value(), spk.VScroll1->maximum());
     }
 
-    spk->Stacked_chk->click();
+    spk.Stacked_chk->click();
     EXPECT_TRUE(f.app.gLineArray->GBGetMounting());
-    EXPECT_TRUE(spk->PinAngle_opt[0]->isEnabled());
-    EXPECT_LT(spk->cmbType[0]->y(), spk->cmbType[static_cast<size_t>(last)]->y());
-    if (spk->VScroll1->isVisible()) {
-        EXPECT_EQ(spk->VScroll1->value(), spk->VScroll1->minimum());
+    EXPECT_TRUE(spk.PinAngle_opt[0]->isEnabled());
+    EXPECT_LT(spk.cmbType[0]->y(), spk.cmbType[static_cast<size_t>(last)]->y());
+    if (spk.VScroll1->isVisible()) {
+        EXPECT_EQ(spk.VScroll1->value(), spk.VScroll1->minimum());
     }
 }
 
@@ -362,12 +362,12 @@ TEST(MainWindowArrayInputs, CradleInFeetReachesTheModelInMetres) {
     InputsFixture f(0, false);
     f.Show();
     f.w().SetCurrentPage(1);
-    TypeAndCommit(f.spk()->Cradle_txt[0], "10", true);
-    TypeAndCommit(f.spk()->Cradle_txt[1], "20", false);
+    TypeAndCommit(f.spk().Cradle_txt[0], "10", true);
+    TypeAndCommit(f.spk().Cradle_txt[1], "20", false);
     EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[0], 3.048f);
     EXPECT_FLOAT_EQ(f.app.gLineArray->GFAGetCradleCoord()[1], 6.096f);
-    EXPECT_EQ(f.spk()->Cradle_txt[0]->text(), "10");
-    EXPECT_EQ(f.spk()->Cradle_txt[1]->text(), "20");
+    EXPECT_EQ(f.spk().Cradle_txt[0]->text(), "10");
+    EXPECT_EQ(f.spk().Cradle_txt[1]->text(), "20");
 }
 
 TEST(MainWindowVenueInputs, AreaBoxesFollowWhileTypingAndReachTheRoomOnCommit) {
@@ -571,7 +571,7 @@ TEST(MainWindowNumberFormat, BoxesAndPicturesUseTheUsersDecimalSeparator) {
     EXPECT_EQ(f.w().MakeDrawEnv().fmt.decimal, U',');
     f.w().RefreshFromClass();
     EXPECT_EQ(f.loc()->FOHY_txt->text(), "2,2");
-    EXPECT_EQ(f.spk()->Cradle_txt[1]->text(), "7,5");
+    EXPECT_EQ(f.spk().Cradle_txt[1]->text(), "7,5");
     // What is shown reads back as the same value.
     f.w().location()->UpdateRoom();
     EXPECT_FLOAT_EQ(f.app.gRoom->GFAGetFOH()[1], 2.2f);

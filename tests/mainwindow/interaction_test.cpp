@@ -106,21 +106,22 @@ TEST(FitLineOnGraph, DragRightToLeftIsStoredLeftToRightAndPaintedOverTheImage) {
     SetupFixture s;
     PictureBox* g = s.graph();
     Child<QCheckBox>(s.w().setup(), "chkDrawLine")->click();
-    ASSERT_TRUE(s.w().setup()->AreaLine().visible);
-    EXPECT_DOUBLE_EQ(s.w().setup()->AreaLine().x2, s.w().setup()->AreaGraphPlotWidth());
+    ASSERT_TRUE(s.w().setup()->Graph().AreaLine().visible);
+    EXPECT_DOUBLE_EQ(s.w().setup()->Graph().AreaLine().x2,
+                     s.w().setup()->Graph().AreaGraphPlotWidth());
 
     QTest::mousePress(g, Qt::LeftButton, {}, SetupFixture::Device(g, 200, -92));
     QTest::mouseMove(g, SetupFixture::Device(g, 120, -91));
-    EXPECT_NEAR(s.w().setup()->AreaLine().x2, 120, 1);
+    EXPECT_NEAR(s.w().setup()->Graph().AreaLine().x2, 120, 1);
     QTest::mouseRelease(g, Qt::LeftButton, {}, SetupFixture::Device(g, 40, -89));
-    const FitLine l = s.w().setup()->AreaLine();
+    const FitLine l = s.w().setup()->Graph().AreaLine();
     EXPECT_TRUE(l.visible);
     EXPECT_NEAR(l.x1, 40, 1);
     EXPECT_NEAR(l.x2, 200, 1);
     EXPECT_NEAR(l.y1, -89, 0.2);
     EXPECT_NEAR(l.y2, -92, 0.2);
-    EXPECT_FLOAT_EQ(s.w().setup()->FitLineHold1(), static_cast<float>(l.y1));
-    EXPECT_FLOAT_EQ(s.w().setup()->FitLineHold2(), static_cast<float>(l.y2));
+    EXPECT_FLOAT_EQ(s.w().setup()->Graph().FitLineHold1(), static_cast<float>(l.y1));
+    EXPECT_FLOAT_EQ(s.w().setup()->Graph().FitLineHold2(), static_cast<float>(l.y2));
 
     // Clearing the graph's image leaves the line on screen.
     g->canvas().Clear();
@@ -130,23 +131,24 @@ TEST(FitLineOnGraph, DragRightToLeftIsStoredLeftToRightAndPaintedOverTheImage) {
     // A drag past the plot's end stops at the end.
     QTest::mousePress(g, Qt::LeftButton, {}, SetupFixture::Device(g, 100, -90));
     QTest::mouseRelease(g, Qt::LeftButton, {}, QPoint(g->width() - 2, 10));
-    EXPECT_DOUBLE_EQ(s.w().setup()->AreaLine().x2, s.w().setup()->AreaGraphPlotWidth());
+    EXPECT_DOUBLE_EQ(s.w().setup()->Graph().AreaLine().x2,
+                     s.w().setup()->Graph().AreaGraphPlotWidth());
 
     // A right click hides the line, also with the box unticked.
     Child<QCheckBox>(s.w().setup(), "chkDrawLine")->click();
-    s.w().setup()->SetAreaLine({true, 0, -90, 100, -90});
+    s.w().setup()->Graph().SetAreaLine({true, 0, -90, 100, -90});
     QTest::mouseClick(g, Qt::RightButton, {}, SetupFixture::Device(g, 50, -90));
-    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
+    EXPECT_FALSE(s.w().setup()->Graph().AreaLine().visible);
     EXPECT_FALSE(g->fitLine().has_value());
 }
 
 TEST(FitLineOnGraph, ANewProjectHidesTheLineAndAGraphRedrawDoesNotBringItBack) {
     SetupFixture s;
-    s.w().setup()->SetAreaLine({true, 10, -90, 200, -92});
+    s.w().setup()->Graph().SetAreaLine({true, 10, -90, 200, -92});
     s.w().SetDefaultProject();
-    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
+    EXPECT_FALSE(s.w().setup()->Graph().AreaLine().visible);
     s.w().setup()->CalcAreaSPL(true);
-    EXPECT_FALSE(s.w().setup()->AreaLine().visible);
+    EXPECT_FALSE(s.w().setup()->Graph().AreaLine().visible);
     EXPECT_FALSE(s.graph()->fitLine().has_value());
 }
 
@@ -190,7 +192,7 @@ struct OpenerProbe {
     OptimizerOpener Opener() {
         return [this](SetupPage& page, ProjectContext&, const OptimizerHandoff& h) {
             ++opened;
-            lineWhileOpen = page.AreaLine();
+            lineWhileOpen = page.Graph().AreaLine();
             handed = HandToSearch(search, h.workingCopy, h.system, h.inputs);
         };
     }
@@ -223,11 +225,11 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
     for (const HandoffCase& c : cases) {
         OpenerProbe probe;
         SetupFixture s(probe.Opener());
-        const double plot = s.w().setup()->AreaGraphPlotWidth();
+        const double plot = s.w().setup()->Graph().AreaGraphPlotWidth();
         FitLine line = c.line;
         line.x1 *= plot;
         line.x2 = line.x2 < 0 ? line.x1 + 1 : line.x2 * plot;
-        s.w().setup()->SetAreaLine(line);
+        s.w().setup()->Graph().SetAreaLine(line);
         Child<QPushButton>(s.w().setup(), "Optimize_cmd")->click();
         ASSERT_EQ(probe.opened, 1) << c.what;
         ASSERT_TRUE(probe.handed) << c.what;
@@ -244,7 +246,7 @@ TEST(OptimizeButton, HandsTheAreaAndTheFitLineToTheSearch) {
             // Shown over the whole plot at level 0 while the optimizer is open.
             EXPECT_EQ(probe.lineWhileOpen, (FitLine{true, 0, 0, plot, 0})) << c.what;
         }
-        EXPECT_EQ(s.w().setup()->AreaLine().visible, c.visibleAfter) << c.what;
+        EXPECT_EQ(s.w().setup()->Graph().AreaLine().visible, c.visibleAfter) << c.what;
         EXPECT_EQ(s.graph()->fitLine().has_value(), c.visibleAfter) << c.what;
         EXPECT_TRUE(s.f.dialogs.messages.isEmpty()) << c.what;
     }
@@ -279,7 +281,7 @@ TEST(OptimizeButton, DisabledWithItsReasonForOneCabinetOrAnInvalidSetup) {
         OpenerProbe probe;
         SetupFixture s(probe.Opener());
         s.f.app.gLineArray->GBSetNumSpeakers(static_cast<int16_t>(c.cabinets));
-        s.w().setup()->Invalid()[2] = c.invalid;
+        ArrayPanel(s.w().setup()).Invalid()[2] = c.invalid;
         s.w().ArrangeTab();
         QPushButton* b = Child<QPushButton>(s.w().setup(), "Optimize_cmd");
         EXPECT_EQ(b->isEnabled(), c.enabled) << c.what;
@@ -323,24 +325,24 @@ void TypeVenue(SetupFixture& s, bool stacked, double cradleX) {
     }
     const std::array<float, 2> cradle = {static_cast<float>(cradleX), 0.5f};
     ASSERT_TRUE(s.f.app.gLineArray->GBSetCradleCoord(cradle));
-    SpeakerPanel* spk = Child<SpeakerPanel>(w.setup(), "fraSpk");
-    spk->Stacked_chk->setChecked(stacked);
-    spk->Cradle_txt[0]->setText(QString::number(cradleX));
-    spk->Cradle_txt[1]->setText("0.5");
-    spk->cmbType[0]->clear();
-    spk->cmbType[0]->addItems({"TVL 6 S", "TVL 6 T", "TVL 9 F"});
+    const SpeakerWidgets spk(w.setup());
+    spk.Stacked_chk->setChecked(stacked);
+    spk.Cradle_txt[0]->setText(QString::number(cradleX));
+    spk.Cradle_txt[1]->setText("0.5");
+    spk.cmbType[0]->clear();
+    spk.cmbType[0]->addItems({"TVL 6 S", "TVL 6 T", "TVL 9 F"});
 }
 
 TEST(AutoButton, StackedWithNoAreaInFrontShowsTheMessageAndChangesNothing) {
     SetupFixture s;
     TypeVenue(s, true, 20);  // every area starts at or before x = 20
-    SpeakerPanel* spk = Child<SpeakerPanel>(s.w().setup(), "fraSpk");
-    spk->box1Angle_txt->setText("1");
-    spk->cmdAuto->click();
+    const SpeakerWidgets spk(s.w().setup());
+    spk.box1Angle_txt->setText("1");
+    spk.cmdAuto->click();
     ASSERT_EQ(s.f.dialogs.messages.size(), 1);
     EXPECT_TRUE(s.f.dialogs.messages[0].endsWith(
         QString::fromStdString(MlLoadString(kStrNoValidAreaToAimAt))));
-    EXPECT_EQ(spk->box1Angle_txt->text(), "1");
+    EXPECT_EQ(spk.box1Angle_txt->text(), "1");
 }
 
 TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
@@ -368,18 +370,17 @@ TEST(AutoButton, EntersTheAimingAngleInAngleMode) {
         a.GFACalcCOM(s.f.app.current);
         {
             ControlsChange g(s.w());
-            Child<SpeakerPanel>(s.w().setup(), "fraSpk")->cmbType[0]->setCurrentIndex(c.frameType);
+            SpeakerWidgets(s.w().setup()).cmbType[0]->setCurrentIndex(c.frameType);
         }
-        SpeakerPanel* spk = Child<SpeakerPanel>(s.w().setup(), "fraSpk");
-        spk->PinAngle_opt[0]->setChecked(true);
+        const SpeakerWidgets spk(s.w().setup());
+        spk.PinAngle_opt[0]->setChecked(true);
         const float want = c.expected(a, s.f.app.current);
-        spk->cmdAuto->click();
+        spk.cmdAuto->click();
         EXPECT_TRUE(s.f.dialogs.messages.isEmpty()) << c.what;
-        EXPECT_TRUE(spk->PinAngle_opt[1]->isChecked()) << c.what;
+        EXPECT_TRUE(spk.PinAngle_opt[1]->isChecked()) << c.what;
         // The model holds the angle in tenths; the refresh shows it with one decimal.
         EXPECT_EQ(a.GIAGetAllAngle()[0], ToInt16(RoundHalfEven(-10.0 * want))) << c.what;
-        EXPECT_NEAR(StrToNum(spk->box1Angle_txt->text().toStdString()), RoundDecimals(want, 1),
-                    1e-4)
+        EXPECT_NEAR(StrToNum(spk.box1Angle_txt->text().toStdString()), RoundDecimals(want, 1), 1e-4)
             << c.what;
     }
 }
@@ -405,7 +406,7 @@ TEST(AutoButton, AimsTheSameVenueInFeet) {
                 ++j;
             const float ox = o[static_cast<size_t>(j)];
             const float oy = o[static_cast<size_t>(j + kNumPositions)];
-            Child<SpeakerPanel>(s.w().setup(), "fraSpk")->cmdAuto->click();
+            SpeakerWidgets(s.w().setup()).cmdAuto->click();
             ASSERT_TRUE(s.f.dialogs.messages.isEmpty()) << stacked;
             tenths[feet] = s.f.app.gLineArray->GIAGetAllAngle()[0];
             if (stacked) continue;
@@ -561,9 +562,9 @@ void WhenOptimizerOpens(std::function<void(FrmOptimize&)> script) {
 
 TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
     SetupFixture s(MakeOptimizerWindowOpener());
-    const double plot = s.w().setup()->AreaGraphPlotWidth();
-    s.w().setup()->SetAreaLine({true, plot / 2, -90, plot, -91});
-    s.w().setup()->SetFitLineHolds(-90, -91);
+    const double plot = s.w().setup()->Graph().AreaGraphPlotWidth();
+    s.w().setup()->Graph().SetAreaLine({true, plot / 2, -90, plot, -91});
+    s.w().setup()->Graph().SetFitLineHolds(-90, -91);
     s.graph()->canvas().Clear();
     AudienceArea area{}, whole{};
     int16_t number = 0;
@@ -583,7 +584,7 @@ TEST(OptimizerWindow, OpensOnTheHandedInputsAndCancelRedrawsTheGraph) {
     EXPECT_TRUE(wasShown);
     // The graph is drawn again (its axes are black) and the fit line is still shown.
     EXPECT_FALSE(InkRows(s.graph()->image()).empty());
-    EXPECT_TRUE(s.w().setup()->AreaLine().visible);
+    EXPECT_TRUE(s.w().setup()->Graph().AreaLine().visible);
     EXPECT_FALSE(s.w().Document().IsChanged());
 }
 

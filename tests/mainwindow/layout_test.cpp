@@ -92,11 +92,13 @@ QStringList LayoutFaults(FrmMain& w) {
     return faults;
 }
 
-// A window size and a display font (0 points: the standard font).
+// A window size and a display font (0 points: the standard font), and whether every page fits
+// the window without scrolling.
 struct Screen {
     int width;
     int height;
     int points;
+    bool fits;
 };
 
 std::string ScreenName(const Screen& s) {
@@ -154,7 +156,24 @@ TEST_P(MainWindowLayout, EveryPageTidy) {
             EXPECT_TRUE(faults.isEmpty()) << what << ", page " << page << ":\n"
                                           << faults.join(QLatin1Char('\n')).toStdString();
             if (page == static_cast<int>(Page::kSetup)) {
-                EXPECT_GE(f.window->setup()->VisibleRows(), 4) << what << ": cabinet rows in view";
+                EXPECT_GE(ArrayPanel(f.window->setup()).VisibleRows(), 4)
+                    << what << ": cabinet rows in view";
+            }
+            // A page that fits the window does not scroll; one that does not fit scrolls.
+            const QScrollArea* scroll = f.window->pageScroll();
+            const bool scrolls = scroll->horizontalScrollBar()->maximum() > 0 ||
+                                 scroll->verticalScrollBar()->maximum() > 0;
+            if (screen.fits) {
+                EXPECT_FALSE(scrolls) << what << ", page " << page;
+            }
+            // The logos draw their texts centred in their size: a logo smaller than its
+            // texts cuts them.
+            for (QWidget* logo : std::initializer_list<QWidget*>{
+                     f.window->makerLogo(), f.window->familyLogo(0), f.window->familyLogo(1)}) {
+                EXPECT_GE(logo->width(), logo->sizeHint().width())
+                    << what << ": " << DescribeWidget(logo).toStdString();
+                EXPECT_GE(logo->height(), logo->sizeHint().height())
+                    << what << ": " << DescribeWidget(logo).toStdString();
             }
             if (v.lang == kLangEnglish && !v.meters && screen.points) {
                 const char* names[4] = {"location", "setup", "rigging", "subarray"};
@@ -311,7 +330,7 @@ TEST(MainWindowLayout, SetupPageRules) {
     auto check = [&](int expectedTop) {
         EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->y(), expectedTop);
         EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->x(),
-                  Child<SpeakerPanel>(s, "fraSpk")->geometry().right() + 1 + M);
+                  SpeakerWidgets(s).panel->geometry().right() + 1 + M);
         EXPECT_EQ(Child<PictureBox>(s, "Main_pbx")->geometry().right() + 1, tabW - 2 * M);
         EXPECT_EQ(Child<PictureBox>(s, "AreaSpl_pbx")->height(),
                   graphHeight);  // the graph keeps its height
@@ -326,7 +345,7 @@ TEST(MainWindowLayout, SetupPageRules) {
                   Child<QPushButton>(s, "Optimize_cmd")->geometry().bottom() + 1 + 2 * M);
         EXPECT_EQ(Child<QPushButton>(s, "Optimize_cmd")->x(),
                   Child<PictureBox>(s, "AreaSpl_pbx")->geometry().right() + 1 + 2 * M);
-        EXPECT_EQ(Child<SpeakerPanel>(s, "fraSpk")->geometry().bottom() + 1, tabH - M);
+        EXPECT_EQ(SpeakerWidgets(s).panel->geometry().bottom() + 1, tabH - M);
         EXPECT_EQ(w.familyLogo(0)->y(), expectedTop);  // in the view's top right corner
     };
     check(w.projectInfo()->geometry().bottom() + 1 + M);
@@ -402,16 +421,16 @@ TEST(MainWindowLayout, OtherPagesFillTheWindow) {
 TEST(MainWindowLayout, BassCountMovesWithTheSystem) {
     WindowFixture f;
     f.ShowAt(1280, 800);
-    SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
+    const SpeakerWidgets spk(f.window->setup());
     f.window->SelectArrayType(1);
     EXPECT_EQ(f.app.current.iArrayType, 1);  // the program's current system follows
-    const int compactTop = spk->cmbNumBass->y();
-    EXPECT_EQ(spk->lblTotSub->y(), compactTop + DesignToPixels(45, spk));
-    EXPECT_EQ(compactTop, spk->cmbNumGer->y());  // takes the place of the straight count
+    const int compactTop = spk.cmbNumBass->y();
+    EXPECT_EQ(spk.lblTotSub->y(), compactTop + DesignToPixels(45, spk.panel));
+    EXPECT_EQ(compactTop, spk.cmbNumGer->y());  // takes the place of the straight count
     f.window->SelectArrayType(0);
     EXPECT_EQ(f.app.current.iArrayType, 0);
-    EXPECT_EQ(spk->cmbNumBass->y(), compactTop + DesignToPixels(630, spk));
-    EXPECT_EQ(spk->lblTotSub->y(), spk->cmbNumBass->y());
+    EXPECT_EQ(spk.cmbNumBass->y(), compactTop + DesignToPixels(630, spk.panel));
+    EXPECT_EQ(spk.lblTotSub->y(), spk.cmbNumBass->y());
 }
 
 TEST(MainWindowLayout, LocationPageDrawsTheRoom) {

@@ -73,7 +73,7 @@ TEST(MainWindowLoad, ProjectFieldsComeFirstInTheTabOrder) {
     w.SetCurrentPage(1);
     f.Settle();
     w.SetTabOrder();  // directly before the mounting box
-    QWidget* stacked = Child<SpeakerPanel>(w.setup(), "fraSpk")->Stacked_chk;
+    QWidget* stacked = SpeakerWidgets(w.setup()).Stacked_chk;
     EXPECT_EQ(NextTabStop(strip), p->ProjectName_txt);
     EXPECT_EQ(NextTabStop(p->Author_txt), p->Comments_txt);
     EXPECT_EQ(NextTabStop(p->Comments_txt), stacked);
@@ -174,7 +174,7 @@ TEST(MainWindowUnload, RunsTheExitRoutineWithTheDelayBoxState) {
     env.exitProgram = [&](int16_t delay, QWidget*) { exits.push_back(delay); };
     FrmMain window(std::move(env));
     window.show();
-    Child<BassBoxPanel>(window.setup(), "BassBox_fra")->ShowDelay_chk->setChecked(true);
+    BassBoxWidgets(window.setup()).ShowDelay_chk->setChecked(true);
     window.close();
     EXPECT_EQ(exits, std::vector<int>{1});
 }

@@ -350,11 +350,11 @@ TEST(MenuCommands, GeneralOptionsKeepsTheUsersListValidOrNot) {
         f.ShowAt(1400, 900);
         f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
         f.Settle();
-        SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
-        const int before = spk->cmbNumSpk->currentIndex();
-        Choose(spk->cmbNumSpk, before + 4);
+        const SpeakerWidgets spk(f.window->setup());
+        const int before = spk.cmbNumSpk->currentIndex();
+        Choose(spk.cmbNumSpk, before + 4);
         ASSERT_TRUE(f.window->setup()->AnyInvalidEntry());
-        QComboBox* joint = spk->cmbAngle[static_cast<size_t>(before + 1)];
+        QComboBox* joint = spk.cmbAngle[static_cast<size_t>(before + 1)];
         Choose(joint, 1);
         const QString jointText = joint->currentText();
         const QStringList messagesBefore = f.dialogs.messages;
@@ -362,7 +362,7 @@ TEST(MenuCommands, GeneralOptionsKeepsTheUsersListValidOrNot) {
         RunGeneralOptions(f, ok);
         f.Settle();
         EXPECT_EQ(f.dialogs.messages, messagesBefore) << ok;
-        EXPECT_EQ(spk->cmbNumSpk->currentIndex(), before + 4) << ok;
+        EXPECT_EQ(spk.cmbNumSpk->currentIndex(), before + 4) << ok;
         EXPECT_EQ(joint->currentText(), jointText) << ok;
         EXPECT_TRUE(f.window->setup()->AnyInvalidEntry()) << ok;
         EXPECT_TRUE(Child<QFrame>(f.window->setup(), "Warning_fra")->isVisible()) << ok;
@@ -375,25 +375,26 @@ TEST(MenuCommands, GeneralOptionsKeepsTheUsersListValidOrNot) {
 TEST(MenuCommands, AnInvalidListNeverReachesTheModelsCounts) {
     struct Case {
         const char* what;
-        std::function<void(SpeakerPanel*, BassBoxPanel*)> commit;
+        std::function<void(const SpeakerWidgets&, const BassBoxWidgets&)> commit;
     };
     const Case cases[] = {
         {"cradle",
-         [](SpeakerPanel* spk, BassBoxPanel*) {
-             spk->Cradle_txt[0]->setText(QStringLiteral("2.5"));
-             spk->Cradle_txt[0]->Commit();
+         [](const SpeakerWidgets& spk, const BassBoxWidgets&) {
+             spk.Cradle_txt[0]->setText(QStringLiteral("2.5"));
+             spk.Cradle_txt[0]->Commit();
          }},
         {"bass box",
-         [](SpeakerPanel*, BassBoxPanel* bass) {
-             bass->BassBox_txt[1]->setText(QStringLiteral("0.5"));
-             bass->BassBox_txt[1]->Commit();
+         [](const SpeakerWidgets&, const BassBoxWidgets& bass) {
+             bass.BassBox_txt[1]->setText(QStringLiteral("0.5"));
+             bass.BassBox_txt[1]->Commit();
          }},
         {"pick hole",
-         [](SpeakerPanel* spk, BassBoxPanel*) {
-             spk->PinAngle_opt[0]->click();
-             Choose(spk->PinNumber_cmb, 2);
+         [](const SpeakerWidgets& spk, const BassBoxWidgets&) {
+             spk.PinAngle_opt[0]->click();
+             Choose(spk.PinNumber_cmb, 2);
          }},
-        {"stacked", [](SpeakerPanel* spk, BassBoxPanel*) { spk->Stacked_chk->click(); }},
+        {"stacked",
+         [](const SpeakerWidgets& spk, const BassBoxWidgets&) { spk.Stacked_chk->click(); }},
     };
     for (const Case& c : cases) {
         MenuFixture f;
@@ -401,11 +402,11 @@ TEST(MenuCommands, AnInvalidListNeverReachesTheModelsCounts) {
         f.ShowAt(1400, 900);
         f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
         f.Settle();
-        SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
-        BassBoxPanel* bass = Child<BassBoxPanel>(f.window->setup(), "BassBox_fra");
-        Choose(spk->cmbNumSpk, 3);  // 4 mid/high cabinets
-        ASSERT_EQ(spk->cmbNumGer->count(), 6) << c.what << ": no appended straight count";
-        const int straight = spk->cmbNumGer->currentIndex();
+        const SpeakerWidgets spk(f.window->setup());
+        const BassBoxWidgets bass(f.window->setup());
+        Choose(spk.cmbNumSpk, 3);  // 4 mid/high cabinets
+        ASSERT_EQ(spk.cmbNumGer->count(), 6) << c.what << ": no appended straight count";
+        const int straight = spk.cmbNumGer->currentIndex();
         c.commit(spk, bass);
         const LineArray& a = *f.app.gLineArray;
         EXPECT_LE(a.GIGetNumGerade(), a.GIGetNumSpeakers()) << c.what;
@@ -414,8 +415,8 @@ TEST(MenuCommands, AnInvalidListNeverReachesTheModelsCounts) {
         RunGeneralOptions(f, true);
         f.Settle();
         EXPECT_FALSE(f.Said(Tr(kStrErrorInRefresh))) << c.what;
-        EXPECT_EQ(spk->cmbNumSpk->currentIndex(), 3) << c.what;
-        EXPECT_EQ(spk->cmbNumGer->currentIndex(), straight) << c.what;
+        EXPECT_EQ(spk.cmbNumSpk->currentIndex(), 3) << c.what;
+        EXPECT_EQ(spk.cmbNumGer->currentIndex(), straight) << c.what;
     }
 }
 
@@ -426,10 +427,10 @@ TEST(MenuCommands, RefreshOfAModelTheListsCannotShowSaysSoAndChangesNothing) {
     f.ShowAt(1400, 900);
     f.window->SetCurrentPage(static_cast<int>(Page::kSetup));
     f.Settle();
-    SpeakerPanel* spk = Child<SpeakerPanel>(f.window->setup(), "fraSpk");
-    const int midHigh = spk->cmbNumSpk->currentIndex();
-    const int straightEntries = spk->cmbNumGer->count();
-    const QString cradle = spk->Cradle_txt[0]->text();
+    const SpeakerWidgets spk(f.window->setup());
+    const int midHigh = spk.cmbNumSpk->currentIndex();
+    const int straightEntries = spk.cmbNumGer->count();
+    const QString cradle = spk.Cradle_txt[0]->text();
     LineArray& a = *f.app.gLineArray;
     a.GBSetNumGerade(static_cast<int16_t>(a.GIGetNumSpeakers() + 3));
     a.GBSetCradleCoord(std::array<float, 2>{7.25f, 3.0f});
@@ -437,9 +438,9 @@ TEST(MenuCommands, RefreshOfAModelTheListsCannotShowSaysSoAndChangesNothing) {
 
     f.window->RefreshFromClass();
     EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("ORPA: ") + Tr(kStrErrorInRefresh)});
-    EXPECT_EQ(spk->cmbNumSpk->currentIndex(), midHigh);
-    EXPECT_EQ(spk->cmbNumGer->count(), straightEntries);
-    EXPECT_EQ(spk->Cradle_txt[0]->text(), cradle);
+    EXPECT_EQ(spk.cmbNumSpk->currentIndex(), midHigh);
+    EXPECT_EQ(spk.cmbNumGer->count(), straightEntries);
+    EXPECT_EQ(spk.Cradle_txt[0]->text(), cradle);
 }
 
 TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
@@ -477,12 +478,12 @@ TEST(MenuCommands, OptionsToFeetRelabelAndConvert) {
 TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
     MenuFixture f;
     f.ShowAt(1200, 800);
-    SplControlsPanel* spl = Child<SplControlsPanel>(f.window->setup(), "fraSPLControls");
-    if (spl->Average_cmb->count() < 3) {
-        for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
+    const SplWidgets spl(f.window->setup());
+    if (spl.Average_cmb->count() < 3) {
+        for (int id : kAverageListStringIds) spl.Average_cmb->addItem(Tr(id));
     }
-    spl->Average_cmb->setCurrentIndex(2);
-    spl->MapType_opt[0]->setChecked(true);
+    spl.Average_cmb->setCurrentIndex(2);
+    spl.MapType_opt[0]->setChecked(true);
     std::map<QComboBox*, int> before;
     for (QComboBox* c : f.window->findChildren<QComboBox*>()) before[c] = c->currentIndex();
 
@@ -497,10 +498,10 @@ TEST(MenuCommands, ChangeLanguageAndBackKeepsEverySelection) {
         });
         f.window->mnuToolsChangeLanguage_Click();
         EXPECT_EQ(GetLangId(), lang);
-        EXPECT_EQ(spl->Average_cmb->currentText(),
+        EXPECT_EQ(spl.Average_cmb->currentText(),
                   QString::fromStdString(MlLoadStringIn(lang, kStrThreeOctaveBand)));
         // The Continuous mode keeps its own caption of the band button.
-        EXPECT_EQ(spl->CalcBand_cmd->text(),
+        EXPECT_EQ(spl.CalcBand_cmd->text(),
                   QString::fromStdString(MlLoadStringIn(lang, kStrCalculate)));
         for (auto [combo, index] : before) {
             EXPECT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();

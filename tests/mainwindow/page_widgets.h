@@ -1,14 +1,17 @@
 #pragma once
-// The controls of the Location, Rigging and Sub Array pages and of the project fields, found
-// in a window by their object names (the pages keep their controls to themselves).
+// The controls of the pages, of the Setup page's panels and of the project fields, found in a
+// window by their object names (the pages and panels keep their controls to themselves).
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
 #include <array>
@@ -16,6 +19,7 @@
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/controls.h"
+#include "model/line_array.h"
 
 namespace orpa::test {
 
@@ -116,6 +120,97 @@ struct ProjectInfoWidgets {
     CommitLineEdit* ProjectName_txt;
     CommitLineEdit* Author_txt;
     CommitTextEdit* Comments_txt;
+};
+
+// The array panel of the Setup page (fraSpk).
+struct SpeakerWidgets {
+    explicit SpeakerWidgets(const QWidget* w)
+        : panel(Named<QFrame>(w, "fraSpk")),
+          cmbNumGer(Named<QComboBox>(w, "cmbNumGer")),
+          cmbNumSch(Named<QComboBox>(w, "cmbNumSch")),
+          cmbNumSpk(Named<QComboBox>(w, "cmbNumSpk")),
+          cmbNumBass(Named<QComboBox>(w, "cmbNumBass")),
+          lblTotGer(Named<QLabel>(w, "lblTotGer")),
+          lblTotSch(Named<QLabel>(w, "lblTotSch")),
+          lblNumSpk(Named<QLabel>(w, "lblNumSpk")),
+          lblTotSub(Named<QLabel>(w, "lblTotSub")),
+          Stacked_chk(Named<QCheckBox>(w, "Stacked_chk")),
+          Lock_chk(Named<QCheckBox>(w, "Lock_chk")),
+          Label16(Named<QLabel>(w, "Label16")),
+          Label17(Named<QLabel>(w, "Label17")),
+          Label18(Named<QLabel>(w, "Label18")),
+          Cradle_txt(NamedArray<CommitLineEdit, 2>(w, "Cradle_txt")),
+          PinAngle_opt(NamedArray<QRadioButton, 2>(w, "PinAngle_opt")),
+          box1Angle_txt(Named<CommitLineEdit>(w, "box1Angle_txt")),
+          PinNumber_cmb(Named<QComboBox>(w, "PinNumber_cmb")),
+          cmdAuto(Named<QPushButton>(w, "cmdAuto")),
+          Pin_fra(Named<QFrame>(w, "Pin_fra")),
+          PinAngle_lbl(Named<QLabel>(w, "PinAngle_lbl")),
+          Angle_fra(Named<QFrame>(w, "Angle_fra")),
+          AnglePin_lbl(Named<QLabel>(w, "AnglePin_lbl")),
+          RemAng_lbl(Named<QLabel>(w, "RemAng_lbl")),
+          spkUp_cmd(Named<QPushButton>(w, "spkUp_cmd")),
+          spkDown_cmd(Named<QPushButton>(w, "spkDown_cmd")),
+          fraSpkL(Named<QFrame>(w, "fraSpkL")),
+          VScroll1(Named<QScrollBar>(w, "VScroll1")),
+          fraArray(Named<QFrame>(w, "fraArray")),
+          cmbType(NamedArray<QComboBox, kNumPositions>(w, "cmbType")),
+          cmbAngle(NamedArray<QComboBox, kNumJoints>(w, "cmbAngle")) {}
+
+    // Row height of the cabinet list in the panel's font.
+    int RowHeight() const { return ListRowHeight(panel); }
+
+    QFrame* panel;
+    QComboBox *cmbNumGer, *cmbNumSch, *cmbNumSpk, *cmbNumBass;
+    QLabel *lblTotGer, *lblTotSch, *lblNumSpk, *lblTotSub;
+    QCheckBox *Stacked_chk, *Lock_chk;
+    QLabel *Label16, *Label17, *Label18;
+    std::array<CommitLineEdit*, 2> Cradle_txt;
+    std::array<QRadioButton*, 2> PinAngle_opt;
+    CommitLineEdit* box1Angle_txt;
+    QComboBox* PinNumber_cmb;
+    QPushButton* cmdAuto;
+    QFrame* Pin_fra;
+    QLabel* PinAngle_lbl;
+    QFrame* Angle_fra;
+    QLabel *AnglePin_lbl, *RemAng_lbl;
+    QPushButton *spkUp_cmd, *spkDown_cmd;
+    QFrame* fraSpkL;
+    QScrollBar* VScroll1;
+    QFrame* fraArray;
+    std::array<QComboBox*, kNumPositions> cmbType;
+    std::array<QComboBox*, kNumJoints> cmbAngle;
+};
+
+// The bass-box panel of the Setup page (BassBox_fra).
+struct BassBoxWidgets {
+    explicit BassBoxWidgets(const QWidget* w)
+        : optBassYesNo(NamedArray<QRadioButton, 2>(w, "optBassYesNo")),
+          BassBox_txt(NamedArray<CommitLineEdit, 2>(w, "BassBox_txt")),
+          bassX_lbl(Named<QLabel>(w, "bassX_lbl")),
+          ShowDelay_chk(Named<QCheckBox>(w, "ShowDelay_chk")) {}
+
+    std::array<QRadioButton*, 2> optBassYesNo;
+    std::array<CommitLineEdit*, 2> BassBox_txt;
+    QLabel* bassX_lbl;
+    QCheckBox* ShowDelay_chk;
+};
+
+// The SPL panel of the Setup page (fraSPLControls).
+struct SplWidgets {
+    explicit SplWidgets(const QWidget* w)
+        : MapType_opt(NamedArray<QRadioButton, 3>(w, "MapType_opt")),
+          Average_cmb(Named<QComboBox>(w, "Average_cmb")),
+          cmbTerzOktave(Named<QComboBox>(w, "cmbTerzOktave")),
+          chkAWeight(Named<QCheckBox>(w, "chkAWeight")),
+          chkAiming(Named<QCheckBox>(w, "chkAiming")),
+          CalcBand_cmd(Named<QPushButton>(w, "CalcBand_cmd")),
+          CalcAll_cmd(Named<QPushButton>(w, "CalcAll_cmd")) {}
+
+    std::array<QRadioButton*, 3> MapType_opt;
+    QComboBox *Average_cmb, *cmbTerzOktave;
+    QCheckBox *chkAWeight, *chkAiming;
+    QPushButton *CalcBand_cmd, *CalcAll_cmd;
 };
 
 }  // namespace orpa::test

@@ -44,12 +44,12 @@ struct SplWindow {
         Settle();
         // Detailed mode, no weighting, band 0 third octave, inputs unlocked (whatever the
         // window's default project chose).
-        spl()->MapType_opt[2]->setChecked(true);
-        spl()->Average_cmb->setCurrentIndex(0);
-        spl()->cmbTerzOktave->setCurrentIndex(0);
-        spl()->chkAWeight->setChecked(false);
-        spl()->chkAiming->setChecked(false);
-        spk()->Lock_chk->setChecked(false);
+        spl().MapType_opt[2]->setChecked(true);
+        spl().Average_cmb->setCurrentIndex(0);
+        spl().cmbTerzOktave->setCurrentIndex(0);
+        spl().chkAWeight->setChecked(false);
+        spl().chkAiming->setChecked(false);
+        spk().Lock_chk->setChecked(false);
         Settle();
     }
     ~SplWindow() {
@@ -59,8 +59,8 @@ struct SplWindow {
     void Settle() { SettleLayout(*window); }
 
     FrmMain& w() { return *window; }
-    SplControlsPanel* spl() { return Child<SplControlsPanel>(w().setup(), "fraSPLControls"); }
-    SpeakerPanel* spk() { return Child<SpeakerPanel>(w().setup(), "fraSpk"); }
+    SplWidgets spl() { return SplWidgets(w().setup()); }
+    SpeakerWidgets spk() { return SpeakerWidgets(w().setup()); }
 
     // Runs the action and waits for the picture of the request it starts; returns whether
     // the colour map is shown.

@@ -60,22 +60,22 @@ void ExpectIdle(FrmMain& w) {
 
 TEST(SplMap, CalculateBandLocksCachesTheBandAndPaintsTheMap) {
     SplWindow f;
-    EXPECT_FALSE(f.spk()->Lock_chk->isChecked());
+    EXPECT_FALSE(f.spk().Lock_chk->isChecked());
     const int64_t rows0 = f.w().setup()->Job().State().RawRows();
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));
     ExpectIdle(f.w());
     // The array inputs are locked.
-    EXPECT_TRUE(f.spk()->Lock_chk->isChecked());
-    EXPECT_FALSE(f.spk()->Cradle_txt[0]->isEnabled());
-    EXPECT_FALSE(f.spk()->cmbNumSpk->isEnabled());
-    EXPECT_FALSE(Child<BassBoxPanel>(f.w().setup(), "BassBox_fra")->BassBox_txt[1]->isEnabled());
+    EXPECT_TRUE(f.spk().Lock_chk->isChecked());
+    EXPECT_FALSE(f.spk().Cradle_txt[0]->isEnabled());
+    EXPECT_FALSE(f.spk().cmbNumSpk->isEnabled());
+    EXPECT_FALSE(BassBoxWidgets(f.w().setup()).BassBox_txt[1]->isEnabled());
     // Band 0 only is cached, by one raw pass over every row.
     const std::array<bool, kNumBands> cached = f.Cached();
     EXPECT_TRUE(cached[0]);
     EXPECT_EQ(CountCached(cached), 1);
     const SPLMapGrid grid = f.w().setup()->Job().State().Grid();
     EXPECT_EQ(f.w().setup()->Job().State().RawRows() - rows0, grid.ny);
-    EXPECT_TRUE(f.spl()->chkAiming->isEnabled());
+    EXPECT_TRUE(f.spl().chkAiming->isEnabled());
 
     // Map pixels at cells away from the room's lines carry the colour of the summed level.
     const SplScene scene = MakeSplScene(*f.app.gLineArray, f.app.current, f.app.bands);
@@ -106,16 +106,16 @@ TEST(SplMap, CalculateBandLocksCachesTheBandAndPaintsTheMap) {
 TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
     SplWindow f;
     // One band cached: another band draws the plain view and computes nothing.
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));
     int64_t rows = f.w().setup()->Job().State().RawRows();
-    EXPECT_FALSE(f.Request([&] { f.spl()->cmbTerzOktave->setCurrentIndex(3); }));
+    EXPECT_FALSE(f.Request([&] { f.spl().cmbTerzOktave->setCurrentIndex(3); }));
     EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows);
     EXPECT_FALSE(f.w().setup()->MapShown());
-    EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
+    EXPECT_FALSE(f.spl().chkAiming->isEnabled());
     ExpectIdle(f.w());
 
     // Calculate All fills the cache; then band, averaging, mode and weighting only re-sum.
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcAll_cmd->click(); }));
     EXPECT_EQ(CountCached(f.Cached()), kNumBands);
     rows = f.w().setup()->Job().State().RawRows();
     struct Step {
@@ -123,32 +123,32 @@ TEST(SplMap, RedrawsInsideTheCacheSumOnlyAndMissingBandsGiveThePlainView) {
         std::function<void()> action;
     };
     const Step steps[] = {
-        {"band", [&] { f.spl()->cmbTerzOktave->setCurrentIndex(9); }},
-        {"octave averaging", [&] { f.spl()->Average_cmb->setCurrentIndex(1); }},
-        {"A-weighting", [&] { f.spl()->chkAWeight->setChecked(true); }},
-        {"Continuous", [&] { f.spl()->MapType_opt[0]->setChecked(true); }},
-        {"Peak", [&] { f.spl()->MapType_opt[1]->setChecked(true); }},
-        {"Detailed", [&] { f.spl()->MapType_opt[2]->setChecked(true); }},
-        {"Calculate All again", [&] { f.spl()->CalcAll_cmd->click(); }},
-        {"aiming lines", [&] { f.spl()->chkAiming->setChecked(true); }},
+        {"band", [&] { f.spl().cmbTerzOktave->setCurrentIndex(9); }},
+        {"octave averaging", [&] { f.spl().Average_cmb->setCurrentIndex(1); }},
+        {"A-weighting", [&] { f.spl().chkAWeight->setChecked(true); }},
+        {"Continuous", [&] { f.spl().MapType_opt[0]->setChecked(true); }},
+        {"Peak", [&] { f.spl().MapType_opt[1]->setChecked(true); }},
+        {"Detailed", [&] { f.spl().MapType_opt[2]->setChecked(true); }},
+        {"Calculate All again", [&] { f.spl().CalcAll_cmd->click(); }},
+        {"aiming lines", [&] { f.spl().chkAiming->setChecked(true); }},
     };
     for (const Step& s : steps) {
         EXPECT_TRUE(f.Request(s.action)) << s.what;
         EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows) << s.what;
-        EXPECT_TRUE(f.spl()->chkAiming->isEnabled()) << s.what;
+        EXPECT_TRUE(f.spl().chkAiming->isEnabled()) << s.what;
     }
     ExpectIdle(f.w());
 
     // Unlocking empties the cache; the next redraw is the plain view.
-    f.spk()->Lock_chk->setChecked(false);
+    f.spk().Lock_chk->setChecked(false);
     EXPECT_EQ(CountCached(f.Cached()), 0);
-    EXPECT_TRUE(f.spk()->cmbNumSpk->isEnabled());
-    EXPECT_FALSE(f.Request([&] { f.spl()->chkAWeight->setChecked(false); }));
+    EXPECT_TRUE(f.spk().cmbNumSpk->isEnabled());
+    EXPECT_FALSE(f.Request([&] { f.spl().chkAWeight->setChecked(false); }));
 }
 
 TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
     SplWindow f({}, MakeOptimizerWindowOpener());
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));
     ASSERT_TRUE(f.Cached()[0]);
     const AngleList before = f.app.gLineArray->GIAGetAllAngle();
     // From inside the optimizer window's modal loop: the search to its end, entry 1 accepted.
@@ -180,41 +180,40 @@ TEST(SplMap, AnAcceptedOptimizationIsMappedAfresh) {
     EXPECT_EQ(CountCached(f.w().setup()->Job().State().Cache()->baBandDone), 0)
         << "the bands of the old array are dropped";
     const int64_t rows = f.w().setup()->Job().State().RawRows();
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));
     EXPECT_EQ(f.w().setup()->Job().State().RawRows() - rows, f.w().setup()->Job().State().Grid().ny)
         << "the next map is computed afresh";
 }
 
 TEST(SplMap, ModeSwitchRestoresTheListsTheUserLeft) {
     SplWindow f;
-    Choose(f.spl()->Average_cmb, 1);
-    Choose(f.spl()->cmbTerzOktave, 6);
-    f.spl()->MapType_opt[0]->setChecked(true);
-    EXPECT_EQ(f.spl()->Average_cmb->currentIndex(), kAverageBroadband);
-    EXPECT_EQ(f.spl()->cmbTerzOktave->count(), kNumBands + 1);
-    EXPECT_EQ(f.spl()->cmbTerzOktave->currentIndex(), kAllAveragedItem);
-    EXPECT_FALSE(f.spl()->CalcAll_cmd->isVisible());
-    EXPECT_EQ(f.spl()->CalcBand_cmd->text(), QStringLiteral("Calculate"));
-    f.spl()->MapType_opt[1]->setChecked(true);
-    EXPECT_EQ(f.spl()->cmbTerzOktave->count(), kNumBands + 1);
-    f.spl()->MapType_opt[2]->setChecked(true);
-    EXPECT_EQ(f.spl()->Average_cmb->currentIndex(), 1);
-    EXPECT_EQ(f.spl()->cmbTerzOktave->count(), kNumBands);
-    EXPECT_EQ(f.spl()->cmbTerzOktave->currentIndex(), 6);
-    EXPECT_TRUE(f.spl()->CalcAll_cmd->isVisible());
-    EXPECT_EQ(f.spl()->CalcBand_cmd->text(), QStringLiteral("Calculate Band"));
-    EXPECT_LT(f.spl()->CalcBand_cmd->y(), f.spl()->CalcAll_cmd->y());
+    Choose(f.spl().Average_cmb, 1);
+    Choose(f.spl().cmbTerzOktave, 6);
+    f.spl().MapType_opt[0]->setChecked(true);
+    EXPECT_EQ(f.spl().Average_cmb->currentIndex(), kAverageBroadband);
+    EXPECT_EQ(f.spl().cmbTerzOktave->count(), kNumBands + 1);
+    EXPECT_EQ(f.spl().cmbTerzOktave->currentIndex(), kAllAveragedItem);
+    EXPECT_FALSE(f.spl().CalcAll_cmd->isVisible());
+    EXPECT_EQ(f.spl().CalcBand_cmd->text(), QStringLiteral("Calculate"));
+    f.spl().MapType_opt[1]->setChecked(true);
+    EXPECT_EQ(f.spl().cmbTerzOktave->count(), kNumBands + 1);
+    f.spl().MapType_opt[2]->setChecked(true);
+    EXPECT_EQ(f.spl().Average_cmb->currentIndex(), 1);
+    EXPECT_EQ(f.spl().cmbTerzOktave->count(), kNumBands);
+    EXPECT_EQ(f.spl().cmbTerzOktave->currentIndex(), 6);
+    EXPECT_TRUE(f.spl().CalcAll_cmd->isVisible());
+    EXPECT_EQ(f.spl().CalcBand_cmd->text(), QStringLiteral("Calculate Band"));
+    EXPECT_LT(f.spl().CalcBand_cmd->y(), f.spl().CalcAll_cmd->y());
 }
 
 TEST(SplMap, TheOneCalculateButtonKeepsCaptionAndPlaceThroughFontAndLanguage) {
     SplWindow f;
-    f.spl()->MapType_opt[1]->setChecked(true);  // Peak: one button
+    f.spl().MapType_opt[1]->setChecked(true);  // Peak: one button
     auto expectOneButton = [&](const char* after) {
-        const QPushButton* all = f.spl()->CalcAll_cmd;
+        const QPushButton* all = f.spl().CalcAll_cmd;
         EXPECT_FALSE(all->isVisible()) << after;
-        EXPECT_EQ(f.spl()->CalcBand_cmd->y(), all->y() - all->height() / 2) << after;
-        EXPECT_EQ(f.spl()->CalcBand_cmd->text().toStdString(), MlLoadString(kStrCalculate))
-            << after;
+        EXPECT_EQ(f.spl().CalcBand_cmd->y(), all->y() - all->height() / 2) << after;
+        EXPECT_EQ(f.spl().CalcBand_cmd->text().toStdString(), MlLoadString(kStrCalculate)) << after;
     };
     expectOneButton("mode switch");
     const QFont original = QApplication::font();
@@ -232,23 +231,23 @@ TEST(SplMap, TheOneCalculateButtonKeepsCaptionAndPlaceThroughFontAndLanguage) {
 
 TEST(SplMap, AbortAfterTheFirstRowsLeavesTheCacheAndARerunEqualsAWholePass) {
     SplWindow f;
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));  // band 0 cached
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));  // band 0 cached
     const std::array<bool, kNumBands> before = f.Cached();
-    f.spl()->cmbTerzOktave->setCurrentIndex(5);
+    f.spl().cmbTerzOktave->setCurrentIndex(5);
     // The job aborts itself after its third raw row.
     std::atomic<int> rows{0};
     f.w().setup()->Job().State().rowHook = [&rows](JobProgress& p) {
         if (p.iPhase.load() == static_cast<int>(MapPhase::Raw) && ++rows == 3) p.bAbort = true;
     };
-    EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_FALSE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));
     EXPECT_GE(rows.load(), 3);
     EXPECT_EQ(f.Cached(), before);
-    EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
+    EXPECT_FALSE(f.spl().chkAiming->isEnabled());
     ExpectIdle(f.w());
 
     // The rerun computes band 5 from the first row, as a pass of its own would.
     f.w().setup()->Job().State().rowHook = nullptr;
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));
     const SPLMapCache& cache = *f.w().setup()->Job().State().Cache();
     ASSERT_TRUE(cache.baBandDone[5]);
     SPLMapCache fresh;
@@ -263,13 +262,13 @@ TEST(SplMap, AbortInTheSummingPassKeepsTheRawMapsForTheNextRedraw) {
     f.w().setup()->Job().State().rowHook = [](JobProgress& p) {
         if (p.iPhase.load() == static_cast<int>(MapPhase::Summed)) p.bAbort = true;
     };
-    EXPECT_FALSE(f.Request([&] { f.spl()->CalcBand_cmd->click(); }));
+    EXPECT_FALSE(f.Request([&] { f.spl().CalcBand_cmd->click(); }));
     EXPECT_TRUE(f.Cached()[0]);
-    EXPECT_FALSE(f.spl()->chkAiming->isEnabled());
+    EXPECT_FALSE(f.spl().chkAiming->isEnabled());
     ExpectIdle(f.w());
     f.w().setup()->Job().State().rowHook = nullptr;
     const int64_t rows = f.w().setup()->Job().State().RawRows();
-    EXPECT_TRUE(f.Request([&] { f.spl()->chkAWeight->toggle(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().chkAWeight->toggle(); }));
     EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows);
 }
 
@@ -282,7 +281,7 @@ TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
         while (!p.Aborted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     QSignalSpy spy(f.window->setup(), &SetupPage::mapRequestFinished);
-    f.spl()->CalcAll_cmd->click();
+    f.spl().CalcAll_cmd->click();
     ASSERT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
     ProgressWindow* progress = f.w().setup()->Job().State().Progress();
@@ -300,7 +299,7 @@ TEST(SplMap, TheProgressWindowsAbortButtonEndsTheJob) {
 
 TEST(SplMap, StaleBandsAreNeverShown) {
     SplWindow f;
-    EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); }));
+    EXPECT_TRUE(f.Request([&] { f.spl().CalcAll_cmd->click(); }));
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -337,10 +336,10 @@ TEST(SplMap, StaleBandsAreNeverShown) {
          }},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(f.Request([&] { f.spl()->CalcAll_cmd->click(); })) << c.what;
+        EXPECT_TRUE(f.Request([&] { f.spl().CalcAll_cmd->click(); })) << c.what;
         const int64_t rows = f.w().setup()->Job().State().RawRows();
         c.change();
-        EXPECT_FALSE(f.Request([&] { f.spl()->chkAWeight->toggle(); })) << c.what;
+        EXPECT_FALSE(f.Request([&] { f.spl().chkAWeight->toggle(); })) << c.what;
         EXPECT_EQ(f.w().setup()->Job().State().RawRows(), rows) << c.what;
     }
 }
@@ -372,7 +371,7 @@ TEST(SplMap, ARunningJobHoldsTheProjectCommandsAndCloseWaitsForIt) {
     int newRuns = 0;
     f.w().SetMenuCommand(f.w().menu().mnuNewS, [&] { ++newRuns; });
 
-    f.spl()->CalcAll_cmd->click();
+    f.spl().CalcAll_cmd->click();
     ASSERT_TRUE(f.w().setup()->MapJobRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000));
     // Busy: the pages and the project commands are held; the window answers events.
@@ -419,11 +418,11 @@ TEST(SplMap, FohLevelInEveryModeAndWeighting) {
     };
     const Case cases[] = {{0, 1, false}, {0, 1, true}, {1, 2, false}, {1, 2, true}, {2, 0, true}};
     for (const Case& c : cases) {
-        f.spl()->MapType_opt[static_cast<size_t>(c.option)]->setChecked(true);
-        f.spl()->chkAWeight->setChecked(c.aWeight);
+        f.spl().MapType_opt[static_cast<size_t>(c.option)]->setChecked(true);
+        f.spl().chkAWeight->setChecked(c.aWeight);
         f.Settle();
-        const BandRange r = PanelBandRange(f.spl()->cmbTerzOktave->currentIndex(),
-                                           f.spl()->Average_cmb->currentIndex());
+        const BandRange r = PanelBandRange(f.spl().cmbTerzOktave->currentIndex(),
+                                           f.spl().Average_cmb->currentIndex());
         const SPLCurve level = CalcLineSPL(scene, r.iStart, r.iEnd, point, c.mode, 1, c.aWeight);
         const std::string text = f.w().setup()->FOH_SPL();
         EXPECT_EQ(text, FohLevelText(level[0], c.aWeight, U'.')) << c.option << c.aWeight;
@@ -468,7 +467,7 @@ TEST(SplMap, ResizeAndMinimiseDuringAJobAreLaidOutWhenItEnds) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
         QSignalSpy finished(f.w().setup(), &SetupPage::mapRequestFinished);
-        f.spl()->CalcBand_cmd->click();
+        f.spl().CalcBand_cmd->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return inJob.load(); }, 60000)) << c.what;
         c.during(f);
         DeliverPostedEvents();

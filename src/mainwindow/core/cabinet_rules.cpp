@@ -89,7 +89,7 @@ std::optional<AngleRange> JointRange(int arrayType, int t0, int t1) {
 // ---- filling ----------------------------------------------------------------------------
 
 void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
-    const Change change(host_);
+    const ControlsChange change(host_);
     const int arrayType = host_.ArrayType();
     const ArrayPanelTexts texts = ArrayPanelTextsFor(arrayType, [](int) { return std::string(); });
     const std::vector<std::string> angles = LineArray::GSALookupAngles();
@@ -120,7 +120,7 @@ void CabinetListRules::SetupArrayControls(ListControl* pins, int holeCount) {
 }
 
 bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapezoid) {
-    const Change change(host_);
+    const ControlsChange change(host_);
     bool ok = true;
     if (midHigh >= 1 && midHigh <= lists_.numSpk->Count()) {
         lists_.numSpk->Select(midHigh - 1);
@@ -150,7 +150,7 @@ bool CabinetListRules::SetCounts(int midHigh, int bass, int straight, int trapez
 
 bool CabinetListRules::SetRowType(int position, int typeCode) {
     if (position < 0 || position >= kNumPositions) return false;
-    const Change change(host_);
+    const ControlsChange change(host_);
     ListControl* t = lists_.type[static_cast<size_t>(position)];
     const bool ok = typeCode >= 0 && typeCode < t->Count();
     t->Select(ok ? typeCode : -1);
@@ -160,7 +160,7 @@ bool CabinetListRules::SetRowType(int position, int typeCode) {
 bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
     if (joint < 0 || joint >= kNumJoints) return false;
     if (angleIndex < 0 || angleIndex >= kNumSplayAngles) return false;
-    const Change change(host_);
+    const ControlsChange change(host_);
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(
         LineArray::GSALookupAngles()[static_cast<size_t>(angleIndex)]);
     return true;
@@ -168,7 +168,7 @@ bool CabinetListRules::SetJointAngle(int joint, int angleIndex) {
 
 bool CabinetListRules::SetJointText(int joint, const std::string& text) {
     if (joint < 0 || joint >= kNumJoints) return false;
-    const Change change(host_);
+    const ControlsChange change(host_);
     lists_.angle[static_cast<size_t>(joint)]->AddAndSelect(text);
     return true;
 }
@@ -237,7 +237,7 @@ void CabinetListRules::CheckCount(ListControl* list, int counted, int iChanged, 
 
 void CabinetListRules::CheckArraySetup(int iChanged) {
     if (host_.SettingDefaults()) return;
-    const Change change(host_);
+    const ControlsChange change(host_);
     const bool autoCorrect = host_.AutoCorrect();
     const TypeCodes codes = TypeCodesOf(static_cast<int16_t>(host_.ArrayType()));
     const int L = LastUsedPosition();
@@ -386,7 +386,7 @@ void CabinetListRules::MoveRowsUp(int from, int last) {
 }
 
 void CabinetListRules::AutoCorrectNumSpk() {
-    const Change change(host_);
+    const ControlsChange change(host_);
     // Both modes: the two counts never need more than the 32 rows.
     if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
         lists_.numSpk->Select(kNumPositions - 1 - Sel(lists_.numBass));
@@ -407,7 +407,7 @@ void CabinetListRules::AutoCorrectNumSpk() {
 }
 
 void CabinetListRules::AutoCorrectNumBass() {
-    const Change change(host_);
+    const ControlsChange change(host_);
     if (Sel(lists_.numSpk) + Sel(lists_.numBass) > kNumPositions - 1)
         lists_.numBass->Select(kNumPositions - 1 - Sel(lists_.numSpk));
     if (!host_.AutoCorrect()) return;
@@ -460,7 +460,7 @@ void CabinetListRules::cmbNumSch_Click() {
 void CabinetListRules::cmbNumSpk_Click() {
     if (host_.ArrayType() != 0) {
         // The compact system's only mid/high cabinet: its count is the straight count.
-        const Change change(host_);
+        const ControlsChange change(host_);
         FillCounts(lists_.numGer, kNumPositions);
         lists_.numGer->Select(Sel(lists_.numSpk) + 1);
     }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/core/controls_change.h"
 #include "mainwindow/core/list_control.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
@@ -53,7 +54,7 @@ struct CabinetLists {
 };
 
 // What the rules need of the window around the lists.
-class CabinetListHost {
+class CabinetListHost : public ControlsChangeOwner {
   public:
     virtual ~CabinetListHost() = default;
     // System of the current line array: 0 standard, else compact.
@@ -62,10 +63,10 @@ class CabinetListHost {
     virtual bool AutoCorrect() const = 0;
     // Rows in use before the current change: bass count + mid/high count of the line array.
     virtual int ModelRowsInUse() const = 0;
-    // Code is changing the lists: the window postpones what must wait for the end of such a
-    // change (its page layout). Every Begin is followed by one End; scopes nest.
-    virtual void BeginControlsChange() {}
-    virtual void EndControlsChange() {}
+    // Code is changing the lists (ControlsChange): the window postpones what must wait for the
+    // end of such a change (its page layout).
+    void BeginControlsChange() override {}
+    void EndControlsChange() override {}
     // The default project is being written into the controls: no check runs.
     virtual bool SettingDefaults() const = 0;
     virtual InvalidFlags& Invalid() = 0;
@@ -156,18 +157,6 @@ class CabinetListRules {
     // Type of a mid/high cabinet added at a position.
     int NewMidHighType(int position, const TypeCodes& codes) const;
     int TypeOf(int position) const;
-    // One change of the lists made by code, told to the host for its whole scope.
-    class Change {
-      public:
-        explicit Change(CabinetListHost& host) : host_(host) { host_.BeginControlsChange(); }
-        ~Change() { host_.EndControlsChange(); }
-        Change(const Change&) = delete;
-        Change& operator=(const Change&) = delete;
-
-      private:
-        CabinetListHost& host_;
-    };
-
     CabinetLists lists_;
     CabinetListHost& host_;
     bool appendingMidHigh_ = false;  // inside the append of a missing mid/high cabinet
