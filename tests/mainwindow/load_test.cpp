@@ -119,7 +119,7 @@ TEST_P(ProjectFieldsTabOrder, FieldsMoveAsOneRunAndEveryOtherStopKeepsItsPlace) 
     ProjectInfoWidgets p(&w);
     const std::vector<QWidget*> run{w.tab()->tabBar(), p.ProjectName_txt, p.Author_txt,
                                     p.Comments_txt};
-    QWidget* stacked = Child<SpeakerPanel>(w.setup(), "fraSpk")->Stacked_chk;
+    QWidget* stacked = SpeakerWidgets(w.setup()).Stacked_chk;
     auto others = [&] {
         std::vector<QWidget*> rest = TabStops(&w, run);
         rest.erase(std::remove_if(rest.begin(), rest.end(),
