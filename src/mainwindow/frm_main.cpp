@@ -24,7 +24,7 @@
 #include "mainwindow/page_layout.h"
 #include "mainwindow/project_info_frame.h"
 #include "mainwindow/rigging/rigging_page.h"
-#include "mainwindow/setup_page.h"
+#include "mainwindow/setup/setup_page.h"
 #include "mainwindow/subarray/sub_array_page.h"
 #include "model/system_data.h"
 #include "shell/base/app_state.h"

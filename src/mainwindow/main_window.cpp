@@ -4,7 +4,7 @@
 
 #include "mainwindow/frm_main.h"
 #include "mainwindow/optimizer_opener.h"
-#include "mainwindow/setup_page.h"
+#include "mainwindow/setup/setup_page.h"
 #include "shell/base/app_state.h"
 #include "shell/program/startup.h"
 #include "shell/program/system_choice_dialog.h"

@@ -14,7 +14,7 @@
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/location/location_page.h"
-#include "mainwindow/setup_page.h"
+#include "mainwindow/setup/setup_page.h"
 #include "mainwindow/subarray/sub_array_page.h"
 #include "model/numeric.h"
 #include "model/speaker_data_reader.h"

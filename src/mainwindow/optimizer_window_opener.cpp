@@ -1,10 +1,10 @@
 // The Setup Optimization window opened over the main window for the handed-over inputs.
 
-#include "mainwindow/area_graph.h"
-#include "mainwindow/map_job.h"
 #include "mainwindow/optimizer_opener.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
+#include "mainwindow/setup/area_graph.h"
+#include "mainwindow/setup/map_job.h"
+#include "mainwindow/setup/setup_page.h"
 #include "optimizer/ui/frm_optimize.h"
 #include "shell/base/app_state.h"
 #include "shell/base/language_service.h"

@@ -9,7 +9,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/location/location_page.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/setup_page.h"
+#include "mainwindow/setup/setup_page.h"
 #include "mainwindow/subarray/sub_array_page.h"
 #include "shell/base/app_state.h"
 #include "shell/base/user_dialogs.h"

@@ -16,11 +16,11 @@
 #include <optional>
 #include <vector>
 
-#include "mainwindow/area_graph.h"
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/area_graph.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "page_widgets.h"
 #include "settings/settings.h"
 #include "shell/base/app_state.h"

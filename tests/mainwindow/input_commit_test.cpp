@@ -15,9 +15,9 @@
 #include "mainwindow/commit_line_edit.h"
 #include "mainwindow/location/location_page.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/setup_panels.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "page_widgets.h"
 #include "support/commit_edit_host.h"
 

@@ -9,9 +9,9 @@
 
 #include "fixture.h"
 #include "mainwindow/project_info_frame.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/setup_panels.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "page_widgets.h"
 
 namespace orpa::test {

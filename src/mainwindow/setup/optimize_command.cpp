@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "mainwindow/area_graph.h"
 #include "mainwindow/core/optimizer_handoff.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/optimizer_opener.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
+#include "mainwindow/setup/area_graph.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/setup_panels.h"
 #include "shell/base/language_service.h"
 #include "shell/base/user_dialogs.h"
 #include "text/strings.h"

@@ -10,7 +10,7 @@
 #include "mainwindow/core/auto_aim.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "model/line_array.h"
 #include "model/room.h"
 #include "settings/settings.h"

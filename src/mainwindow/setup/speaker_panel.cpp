@@ -1,4 +1,4 @@
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/speaker_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/cabinet_list.h"
 #include "mainwindow/controls.h"
 #include "mainwindow/core/cabinet_rules.h"
 #include "mainwindow/core/cabinet_scroll.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_panel_host.h"
+#include "mainwindow/setup/cabinet_list.h"
+#include "mainwindow/setup/setup_panel_host.h"
 #include "model/numeric.h"
 #include "shell/base/ui_util.h"
 #include "text/string_ids.h"

@@ -1,7 +1,7 @@
 // The area graph of the Setup page: its controls, their place beside the array view, the
 // curve of the selected area and the fit line drawn over it.
 
-#include "mainwindow/area_graph.h"
+#include "mainwindow/setup/area_graph.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -8,11 +8,11 @@
 
 #include "acoustics/spl_engine.h"
 #include "drawing/spl_graph.h"
-#include "mainwindow/area_graph.h"
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
+#include "mainwindow/setup/area_graph.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/setup_panels.h"
 
 namespace orpa {
 

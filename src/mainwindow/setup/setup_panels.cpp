@@ -1,4 +1,4 @@
-#include "mainwindow/setup_panels.h"
+#include "mainwindow/setup/setup_panels.h"
 
 #include <QCheckBox>
 #include <QComboBox>

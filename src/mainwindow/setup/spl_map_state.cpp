@@ -1,4 +1,4 @@
-#include "mainwindow/spl_map_state.h"
+#include "mainwindow/setup/spl_map_state.h"
 
 #include <QWidget>
 

@@ -11,7 +11,6 @@
 // for every used position and SetJointAngle(j, index) for every used joint, then ShowSpkRows,
 // UpdateSpkScroll and CheckArraySetup(-2) as the refresh does.
 
-#include <QObject>
 #include <array>
 #include <memory>
 
@@ -49,23 +48,32 @@ class ComboList : public ListControl {
     ListColour colour_ = ListColour::kWhite;
 };
 
-class CabinetList : public QObject {
+// The combo boxes of the array panel the rules work on.
+struct CabinetListBoxes {
+    QComboBox* numGer = nullptr;
+    QComboBox* numSch = nullptr;
+    QComboBox* numSpk = nullptr;
+    QComboBox* numBass = nullptr;
+    QComboBox* pins = nullptr;
+    std::array<QComboBox*, kNumPositions> types{};
+    std::array<QComboBox*, kNumJoints> joints{};
+};
+
+class CabinetList {
   public:
     // The rules' changes of the lists are changes of controls made by code (ctx); the
-    // warning is the page's.
-    CabinetList(SpeakerPanel& panel, ProjectContext& ctx, SetupPanelHost& page);
-    ~CabinetList() override;
+    // warning is the page's, the rows and the scrolling the panel's.
+    CabinetList(const CabinetListBoxes& boxes, SpeakerPanel& panel, ProjectContext& ctx,
+                SetupPanelHost& page);
+    ~CabinetList();
+    CabinetList(const CabinetList&) = delete;
+    CabinetList& operator=(const CabinetList&) = delete;
 
     CabinetListRules& Rules() { return *rules_; }
     ComboList& Pins() { return *pins_; }
 
-  protected:
-    // A type or joint list that receives the focus is scrolled into view.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     class Host;
-    SpeakerPanel& panel_;
     std::vector<std::unique_ptr<ComboList>> lists_;
     std::unique_ptr<ComboList> pins_;
     std::unique_ptr<Host> host_;

@@ -10,10 +10,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "mainwindow/cabinet_list.h"
 #include "mainwindow/core/cabinet_scroll.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/cabinet_list.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "model/numeric.h"
 
 namespace orpa {

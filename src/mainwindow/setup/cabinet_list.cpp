@@ -1,7 +1,7 @@
 // The cabinet list's lists on the combo boxes, the set-up of the array panel's lists, the
 // rules' entry points and the warning of an invalid setup.
 
-#include "mainwindow/cabinet_list.h"
+#include "mainwindow/setup/cabinet_list.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -11,10 +11,10 @@
 
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panel_host.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/setup_panel_host.h"
+#include "mainwindow/setup/setup_panels.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "model/line_array.h"
 #include "model/system_data.h"
 #include "settings/settings.h"
@@ -111,54 +111,56 @@ class CabinetList::Host : public CabinetListHost {
     SetupPanelHost& page_;
 };
 
-CabinetList::CabinetList(SpeakerPanel& panel, ProjectContext& ctx, SetupPanelHost& page)
-    : panel_(panel) {
-    SpeakerPanel* spk = &panel;
+CabinetList::CabinetList(const CabinetListBoxes& boxes, SpeakerPanel& panel, ProjectContext& ctx,
+                         SetupPanelHost& page) {
     auto wrap = [this](QComboBox* box) {
         lists_.push_back(std::make_unique<ComboList>(box));
         return lists_.back().get();
     };
     CabinetLists lists;
-    lists.numGer = wrap(spk->cmbNumGer);
-    lists.numSch = wrap(spk->cmbNumSch);
-    lists.numSpk = wrap(spk->cmbNumSpk);
-    lists.numBass = wrap(spk->cmbNumBass);
-    for (size_t i = 0; i < lists.type.size(); ++i) lists.type[i] = wrap(spk->cmbType[i]);
-    for (size_t j = 0; j < lists.angle.size(); ++j) lists.angle[j] = wrap(spk->cmbAngle[j]);
-    pins_ = std::make_unique<ComboList>(spk->PinNumber_cmb);
+    lists.numGer = wrap(boxes.numGer);
+    lists.numSch = wrap(boxes.numSch);
+    lists.numSpk = wrap(boxes.numSpk);
+    lists.numBass = wrap(boxes.numBass);
+    for (size_t i = 0; i < lists.type.size(); ++i) lists.type[i] = wrap(boxes.types[i]);
+    for (size_t j = 0; j < lists.angle.size(); ++j) lists.angle[j] = wrap(boxes.joints[j]);
+    pins_ = std::make_unique<ComboList>(boxes.pins);
     host_ = std::make_unique<Host>(panel, ctx, page);
     rules_ = std::make_unique<CabinetListRules>(lists, *host_);
 }
 
 CabinetList::~CabinetList() = default;
 
-bool CabinetList::eventFilter(QObject* watched, QEvent* event) {
+bool SpeakerPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < kNumPositions; ++i) {
-            if (watched == panel_.cmbType[static_cast<size_t>(i)]) panel_.cmbType_GotFocus(i);
+            if (watched == cmbType[static_cast<size_t>(i)]) cmbType_GotFocus(i);
         }
         for (int j = 0; j < kNumJoints; ++j) {
-            if (watched == panel_.cmbAngle[static_cast<size_t>(j)]) panel_.cmbAngle_GotFocus(j);
+            if (watched == cmbAngle[static_cast<size_t>(j)]) cmbAngle_GotFocus(j);
         }
     }
-    return QObject::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
 // ---- the array panel: set-up and rules ----------------------------------------------------------
 
 void SpeakerPanel::ConnectCabinetList() {
-    cabinetList_ = std::make_unique<CabinetList>(*this, ctx_, page_);
+    cabinetList_ =
+        std::make_unique<CabinetList>(CabinetListBoxes{cmbNumGer, cmbNumSch, cmbNumSpk, cmbNumBass,
+                                                       PinNumber_cmb, cmbType, cmbAngle},
+                                      *this, ctx_, page_);
     SpeakerPanel* spk = this;
     // Click: a choice of the user (activated), never a change made by code.
     for (int i = 0; i < kNumPositions; ++i) {
         QComboBox* box = spk->cmbType[static_cast<size_t>(i)];
         connect(box, &QComboBox::activated, this, [this, i] { cmbType_Click(i); });
-        box->installEventFilter(cabinetList_.get());
+        box->installEventFilter(this);
     }
     for (int j = 0; j < kNumJoints; ++j) {
         QComboBox* box = spk->cmbAngle[static_cast<size_t>(j)];
         connect(box, &QComboBox::activated, this, [this, j] { cmbAngle_Click(j); });
-        box->installEventFilter(cabinetList_.get());
+        box->installEventFilter(this);
     }
     connect(spk->cmbNumGer, &QComboBox::activated, this, [this] { cmbNumGer_Click(); });
     connect(spk->cmbNumSch, &QComboBox::activated, this, [this] { cmbNumSch_Click(); });

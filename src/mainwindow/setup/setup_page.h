@@ -13,7 +13,7 @@
 // from the models, layout, language, font, close).
 //
 // Files: setup_page.cpp (construction, layout, default project, refresh from the models),
-// cabinet_list.cpp (the warning), array_inputs.cpp (the line array from the panels),
+// cabinet_list.cpp (the warning), panel_inputs.cpp (the line array from the panels),
 // array_view.cpp (the plain view and the lock), spl_panel.cpp and map_request.cpp (the map
 // request; the job itself is map_job.h), area_curves.cpp, area_picking.cpp,
 // optimize_command.cpp.
@@ -30,7 +30,7 @@
 #include "mainwindow/optimizer_opener_fwd.h"
 #include "mainwindow/page.h"
 #include "mainwindow/page_grid.h"
-#include "mainwindow/setup_panel_host.h"
+#include "mainwindow/setup/setup_panel_host.h"
 
 class QFrame;
 class QLabel;

@@ -11,9 +11,9 @@
 
 #include "mainwindow/core/spl_panel_rules.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/setup_panels.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "shell/base/app_state.h"
 #include "shell/base/language_service.h"
 #include "shell/base/ui_util.h"

@@ -4,8 +4,6 @@
 // model (UpdateLineArray), and the pin/angle labels show what the rigging makes of them
 // (UpdatePinAngleLabels).
 
-#include "mainwindow/core/array_inputs.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,12 +11,13 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "mainwindow/core/array_inputs.h"
 #include "mainwindow/core/cabinet_rules.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/setup_page.h"
+#include "mainwindow/setup/setup_panels.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "model/line_array.h"
 #include "shell/base/app_state.h"
 #include "shell/base/ui_util.h"

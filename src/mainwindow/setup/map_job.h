@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "mainwindow/spl_map_state.h"
+#include "mainwindow/setup/spl_map_state.h"
 
 class QWidget;
 

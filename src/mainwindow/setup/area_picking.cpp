@@ -6,7 +6,7 @@
 #include "mainwindow/core/area_pick.h"
 #include "mainwindow/core/fit_line.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_page.h"
+#include "mainwindow/setup/setup_page.h"
 #include "shell/base/app_state.h"
 
 namespace orpa {

@@ -7,7 +7,7 @@
 // view) it asks of the page through SetupPanelHost; the lock it tells by its signals.
 //
 // Files: speaker_panel.cpp (controls and their design), cabinet_list.cpp and cabinet_rows.cpp
-// (the cabinet list), array_inputs.cpp (mounting, pin or angle, cradle), array_view.cpp (the
+// (the cabinet list), panel_inputs.cpp (mounting, pin or angle, cradle), array_view.cpp (the
 // lock), auto_aim_command.cpp (Auto).
 
 #include <QFrame>
@@ -87,7 +87,7 @@ class SpeakerPanel : public QFrame {  // fraSpk
     // While the default project is written into the controls no check runs.
     ScopedState& SettingDefaults() { return settingDefaults_; }
 
-    // ---- the inputs and the model (array_inputs.cpp) --------------------------------------------
+    // ---- the inputs and the model (panel_inputs.cpp) --------------------------------------------
     // The panel's part of the line array's inputs; of the cradle boxes only what was typed.
     void ReadInputs(ArrayInputs& in) const;
     // The line array took the inputs: the cradle boxes hold no new value any more.
@@ -122,8 +122,11 @@ class SpeakerPanel : public QFrame {  // fraSpk
     // The user or code cleared the lock: the inputs may change the array again.
     void unlocked();
 
+  protected:
+    // A type or joint list that receives the focus is scrolled into view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    void MakeControls();
     void ConnectCabinetList();
     void ConnectCabinetScrolling();
     void ConnectArrayInputs();
@@ -155,8 +158,6 @@ class SpeakerPanel : public QFrame {  // fraSpk
     void Stacked_chk_Click();
     void Lock_chk_Click();
     void cmdAuto_Click();
-
-    friend class CabinetList;
 
     ProjectContext& ctx_;
     SetupPanelHost& page_;

@@ -1,22 +1,22 @@
 // The Setup page: construction, the wiring of its panels, its layout, and its part of the
 // window's load, default project and refresh from the models.
 
-#include "mainwindow/setup_page.h"
+#include "mainwindow/setup/setup_page.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <algorithm>
 
-#include "mainwindow/area_graph.h"
 #include "mainwindow/controls.h"
 #include "mainwindow/core/array_inputs.h"
 #include "mainwindow/core/cabinet_rules.h"
 #include "mainwindow/core/default_project.h"
-#include "mainwindow/map_job.h"
 #include "mainwindow/project_context.h"
-#include "mainwindow/setup_panels.h"
-#include "mainwindow/speaker_panel.h"
+#include "mainwindow/setup/area_graph.h"
+#include "mainwindow/setup/map_job.h"
+#include "mainwindow/setup/setup_panels.h"
+#include "mainwindow/setup/speaker_panel.h"
 #include "model/line_array.h"
 #include "model/numeric.h"
 #include "settings/settings.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/map_job.h"
+#include "mainwindow/setup/map_job.h"
 
 namespace orpa {
 
