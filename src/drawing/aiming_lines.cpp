@@ -43,11 +43,13 @@ std::string AimLabel(float fLength_, float fBassDist_, bool bShowDelay_, const D
 
 void DrawAimingLineTable(Canvas& pbx, std::span<const AimLine> table,
                          std::array<float, 2> faBassBox_, bool bShowDelay_, bool bBassBox_,
-                         const DrawEnv& env) {
+                         const DrawEnv& env, std::span<const TextSpot> keepClear) {
     const float bx = faBassBox_[0], by = -faBassBox_[1];
     // Lines that end close together would write their labels into one another: a label that
     // would overlap one written before it is left out.
     std::vector<LabelBox> written;
+    for (const TextSpot& t : keepClear)
+        if (!t.text.empty()) written.push_back(TextBox(pbx, t.x, t.y, t.text));
     for (const AimLine& row : table) {
         const float x = row[0], y = row[1], dx = row[2], dy = row[3];
         if (row[4] == 0) {
@@ -78,9 +80,9 @@ void DrawAimingLineTable(Canvas& pbx, std::span<const AimLine> table,
 
 void DrawAimingLines(Canvas& pbx, const Room& oRoom_, const LineArray& oLineArray_,
                      const SystemData& sys, std::array<float, 2> faBassBox_, bool bShowDelay_,
-                     bool bBassBox_, const DrawEnv& env) {
+                     bool bBassBox_, const DrawEnv& env, std::span<const TextSpot> keepClear) {
     const std::vector<AimLine> table = GetAimLines(oRoom_, oLineArray_, sys, 2.0f);
-    DrawAimingLineTable(pbx, table, faBassBox_, bShowDelay_, bBassBox_, env);
+    DrawAimingLineTable(pbx, table, faBassBox_, bShowDelay_, bBassBox_, env, keepClear);
 }
 
 }  // namespace orpa

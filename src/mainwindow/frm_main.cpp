@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "drawing/draw_env.h"
 #include "mainwindow/commit_line_edit.h"
@@ -239,6 +240,8 @@ void FrmMain::BuildControls() {
     pageScroll_->setObjectName(QStringLiteral("Main_Scroll"));
     pageScroll_->setFrameShape(QFrame::NoFrame);
     pageScroll_->setWidgetResizable(true);
+    // A frame round the pages, no input: Tab passes it by (focused, it would show nothing).
+    pageScroll_->setFocusPolicy(Qt::NoFocus);
     Main_SSTab_ = new QTabWidget(pageScroll_);
     Main_SSTab_->setObjectName(QStringLiteral("Main_SSTab"));
     Main_SSTab_->setDocumentMode(true);
@@ -648,33 +651,62 @@ void FrmMain::RefreshRiggingIfShown() {
 
 // ---- tab order and font -------------------------------------------------------------------
 
+namespace {
+
+// A widget the Tab key can stop on: it takes the focus by Tab itself, not through another.
+bool IsTabStop(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+bool IsIn(const std::array<QWidget*, 4>& run, const QWidget* w) {
+    return std::find(run.begin(), run.end(), w) != run.end();
+}
+
+// Moves the run of widgets, in its order, directly before the anchor in the window's focus
+// chain. Only the run moves: the anchor and every other widget keep their places, so Tab
+// still goes from box to box of a page as before.
+void PlaceRunBefore(const std::array<QWidget*, 4>& run, QWidget* anchor) {
+    // setTabOrder(a, b) takes b out of its place and puts it after a. It does nothing when a
+    // takes no focus, and a that passes its focus to a child counts its children in; so the
+    // run goes after the nearest plain stop before the anchor.
+    QWidget* before = anchor->previousInFocusChain();
+    while (before != anchor &&
+           (before->focusPolicy() == Qt::NoFocus || before->focusProxy() || IsIn(run, before)))
+        before = before->previousInFocusChain();
+    if (before == anchor) return;
+    QWidget::setTabOrder(before, run[0]);
+    for (size_t i = 1; i < run.size(); ++i) QWidget::setTabOrder(run[i - 1], run[i]);
+}
+
+// The window's first stop that is not one of the run (nor inside one of it).
+QWidget* FirstStopOutside(QWidget* window, const std::array<QWidget*, 4>& run) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (!IsTabStop(w) || IsIn(run, w)) continue;
+        if (std::none_of(run.begin(), run.end(), [w](QWidget* r) { return r->isAncestorOf(w); }))
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void FrmMain::SetTabOrder() {
-    QWidget* strip = Main_SSTab_->tabBar();
     const std::array<QWidget*, 3> info = Project_fra_->Fields();
-    QWidget* fields[4] = {strip, info[0], info[1], info[2]};
+    const std::array<QWidget*, 4> run{Main_SSTab_->tabBar(), info[0], info[1], info[2]};
+    QWidget* anchor = nullptr;
     switch (static_cast<Page>(CurrentPage())) {
         case Page::kLocation:
-            // The tab strip and the project fields come first, then the page.
-            for (int i = 0; i < 3; ++i) QWidget::setTabOrder(fields[i], fields[i + 1]);
-            QWidget::setTabOrder(fields[3], location_->FirstInput());
+            // The tab strip and the project fields come first, then everything else.
+            anchor = FirstStopOutside(this, run);
             break;
-        case Page::kSetup: {
+        case Page::kSetup:
             // The four directly before the mounting box.
-            QWidget* anchor = setup_->TabAnchor();
-            QWidget* before = anchor->previousInFocusChain();
-            auto isField = [&](QWidget* w) {
-                return std::find(std::begin(fields), std::end(fields), w) != std::end(fields);
-            };
-            while (before && isField(before)) before = before->previousInFocusChain();
-            if (!before) break;
-            QWidget::setTabOrder(before, fields[0]);
-            for (int i = 0; i < 3; ++i) QWidget::setTabOrder(fields[i], fields[i + 1]);
-            QWidget::setTabOrder(fields[3], anchor);
+            anchor = setup_->TabAnchor();
             break;
-        }
         default:
             break;
     }
+    if (anchor) PlaceRunBefore(run, anchor);
 }
 
 void FrmMain::mnuFont_Click() {

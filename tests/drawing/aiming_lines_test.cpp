@@ -123,6 +123,30 @@ TEST(AimingLines, LabelsNeverRunIntoEachOther) {
     }
 }
 
+// A text written over the lines afterwards (the FOH level): labels that would overlap it are
+// left out, the others stay; an empty text keeps nothing clear.
+TEST(AimingLines, LabelsKeepClearOfTextsWrittenAfterThem) {
+    const std::vector<AimLine> table = {{0, -5, 10, 10, 1}, {0, -5, 40, 10, 1}};
+    struct Case {
+        const char* name;
+        TextSpot spot;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {"over the first label", {9, 4, "105.1 dB(A)"}, {"41m   120ms"}},
+        {"just before the second label", {30, 5, "105.1 dB(A)"}, {"14m   41ms"}},
+        {"below both", {10, 10, "105.1 dB(A)"}, {"14m   41ms", "41m   120ms"}},
+        {"no text", {10, 5, ""}, {"14m   41ms", "41m   120ms"}},
+    };
+    for (const Case& k : cases) {
+        RoomScaled c;
+        DrawEnv env;
+        env.fSoundSpeed = 343;
+        DrawAimingLineTable(c, table, {0, 0}, false, false, env, std::span(&k.spot, 1));
+        EXPECT_EQ(c.TextStrings(), k.labels) << k.name;
+    }
+}
+
 TEST(AimingLines, BassBoxAndDelayLabels) {
     RoomScaled c;
     DrawEnv env;

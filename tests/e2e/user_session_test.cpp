@@ -805,6 +805,18 @@ TEST(UserSession, DecimalsNobodyTypedSurviveAWalkThroughEverythingAndASave) {
     ASSERT_EQ(TextOf("RoomWidth_txt"), "30");
     Screenshot("9-walked");
 
+    // After the walks, which brought the focus to the tab strip and the comment box on every
+    // page, the Location page's boxes still follow each other: Tab from the room length goes
+    // to the room height.
+    ClickTab(tabs, 0);
+    auto* length = Find<QLineEdit>("RoomWidth_txt");
+    Click(length);
+    ASSERT_TRUE(Await(
+        "focus in the room length", [&] { return length->hasFocus(); }, 5000));
+    Keys({"Tab"});
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_EQ(next ? next->objectName() : QString(), QStringLiteral("RoomHeight_txt"));
+
     FileDialogAnswer save;
     auto saveScript = AnswerFileDialog(saved, save);
     ChooseAndWait(menu.mnuSaveAs, saveScript.get());

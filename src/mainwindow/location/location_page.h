@@ -47,8 +47,6 @@ class LocationPage : public QWidget, public WindowPage {  // the page and fraBac
     QSize RoomFrameHint() const;
     QSize AudienceFrameHint() const;
     QWidget* Picture() const { return Room_pbx; }
-    // The first box of the page in tab order (after the project fields).
-    QWidget* FirstInput() const { return RoomWidth_txt; }
 
     // The unit labels of this page in the window's order: areas (lblUnits 0 To 14), then the
     // room frame (15 To 20).

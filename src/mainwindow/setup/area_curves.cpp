@@ -57,6 +57,10 @@ class CurveCursor {
 }  // namespace
 
 std::string SetupPage::FOH_SPL() {
+    return PrintFohLabel(FohLabel());
+}
+
+TextSpot SetupPage::FohLabel() {
     const Room& room = ctx_.RoomModel();
     const std::array<float, 2> foh = room.GFAGetFOH();
     const SplChoice p = fraSPLControls->Choice();
@@ -65,12 +69,16 @@ std::string SetupPage::FOH_SPL() {
     const SPLCurve level =
         CalcLineSPL(scene, p.range.iStart, p.range.iEnd, point, p.mode, 1, p.aWeight);
     if (level.empty()) return {};
+    return {foh[0], -foh[1], FohLevelText(level[0], p.aWeight, ctx_.MakeDrawEnv().fmt.decimal)};
+}
+
+std::string SetupPage::PrintFohLabel(const TextSpot& label) {
+    if (label.text.empty()) return {};
     Canvas& c = Main_pbx->canvas();
-    c.SetCurrent(foh[0], -foh[1]);
-    std::string text = FohLevelText(level[0], p.aWeight, ctx_.MakeDrawEnv().fmt.decimal);
-    c.Print(text);
+    c.SetCurrent(label.x, label.y);
+    c.Print(label.text);
     Main_pbx->update();
-    return text;
+    return label.text;
 }
 
 void SetupPage::CalcAreaSPL(bool selectedOnly) {

@@ -41,9 +41,11 @@ void SetupPage::DrawArrayView() {
     job_->SetShown(false);
     fraSPLControls->SetAimingEnabled(false);
     const bool bassBox = BassBox_fra->BassBoxOn();
+    // The FOH level is written over the lines; their labels keep clear of it.
+    const TextSpot foh = fraSPLControls->ShowsFohLevel() ? FohLabel() : TextSpot{};
     DrawAimingLines(c, room, ctx_.Array(), ctx_.System(), bassPos,
-                    BassBox_fra->ShowDelay() && bassBox, bassBox, env);
-    fohShown_ = fraSPLControls->ShowsFohLevel() ? FOH_SPL() : std::string();
+                    BassBox_fra->ShowDelay() && bassBox, bassBox, env, std::span(&foh, 1));
+    fohShown_ = PrintFohLabel(foh);
     // The reference mark: a green circle with an X, arms 0.05 m from the centre.
     const Rgb green = RgbOf(0, 255, 0);
     c.Circle(0, 0, 0.05, green);

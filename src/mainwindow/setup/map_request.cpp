@@ -198,9 +198,11 @@ void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool abor
 void SetupPage::DrawPlainMapView() {
     const bool bassBox = BassBox_fra->BassBoxOn();
     const bool showDelay = BassBox_fra->ShowDelay() && bassBox;
+    // The FOH level is written over the lines; their labels keep clear of it.
+    const TextSpot foh = fraSPLControls->ShowsFohLevel() ? FohLabel() : TextSpot{};
     DrawAimingLines(Main_pbx->canvas(), ctx_.RoomModel(), ctx_.Array(), ctx_.System(),
-                    BassBoxPosition(), showDelay, bassBox, ctx_.MakeDrawEnv());
-    fohShown_ = fraSPLControls->ShowsFohLevel() ? FOH_SPL() : std::string();
+                    BassBoxPosition(), showDelay, bassBox, ctx_.MakeDrawEnv(), std::span(&foh, 1));
+    fohShown_ = PrintFohLabel(foh);
 }
 
 // Over the map or the plain view: the array at its pick point, the room without clearing,

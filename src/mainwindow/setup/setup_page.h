@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/aiming_lines.h"
 #include "drawing/qt/picture_box.h"
 #include "mainwindow/optimizer_opener_fwd.h"
 #include "mainwindow/page.h"
@@ -154,6 +155,10 @@ class SetupPage : public QWidget, public WindowPage, private SetupPanelHost {  /
     // ---- area curves and the optimizer (area_curves.cpp, optimize_command.cpp) -----------------
     void CalcAreaSPL(bool selectedOnly);
     std::string FOH_SPL();
+    // The FOH level's label at the FOH point (no text when there is no level), and the label
+    // written on the array view; returns its text.
+    TextSpot FohLabel();
+    std::string PrintFohLabel(const TextSpot& label);
     // The FOH level the array view shows (the Continuous and Peak plain views), else empty.
     const std::string& ShownFohLevel() const { return fohShown_; }
     // The area graph (the optimizer window draws on it and reads its held levels).

@@ -108,15 +108,16 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
         SetTwipGeometry(lab, k, l, t, w, h);
         return lab;
     };
-    Label16 = label(120, 156, 492 + 600, 192 + 40);
+    // The side captions end above their boxes (200 twips: a text line at any font).
+    Label16 = label(120, 156, 492 + 600, 200);
     txtLength = SideBox(this, QColor(0xFF, 0xC0, 0xFF), "txtLength");
     SetTwipGeometry(txtLength, k, 360, 360, 735, 285);
     lblUnits[0] = label(1116, 456, 132 + 120, 192);
-    Label18 = label(120, 696, 492 + 600, 192 + 40);
+    Label18 = label(120, 696, 492 + 600, 200);
     txtXone = SideBox(this, QColor(0xFF, 0xC0, 0xC0), "txtXone");
     SetTwipGeometry(txtXone, k, 360, 912, 735, 285);
     lblUnits[1] = label(1116, 996, 132 + 120, 192);
-    Label21 = label(120, 1200, 492 + 600, 192 + 40);
+    Label21 = label(120, 1200, 492 + 600, 200);
     txtXtwo = SideBox(this, QColor(0xC0, 0xC0, 0xFF), "txtXtwo");
     SetTwipGeometry(txtXtwo, k, 360, 1440, 735, 285);
     lblUnits[2] = label(1116, 1536, 132 + 120, 192);

@@ -3,6 +3,7 @@
 // can look at them (test-output/shell_*.png).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -84,6 +85,34 @@ TEST(ShellScreenshots, EveryWindowInBothLanguages) {
     obtuse.txtLength->setText("7");
     obtuse.CalcTriangle();
     Check(obtuse, "calculator_obtuse");
+}
+
+// The windows the display font reaches (it applies to every window of the program), tidy in
+// both languages at large display fonts.
+TEST(ShellScreenshots, FontWindowsAtLargeDisplayFonts) {
+    test::TempStore t;
+    AppState app;
+    app.RebuildBandTables();
+    const QFont original = QApplication::font();
+    for (int points : {14, 18}) {
+        QFont big = original;
+        big.setPointSize(points);
+        QApplication::setFont(big);
+        for (int lang : {kLangEnglish, kLangGerman}) {
+            LanguageService::instance().setLanguage(lang);
+            const QString suffix =
+                QStringLiteral("_%1_%2pt").arg(lang == kLangEnglish ? "en" : "de").arg(points);
+            frmOptions options(app);
+            Check(options, "options" + suffix);
+            test::ScriptedDialogs dialogs;
+            frmAbout about(t.store(), dialogs);
+            Check(about, "about" + suffix);
+            frmCalc calc(true);
+            Check(calc, "calculator" + suffix);
+        }
+    }
+    QApplication::setFont(original);
+    LanguageService::instance().setLanguage(kLangEnglish);
 }
 
 }  // namespace
