@@ -6,6 +6,7 @@
 #include "acoustics/band_tables.h"
 #include "drawing/draw_env.h"
 #include "drawing/scale.h"
+#include "drawing/sub_array_drawing.h"
 #include "mainwindow/core/default_project.h"
 #include "mainwindow/core/input_text.h"
 #include "mainwindow/core/sub_array_calc.h"
@@ -17,12 +18,6 @@
 #include "shell/base/ui_util.h"
 
 namespace orpa {
-
-namespace {
-
-constexpr Rgb kVirtualBlue = RgbOf(0, 0, 255);
-
-}  // namespace
 
 void SubArrayPage::SubArray_txt_Validate(int index) {
     CommitLineEdit* box = SubArray_txt[index];
@@ -72,8 +67,7 @@ void SubArrayPage::CalcSubArray() {
     DrawSubArray();
 }
 
-// Real stacks in black on the line y = 0, one metre above the bottom edge; the virtual ones
-// in blue, set back (up) by their virtual distance; both numbered.
+// The stacks' line y = 0 one metre above the bottom edge, centred across.
 void SubArrayPage::DrawSubArray() {
     PictureBox* pbx = picSubArray;
     // A page not shown yet has not passed its size to the picture: draw at the real size.
@@ -92,20 +86,7 @@ void SubArrayPage::DrawSubArray() {
     }
     c.SetScaleLeft(-c.ScaleWidth() / 2);
     c.SetScaleTop(-(c.ScaleHeight() - 1));
-    const NumberFormat fmt = project_.DisplayFormat();
-    for (int i = 0; i < kNumSubStacks; ++i) {
-        const double p = gfaSubPos_[static_cast<size_t>(i)];
-        const double up = -virtualMetres_[static_cast<size_t>(i)];
-        c.BoxBy(p - 0.55, static_cast<double>(-0.2f), static_cast<double>(1.1f),
-                static_cast<double>(0.4f), kBlack);
-        c.BoxBy(p - 0.55, up - 0.2, static_cast<double>(1.1f), static_cast<double>(0.4f),
-                kVirtualBlue);
-        const std::string number = NumberItem(i + 1, fmt);
-        c.SetCurrent(p, 0);
-        c.Print(number);
-        c.SetCurrent(p, up);
-        c.Print(number);
-    }
+    DrawSubArrayStacks(c, gfaSubPos_, virtualMetres_, project_.DisplayFormat());
     pbx->update();
 }
 
