@@ -34,14 +34,11 @@ class PlacedAt {
     Canvas& c_;
     double left_, top_;
 };
-// A canvas of another canvas's size, scale and text metrics that keeps only where the texts
-// drawn on it land, in device pixels.
-class TextBoundsCanvas : public Canvas {
+// A canvas of another canvas's size, scale and text metrics that paints nothing: what a
+// drawing would paint on the other is measured on it.
+class ProbeCanvas : public Canvas {
   public:
-    struct TextBox {
-        double left, top, right, bottom;
-    };
-    explicit TextBoundsCanvas(const Canvas& like)
+    explicit ProbeCanvas(const Canvas& like)
         : Canvas(like.PixelWidth(), like.PixelHeight()), like_(like) {
         SetScaleWidth(like.ScaleWidth());
         SetScaleHeight(like.ScaleHeight());
@@ -50,6 +47,20 @@ class TextBoundsCanvas : public Canvas {
     }
     double TextHeightPx() const override { return like_.TextHeightPx(); }
     double TextWidthPx(std::string_view text) const override { return like_.TextWidthPx(text); }
+
+  protected:
+    void RenderCells(const CellBlock&) override {}
+    void OnResize(int, int) override {}
+
+  private:
+    const Canvas& like_;
+};
+
+// Keeps only where the texts drawn on it land, in device pixels.
+class TextBoundsCanvas : public ProbeCanvas {
+  public:
+    using TextBox = DeviceBox;
+    using ProbeCanvas::ProbeCanvas;
     const std::vector<TextBox>& Boxes() const { return boxes_; }
 
   protected:
@@ -57,14 +68,62 @@ class TextBoundsCanvas : public Canvas {
         if (op.kind != CanvasOp::Kind::Text) return;
         boxes_.push_back({op.dx1, op.dy1, op.dx1 + TextWidthPx(op.text), op.dy1 + TextHeightPx()});
     }
-    void RenderCells(const CellBlock&) override {}
-    void OnResize(int, int) override {}
 
   private:
-    const Canvas& like_;
     std::vector<TextBox> boxes_;
 };
+
+// Keeps only the device box around everything drawn on it.
+class BoundsCanvas : public ProbeCanvas {
+  public:
+    using ProbeCanvas::ProbeCanvas;
+    const std::optional<DeviceBox>& Bounds() const { return bounds_; }
+
+  protected:
+    void Render(const CanvasOp& op) override {
+        const double pen = op.width / 2.0;
+        switch (op.kind) {
+            case CanvasOp::Kind::Line:
+            case CanvasOp::Kind::Box:
+            case CanvasOp::Kind::FillBox:
+                Take(std::min(op.dx1, op.dx2) - pen, std::min(op.dy1, op.dy2) - pen,
+                     std::max(op.dx1, op.dx2) + pen, std::max(op.dy1, op.dy2) + pen);
+                break;
+            case CanvasOp::Kind::Circle:
+            case CanvasOp::Kind::Arc:
+                Take(op.dx1 - op.drx - pen, op.dy1 - op.dry - pen, op.dx1 + op.drx + pen,
+                     op.dy1 + op.dry + pen);
+                break;
+            case CanvasOp::Kind::Text:
+                Take(op.dx1, op.dy1, op.dx1 + TextWidthPx(op.text), op.dy1 + TextHeightPx());
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    void Take(double l, double t, double r, double b) {
+        if (!bounds_) {
+            bounds_ = DeviceBox{l, t, r, b};
+            return;
+        }
+        bounds_->left = std::min(bounds_->left, l);
+        bounds_->top = std::min(bounds_->top, t);
+        bounds_->right = std::max(bounds_->right, r);
+        bounds_->bottom = std::max(bounds_->bottom, b);
+    }
+    std::optional<DeviceBox> bounds_;
+};
 }  // namespace
+
+std::optional<DeviceBox> LineArrayBounds(const Canvas& pbx, const LineArray& array,
+                                         const SystemData& sys, std::array<float, 2> faPickPoint_,
+                                         const DrawEnv& env, bool bDetail_) {
+    BoundsCanvas probe(pbx);
+    DrawLineArray(probe, array, sys, faPickPoint_, env, bDetail_);
+    return probe.Bounds();
+}
 
 FittedArray FitDetailedLineArray(
     Canvas& pbx, const LineArray& array, const SystemData& sys, PointXY tExtent_,

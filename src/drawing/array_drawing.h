@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "drawing/canvas.h"
 #include "drawing/draw_env.h"
@@ -31,6 +32,12 @@ struct BoxPos {
 // the array's system must be current in sys.
 void DrawLineArray(Canvas& pbxPlot_, const LineArray& array, const SystemData& sys,
                    std::array<float, 2> faPickPoint_, const DrawEnv& env, bool bDetail_ = false);
+
+// Where DrawLineArray with these arguments paints on pbxPlot_ (its size, scale and text
+// metrics), in device pixels; nothing when it paints nothing.
+std::optional<DeviceBox> LineArrayBounds(const Canvas& pbxPlot_, const LineArray& array,
+                                         const SystemData& sys, std::array<float, 2> faPickPoint_,
+                                         const DrawEnv& env, bool bDetail_ = false);
 
 // The scale of a detailed drawing (box numbers and joint angles): InitPbxAspect and setuppbx
 // for at least tExtent_ (metres), ScaleLeft = ScaleTop = 0; where a label would then run past

@@ -94,6 +94,15 @@ struct CanvasOp {
     std::string text;
 };
 
+// A rectangle of device pixels, x from left to right, y from top to bottom.
+struct DeviceBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    // Whether the two share more than an edge.
+    bool Overlaps(const DeviceBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
 // A block of cells that tile a rectangle, each coloured by its level: column c spans user
 // x from xEdges[c] to xEdges[c + 1], row r user y from yEdges[r] to yEdges[r + 1] (edges
 // ordered, increasing or decreasing); levels row by row (index r * columns + c). The colour

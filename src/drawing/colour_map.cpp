@@ -54,14 +54,15 @@ Rgb HSVtoRGB(int32_t& iHue_, int32_t iSat_, int32_t iVal_) {
     }
 }
 
-void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, float fCellW_,
-                   float fCellH_, float fLeft_, float fTop_, const DrawEnv& env,
-                   double fClearTopPx_) {
+std::optional<MapReadouts> RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_,
+                                         float fMin_, float fCellW_, float fCellH_, float fLeft_,
+                                         float fTop_, const DrawEnv& env, double fClearTopPx_,
+                                         bool bPrintReadouts_) {
     env.Status(env.Text(kStrRenderingMapping));
     const int nx = map.nx, ny = map.ny;
     if (nx <= 0 || ny <= 0 ||
         map.levels.size() != static_cast<size_t>(nx) * static_cast<size_t>(ny))
-        return;
+        return std::nullopt;
     const double keepLeft = pbx.ScaleLeft(), keepTop = pbx.ScaleTop();
     pbx.SetScaleLeft(fLeft_);
     pbx.SetScaleTop(fTop_);
@@ -97,28 +98,62 @@ void RenderMapping(Canvas& pbx, const MapLevels& map, float fMax_, float fMin_, 
         std::max(0.018 * pbx.ScaleHeight(), pbx.TextHeightPx() / pbx.PixelsPerUnitY());
     double top = pbx.ScaleTop() + 1.2 * 0.018 * pbx.ScaleHeight();
     if (pbx.ToDeviceY(top) < fClearTopPx_) top = pbx.FromDeviceY(fClearTopPx_);
-    auto line = [&](int k, const std::string& s) {
-        pbx.SetCurrent(tx, top + k * step);
-        pbx.Print(s);
-    };
-    line(0, env.Text(kStrMax));
-    line(1, NumToStr(RoundDecimals(fMax_, 1), 7, env.fmt.decimal) + "dB");
-    line(2, env.Text(kStrMin));
-    line(3, NumToStr(RoundDecimals(fMin_, 1), 7, env.fmt.decimal) + "dB");
-
-    DrawColorLegend(pbx, fMax_, fMin_);
+    MapReadouts r;
+    r.lines = {env.Text(kStrMax), NumToStr(RoundDecimals(fMax_, 1), 7, env.fmt.decimal) + "dB",
+               env.Text(kStrMin), NumToStr(RoundDecimals(fMin_, 1), 7, env.fmt.decimal) + "dB"};
+    r.x = pbx.ToDeviceX(tx);
+    r.y = pbx.ToDeviceY(top);
+    r.step = step * pbx.PixelsPerUnitY();
+    r.fMax = fMax_;
+    r.fMin = fMin_;
+    if (bPrintReadouts_) PrintMapReadouts(pbx, r);
     pbx.SetScaleLeft(keepLeft);
     pbx.SetScaleTop(keepTop);
+    return r;
 }
 
-void RenderMapping(Canvas& pbx, const SummedMap& map, const DrawEnv& env) {
+std::optional<MapReadouts> RenderMapping(Canvas& pbx, const SummedMap& map, const DrawEnv& env,
+                                         bool bPrintReadouts_) {
     const SPLMapGrid& g = map.grid;
-    if (!g.bValid) return;
+    if (!g.bValid) return std::nullopt;
     const MapLevels levels{map.faSPL, g.nx, g.ny, g.fMarginX, g.fMarginY};
     const float left = ToSingle(pbx.ScaleLeft() + g.fRefX);
     const float top = ToSingle((g.fRoomH - g.fRefY) + pbx.ScaleTop());
-    RenderMapping(pbx, levels, map.fMax, map.fMin, g.fResX, g.fResY, left, top, env,
-                  kScaleNoteTopPx + pbx.TextHeightPx());
+    return RenderMapping(pbx, levels, map.fMax, map.fMin, g.fResX, g.fResY, left, top, env,
+                         kScaleNoteTopPx + pbx.TextHeightPx(), bPrintReadouts_);
+}
+
+DeviceBox MapReadouts::Box(const Canvas& pbx) const {
+    double wide = 0;
+    for (const std::string& s : lines) wide = std::max(wide, pbx.TextWidthPx(s));
+    return {x, y, x + wide, y + 3 * step + pbx.TextHeightPx()};
+}
+
+void PrintMapReadouts(Canvas& pbx, MapReadouts r, std::optional<DeviceBox> keepClear) {
+    const DeviceBox box = r.Box(pbx);
+    if (keepClear && box.Overlaps(*keepClear)) {
+        // Level with the top of what they keep clear of and right of it, as far from it as
+        // the corner's read-outs are from the left edge; below it where the picture has no
+        // room on the right.
+        const double gap = std::max(1.0, 0.01 * pbx.PixelWidth());
+        const double wide = box.right - box.left;
+        if (keepClear->right + gap + wide <= pbx.PixelWidth()) {
+            r.x = keepClear->right + gap;
+            r.y = std::max(r.y, keepClear->top);
+        } else {
+            r.y = keepClear->bottom + gap;
+        }
+    }
+    for (size_t k = 0; k < r.lines.size(); ++k) {
+        pbx.SetCurrent(pbx.FromDeviceX(r.x),
+                       pbx.FromDeviceY(r.y + static_cast<double>(k) * r.step));
+        pbx.Print(r.lines[k]);
+    }
+    // The legend moves the scale to the bottom edge; the caller's scale comes back.
+    const double keepLeft = pbx.ScaleLeft(), keepTop = pbx.ScaleTop();
+    DrawColorLegend(pbx, r.fMax, r.fMin);
+    pbx.SetScaleLeft(keepLeft);
+    pbx.SetScaleTop(keepTop);
 }
 
 namespace {

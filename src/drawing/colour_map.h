@@ -6,8 +6,11 @@
 // on the map's maximum: 50 dB and 70 dB for absolute levels, -75 dB and 80 dB for the
 // relative levels of the detailed mode.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "acoustics/spl_map.h"
 #include "drawing/canvas.h"
@@ -47,22 +50,43 @@ struct MapLevels {
     }
 };
 
+// What is written over a map as RenderMapping places it: the "Max:"/"Min:" read-outs, four
+// lines, the first with its top-left corner at device pixel (x, y), each next one step pixels
+// lower, and the colour legend of the levels fMax to fMin along the bottom edge.
+struct MapReadouts {
+    std::array<std::string, 4> lines;
+    double x = 0, y = 0, step = 0;
+    float fMax = 0, fMin = 0;
+    // Where they are painted, device pixels.
+    DeviceBox Box(const Canvas& pbx) const;
+};
+
 // Fills the map into the picture (the outer cells widened to reach the walls), writes
-// "Max:"/"Min:" with the levels in the top-left corner and draws the legend along the
-// bottom edge. fLeft_, fTop_ are the ScaleLeft and ScaleTop that put the room's top-left
-// corner at user (0, 0); the scale is restored afterwards. A map whose level count does not
-// match nx * ny draws nothing. The read-outs start no higher than device row fClearTopPx_
+// "Max:"/"Min:" with the levels in the top-left corner and draws the legend along the bottom
+// edge (unless bPrintReadouts_ is false: the caller writes both with PrintMapReadouts once the
+// rest of the picture is drawn, so that the room's grid and the array lie under them);
+// returns what it writes over the map. fLeft_, fTop_ are the ScaleLeft and ScaleTop that put the
+// room's top-left corner at user (0, 0); the scale is restored afterwards. A map whose level count
+// does not match nx * ny draws nothing. The read-outs start no higher than device row fClearTopPx_
 // (what the picture shows above them stays readable); where they start lower anyway they
 // keep their place.
-void RenderMapping(Canvas& pbxDraw_, const MapLevels& faMap_, float fMax_, float fMin_,
-                   float fCellW_, float fCellH_, float fLeft_, float fTop_, const DrawEnv& env,
-                   double fClearTopPx_ = 0);
+std::optional<MapReadouts> RenderMapping(Canvas& pbxDraw_, const MapLevels& faMap_, float fMax_,
+                                         float fMin_, float fCellW_, float fCellH_, float fLeft_,
+                                         float fTop_, const DrawEnv& env, double fClearTopPx_ = 0,
+                                         bool bPrintReadouts_ = true);
 
 // The summed map of the map calculation on the room picture as the room drawing left it
 // (reference point at user (0, 0)): its grid gives the cells, margins and the room's
 // top-left corner (ScaleLeft + rx, (H - ry) + ScaleTop). The read-outs stay below the room
 // drawing's scale text.
-void RenderMapping(Canvas& pbxDraw_, const SummedMap& map, const DrawEnv& env);
+std::optional<MapReadouts> RenderMapping(Canvas& pbxDraw_, const SummedMap& map, const DrawEnv& env,
+                                         bool bPrintReadouts_ = true);
+
+// Writes the read-outs in the foreground colour, then draws the legend. Where the read-outs
+// would lie on keepClear (what is drawn over the map there, the array), they move right of it,
+// level with its top, or below it where the picture has no room on its right.
+void PrintMapReadouts(Canvas& pbxDraw_, MapReadouts readouts,
+                      std::optional<DeviceBox> keepClear = {});
 
 // The colour legend: a strip 345 twips high along the bottom edge, segments of whole dB
 // steps at least 300 twips wide, each labelled with its level in black or white, whichever

@@ -9,19 +9,12 @@ namespace orpa {
 namespace {
 constexpr Rgb kVirtualBlue = RgbOf(0, 0, 255);
 constexpr int kMaxLines = 3;
-
-struct TextBox {
-    double left, top, right, bottom;
-    bool Overlaps(const TextBox& o) const {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-};
 }  // namespace
 
 void DrawSubArrayStacks(Canvas& c, std::span<const float> positions,
                         std::span<const double> virtualMetres, const NumberFormat& fmt) {
     const size_t n = std::min(positions.size(), virtualMetres.size());
-    std::vector<TextBox> written;
+    std::vector<DeviceBox> written;
     const double lineUnits = c.TextHeightPx() / c.PixelsPerUnitY();
     auto number = [&](double x, double y, const std::string& text) {
         // The blank before a positive number paints nothing: only the digits are kept apart.
@@ -31,13 +24,13 @@ void DrawSubArrayStacks(Canvas& c, std::span<const float> positions,
         for (int k = 0; k <= 2 * kMaxLines; ++k) {
             const int lines = k % 2 ? (k + 1) / 2 : -k / 2;
             const double top = y + lines * lineUnits;
-            const TextBox box{c.ToDeviceX(x) + from, c.ToDeviceY(top), c.ToDeviceX(x) + w,
-                              c.ToDeviceY(top) + h};
+            const DeviceBox box{c.ToDeviceX(x) + from, c.ToDeviceY(top), c.ToDeviceX(x) + w,
+                                c.ToDeviceY(top) + h};
             const bool inside = box.left >= 0 && box.top >= 0 && box.right <= c.PixelWidth() &&
                                 box.bottom <= c.PixelHeight();
             if ((k > 0 && !inside) ||
                 std::any_of(written.begin(), written.end(),
-                            [&](const TextBox& t) { return t.Overlaps(box); }))
+                            [&](const DeviceBox& t) { return t.Overlaps(box); }))
                 continue;
             written.push_back(box);
             c.SetCurrent(x, top);

@@ -5,12 +5,17 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "acoustics/spl_map.h"
 #include "draw_test_util.h"
+#include "drawing/array_drawing.h"
 #include "drawing/recording_canvas.h"
 #include "drawing/room_drawing.h"
+#include "project_fixture.h"
 
 namespace orpa {
 namespace {
@@ -322,6 +327,145 @@ TEST(RenderMapping, ReadOutsStartBelowWhatIsShownAboveThemOnlyWhereTheyWouldOver
         EXPECT_NEAR(ops[3].dy1 - ops[0].dy1, 3 * step, 1e-6) << k.pixelsHigh;
     }
 }
+
+// ---- Read-outs over the finished map view ------------------------------------------------
+
+struct ReadoutCase {
+    test::TextSize size;
+    const char* where;
+    std::array<float, 2> cradle;  // metres from the reference point, y up
+    bool cornerClear;             // the array is far from the room's top-left corner
+};
+
+std::string ReadoutCaseName(const ReadoutCase& k) {
+    std::string name = std::string(k.size.name) + "_" + k.where;
+    for (char& ch : name)
+        if (ch == ' ') ch = '_';
+    return name;
+}
+
+void PrintTo(const ReadoutCase& k, std::ostream* os) {
+    *os << ReadoutCaseName(k);
+}
+
+std::vector<ReadoutCase> ReadoutCases() {
+    struct Where {
+        const char* name;
+        std::array<float, 2> cradle;
+        bool cornerClear;
+    };
+    // The default project's array hangs from the ceiling at the room's left wall.
+    const Where places[] = {
+        {"default_array", test::DefaultArray(test::StandardSystem()).GFAGetCradleCoord(), false},
+        {"under_the_ceiling_near_the_wall", {1.0f, 7.8f}, false},
+        {"mid_room", {15.0f, 6.0f}, true}};
+    std::vector<ReadoutCase> v;
+    for (const test::TextSize& s : test::kTextSizes)
+        for (const Where& w : places) v.push_back({s, w.name, w.cradle, w.cornerClear});
+    return v;
+}
+
+class MapReadoutsOverTheView : public ::testing::TestWithParam<ReadoutCase> {};
+
+// The map view as the Setup page builds it: the map without its read-outs and legend, the
+// array at its pick point, the room and its grid over both, then the read-outs clear of the
+// array and the legend. The read-outs' lines lie on neither each other nor anything the array
+// paints, and nothing but the legend is painted after them.
+TEST_P(MapReadoutsOverTheView, ClearOfEachOtherAndOfTheArray) {
+    const ReadoutCase& k = GetParam();
+    test::LargeTextCanvas c(900, 450, k.size.line, k.size.charWidth);
+    const Room room = test::DefaultRoom();
+    const SystemData sys = test::StandardSystem();
+    LineArray array = test::DefaultArray(sys);
+    ASSERT_TRUE(array.GBSetCradleCoord(k.cradle));
+    const DrawEnv env = test::EnglishEnv();
+    float refX = 0, refY = 0;
+    ASSERT_TRUE(GRoomSetup(c, room, refX, refY, false, env));
+    MapGridInput in;
+    const std::array<float, 2> dims = room.GFAGetRoomDims();
+    const std::array<float, 2> ref = room.GFAGetPointOfRef();
+    in.fRoomW = dims[0];
+    in.fRoomH = dims[1];
+    in.fRefX = ref[0];
+    in.fRefY = ref[1];
+    in.fScaleW = static_cast<float>(c.ScaleWidth());
+    in.fScaleH = static_cast<float>(c.ScaleHeight());
+    in.iPixelsW = c.PixelWidth();
+    in.iPixelsH = c.PixelHeight();
+    in.fSPLResolution = 1;
+    SummedMap map;
+    map.grid = SetupMapGrid(in);
+    ASSERT_TRUE(map.grid.bValid);
+    map.faSPL.assign(static_cast<size_t>(map.grid.Cells()), 85.0f);
+    map.fMax = 104.44f;
+    map.fMin = 71.25f;
+    const std::optional<MapReadouts> readouts = RenderMapping(c, map, env, false);
+    ASSERT_TRUE(readouts.has_value());
+    EXPECT_EQ(c.FindText("Max:"), nullptr) << "read-outs are printed last";
+
+    const std::array<float, 2> pick{refX + k.cradle[0], refY - k.cradle[1]};
+    const size_t arrayFrom = c.Ops().size();
+    DrawLineArray(c, array, sys, pick, env, false);
+    const size_t arrayTo = c.Ops().size();
+    ASSERT_GT(arrayTo, arrayFrom);
+    ASSERT_TRUE(GDrawRoomBasic(c, room, refX, refY, env, false, true));
+    const size_t readoutsFrom = c.Ops().size();
+    PrintMapReadouts(c, *readouts, LineArrayBounds(c, array, sys, pick, env));
+
+    const std::vector<CanvasOp>& ops = c.Ops();
+    ASSERT_GT(ops.size(), readoutsFrom + 4);
+    // After the four lines, the legend: colour segments and their labels, over the grid.
+    bool segments = false;
+    for (size_t i = readoutsFrom + 4; i < ops.size(); ++i) {
+        EXPECT_TRUE(ops[i].kind == CanvasOp::Kind::FillBox || ops[i].kind == CanvasOp::Kind::Text)
+            << "op " << i << " after the read-outs is not the legend's";
+        segments = segments || ops[i].kind == CanvasOp::Kind::FillBox;
+    }
+    EXPECT_TRUE(segments) << "the legend is drawn last";
+    // Each line's box, less a rounding's worth (lines one text line apart touch).
+    constexpr double kRounding = 1e-9;
+    std::vector<DeviceBox> lines;
+    for (size_t i = readoutsFrom; i < readoutsFrom + 4; ++i) {
+        EXPECT_EQ(ops[i].text, readouts->lines[i - readoutsFrom]);
+        lines.push_back({ops[i].dx1 + kRounding, ops[i].dy1 + kRounding,
+                         ops[i].dx1 + c.TextWidthPx(ops[i].text) - kRounding,
+                         ops[i].dy1 + c.TextHeightPx() - kRounding});
+    }
+    EXPECT_EQ(ops[readoutsFrom].text, "Max:");
+    for (size_t a = 0; a < lines.size(); ++a)
+        for (size_t b = a + 1; b < lines.size(); ++b)
+            EXPECT_FALSE(lines[a].Overlaps(lines[b])) << "lines " << a << " and " << b;
+    // What the array paints, op by op: a line or box within its corners, a circle within its
+    // radius, each widened by half its pen.
+    for (size_t i = arrayFrom; i < arrayTo; ++i) {
+        const CanvasOp& op = ops[i];
+        const double pen = op.width / 2.0;
+        const bool round = op.kind == CanvasOp::Kind::Circle || op.kind == CanvasOp::Kind::Arc;
+        const DeviceBox painted =
+            round ? DeviceBox{op.dx1 - op.drx - pen, op.dy1 - op.dry - pen, op.dx1 + op.drx + pen,
+                              op.dy1 + op.dry + pen}
+                  : DeviceBox{std::min(op.dx1, op.dx2) - pen, std::min(op.dy1, op.dy2) - pen,
+                              std::max(op.dx1, op.dx2) + pen, std::max(op.dy1, op.dy2) + pen};
+        for (const DeviceBox& line : lines)
+            EXPECT_FALSE(line.Overlaps(painted))
+                << "read-out at " << line.left << "," << line.top << " on array op " << i << " at "
+                << painted.left << "," << painted.top << "-" << painted.right << ","
+                << painted.bottom;
+    }
+    // Inside the picture, and in the corner where the array leaves it free.
+    for (const DeviceBox& line : lines) {
+        EXPECT_GE(line.left, 0);
+        EXPECT_LE(line.right, c.PixelWidth());
+        EXPECT_GE(line.top, 0);
+    }
+    if (k.cornerClear) {
+        EXPECT_NEAR(lines[0].left, readouts->x, 1e-6);
+        EXPECT_NEAR(lines[0].top, readouts->y, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, MapReadoutsOverTheView, ::testing::ValuesIn(ReadoutCases()),
+                         [](const auto& info) { return ReadoutCaseName(info.param); });
 
 }  // namespace
 }  // namespace orpa

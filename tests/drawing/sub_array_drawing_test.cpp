@@ -74,10 +74,12 @@ TEST_P(SubArrayNumbers, NeverRunIntoEachOther) {
     LargeTextCanvas c(1276, 350, k.size.line, k.size.charWidth);
     std::array<double, kNumSubStacks> virt{};
     for (size_t i = 0; i < kNumSubStacks; ++i)
-        virt[i] = CalcSubStack(k.layout.positions[i], k.layout.openingAngle, true, 343).virtualMetres;
+        virt[i] =
+            CalcSubStack(k.layout.positions[i], k.layout.openingAngle, true, 343).virtualMetres;
     const SubArrayExtent e = SubArrayPictureExtent(k.layout.positions, virt);
     InitPbxAspect(c);
-    ASSERT_TRUE(setuppbx(c, PointXY{static_cast<float>(e.width), static_cast<float>(e.height)}, {}));
+    ASSERT_TRUE(
+        setuppbx(c, PointXY{static_cast<float>(e.width), static_cast<float>(e.height)}, {}));
     c.SetScaleLeft(-c.ScaleWidth() / 2);
     c.SetScaleTop(-(c.ScaleHeight() - 1));
     DrawSubArrayStacks(c, k.layout.positions, virt, NumberFormat{});
@@ -91,8 +93,8 @@ TEST_P(SubArrayNumbers, NeverRunIntoEachOther) {
     for (const CanvasOp& t : c.Texts()) {
         // Where the digits are painted (the blank before a number paints nothing).
         const std::string blank = t.text.substr(0, t.text.find_first_not_of(' '));
-        boxes.push_back({t.text, t.dx1 + c.TextWidthPx(blank), t.dy1,
-                         t.dx1 + c.TextWidthPx(t.text), t.dy1 + c.TextHeightPx()});
+        boxes.push_back({t.text, t.dx1 + c.TextWidthPx(blank), t.dy1, t.dx1 + c.TextWidthPx(t.text),
+                         t.dy1 + c.TextHeightPx()});
         ++written[t.text];
     }
     for (size_t a = 0; a < boxes.size(); ++a) {

@@ -167,9 +167,10 @@ void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool abor
         const DrawEnv env = ctx_.MakeDrawEnv();
         GRoomSetup(c, room, fRealRefX_, fRealRefY_, false, env);
         c.Clear();
+        std::optional<MapReadouts> readouts;
         if (current) {
             if (ProgressWindow* p = state.Progress()) p->setAbortEnabled(false);
-            RenderMapping(c, *map, env);
+            readouts = RenderMapping(c, *map, env, false);
             fohShown_.clear();
             job_->SetShown(true);
             spl->SetAimingEnabled(true);
@@ -178,6 +179,11 @@ void SetupPage::FinishMapRequest(std::shared_ptr<const SummedMap> map, bool abor
             DrawPlainMapView();
         }
         DrawMapOverlays();
+        // The read-outs and the legend last, so that neither the room's grid nor the aiming
+        // lines are drawn over them; the read-outs clear of the array.
+        if (readouts)
+            PrintMapReadouts(c, *readouts,
+                             LineArrayBounds(c, ctx_.Array(), ctx_.System(), PickPoint(), env));
         pbx->update();
     } else {
         spl->SetAimingEnabled(false);
