@@ -99,7 +99,9 @@ TEST_P(RiggingPrintoutBox, WrapsSoThatEachLineKeepsItsPlace) {
         QTextLayout* layout = b.layout();
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->lineCount(), 1) << b.text().toStdString();
-        if (layout->lineCount() > 0) EXPECT_LE(layout->lineAt(0).naturalTextWidth(), room);
+        if (layout->lineCount() > 0) {
+            EXPECT_LE(layout->lineAt(0).naturalTextWidth(), room);
+        }
         shown << b.text();
     }
     // The printout's lines (its last one ends with a line feed).

@@ -149,10 +149,13 @@ TEST(PrintoutWrap, AtEveryWidthNothingIsLostAndEveryLineHoldsItsPlace) {
                 EXPECT_LE(Chars(shown[i]), columns) << shown[i];
                 EXPECT_NE(shown[i].back(), ' ') << shown[i];
                 // A wrapped part hangs deeper than the line's start.
-                if (i > first && columns >= 8)
+                if (i > first && columns >= 8) {
                     EXPECT_GT(IndentOf(shown[i]), IndentOf(shown[first]));
+                }
                 // A label keeps its value, once the box is as wide as the widest of them.
-                if (columns >= 22) EXPECT_NE(shown[i].back(), ':') << shown[i];
+                if (columns >= 22) {
+                    EXPECT_NE(shown[i].back(), ':') << shown[i];
+                }
             }
             if (columns >= 22 && line.find("Cradle Angle") != std::string::npos) {
                 EXPECT_EQ(next - first, 1u);

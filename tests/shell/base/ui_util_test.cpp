@@ -34,7 +34,9 @@ TEST_F(UserNumberFormatTest, EveryLocaleShowsNumbersThatReadBack) {
         QLocale::setDefault(c.locale);
         const std::string text = DblToStr(1.25, UserNumberFormat());
         SCOPED_TRACE(c.locale.name().toStdString() + " shows " + text);
-        if (c.shown) EXPECT_EQ(text, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(text, c.shown);
+        }
         EXPECT_DOUBLE_EQ(StrToNum(text), 1.25);
         EXPECT_DOUBLE_EQ(StrToNum(QString::fromStdString(text)), 1.25);
     }
