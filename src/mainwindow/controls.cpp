@@ -1,7 +1,10 @@
 #include "mainwindow/controls.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +20,21 @@ QString IndexedName(const char* base, int i) {
 int TwipsToPixels(int twips, const QWidget* widget) {
     const double dpi = widget ? widget->logicalDpiX() : 96.0;
     return TwipsToPixels(static_cast<double>(twips), dpi);
+}
+
+int ListWidthToShow(const QComboBox* list, const QStringList& texts) {
+    int text = 0;
+    for (const QString& t : texts) text = std::max(text, list->fontMetrics().horizontalAdvance(t));
+    // What the field leaves of a list far wider than any text: the frame and the arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    constexpr int kWide = 2000;
+    option.rect = QRect(0, 0, kWide, std::max(list->height(), list->sizeHint().height()));
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    return text + (kWide - field.width());
 }
 
 int UnitTextWidth(const QWidget* widget) {

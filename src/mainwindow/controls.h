@@ -50,6 +50,10 @@ QFrame* MakeDivider(QWidget* parent, int index, bool vertical = false);
 // A drawing picture.
 PictureBox* MakePicture(QWidget* parent, const QString& name);
 
+// The width at which the list shows the widest of the texts whole in its field, as its style
+// draws it at its present font and height (the arrow's part grows with large fonts).
+int ListWidthToShow(const QComboBox* list, const QStringList& texts);
+
 // Height of one list row (the count lists and the cabinet rows): 315 twips, or the list's own
 // minimum when the font needs more.
 int ListRowHeight(const QWidget* widget);

@@ -186,16 +186,16 @@ TEST_P(MainWindowLayout, EveryPageTidy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MainWindowLayout,
-                         ::testing::Values(Screen{1, 1, 0, true},  // clamped to the minimum
-                                           Screen{1280, 800, 0, true}, Screen{1920, 1080, 0, true},
-                                           Screen{1280, 800, 9, true}, Screen{1280, 800, 14, false},
-                                           Screen{1280, 800, 18, false},
-                                           Screen{1920, 1080, 9, true},
-                                           Screen{1920, 1080, 14, true},
-                                           Screen{1920, 1080, 18, true},
-                                           Screen{1280, 800, 24, false}),
-                         [](const auto& info) { return ScreenName(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MainWindowLayout,
+    ::testing::Values(Screen{1, 1, 0, true},  // clamped to the minimum
+                      Screen{1280, 800, 0, true}, Screen{1920, 1080, 0, true},
+                      Screen{1280, 800, 9, true}, Screen{1280, 800, 14, false},
+                      Screen{1280, 800, 18, false}, Screen{1920, 1080, 9, true},
+                      Screen{1920, 1080, 14, true}, Screen{1920, 1080, 18, true},
+                      Screen{1280, 800, 24, false}, Screen{1280, 800, 36, false},
+                      Screen{1920, 1080, 36, false}, Screen{1280, 800, 48, false}),
+    [](const auto& info) { return ScreenName(info.param); });
 
 // Geometry of every named control shown on the current page, and the captions that are
 // narrower than their text.

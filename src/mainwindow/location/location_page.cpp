@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/controls.h"
+#include "mainwindow/core/venue_inputs.h"
 #include "shell/base/ui_util.h"
 #include "text/string_ids.h"
 
@@ -163,6 +164,10 @@ void LocationPage::Retranslate() {
 }
 
 void LocationPage::FitToFont() {
+    // The list's own size hint leaves its number a few pixels short at very large fonts.
+    QStringList counts;
+    for (int n = 1; n <= kMaxAreas; ++n) counts << QString::number(n);
+    numAreas_cmb->setMinimumWidth(ListWidthToShow(numAreas_cmb, counts));
     room_fra->resize(room_fra->sizeHint());
     Audience_fra->resize(Audience_fra->sizeHint());
 }
