@@ -94,7 +94,7 @@ TEST(ShellScreenshots, FontWindowsAtLargeDisplayFonts) {
     AppState app;
     app.RebuildBandTables();
     const QFont original = QApplication::font();
-    for (int points : {14, 18}) {
+    for (int points : {14, 18, 24, 36, 48}) {
         QFont big = original;
         big.setPointSize(points);
         QApplication::setFont(big);
