@@ -95,21 +95,20 @@ void SpeakerPanel::Lock_chk_Click() {
 // disabled while it is ticked, whatever routine ran last: the routines that show or arrange
 // the inputs end here instead of enabling them themselves.
 void SpeakerPanel::EnableArrayInputs() {
-    SpeakerPanel* spk = this;
-    const bool locked = spk->Lock_chk->isChecked();
-    const bool stacked = spk->Stacked_chk->isChecked();
-    const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
+    const bool locked = Lock_chk->isChecked();
+    const bool stacked = Stacked_chk->isChecked();
+    const bool pinMode = !stacked && PinAngle_opt[0]->isChecked();
     const std::pair<QWidget*, bool> rules[] = {
-        {spk->Cradle_txt[0], true},       {spk->Cradle_txt[1], true},    {spk->cmbNumGer, true},
-        {spk->cmbNumSch, true},           {spk->cmbNumSpk, true},        {spk->cmbNumBass, true},
-        {spk->box1Angle_txt, !pinMode},   {spk->PinNumber_cmb, pinMode}, {spk->Stacked_chk, true},
-        {spk->PinAngle_opt[0], !stacked},  // pin mode is open to a flown array only
-        {spk->PinAngle_opt[1], true},     {spk->cmdAuto, true},
+        {Cradle_txt[0], true},       {Cradle_txt[1], true},    {cmbNumGer, true},
+        {cmbNumSch, true},           {cmbNumSpk, true},        {cmbNumBass, true},
+        {box1Angle_txt, !pinMode},   {PinNumber_cmb, pinMode}, {Stacked_chk, true},
+        {PinAngle_opt[0], !stacked},  // pin mode is open to a flown array only
+        {PinAngle_opt[1], true},     {cmdAuto, true},
     };
     for (const auto& [w, rule] : rules) w->setEnabled(!locked && rule);
     // The type list of every cabinet position and the angle list of every joint.
-    for (QComboBox* t : spk->cmbType) t->setEnabled(!locked);
-    for (QComboBox* a : spk->cmbAngle) a->setEnabled(!locked);
+    for (QComboBox* t : cmbType) t->setEnabled(!locked);
+    for (QComboBox* a : cmbAngle) a->setEnabled(!locked);
     // The bass box's position and its option.
     emit inputsEnabled(locked);
 }

@@ -19,14 +19,13 @@
 
 namespace orpa {
 void SpeakerPanel::cmdAuto_Click() {
-    SpeakerPanel* spk = this;
     const SystemData& sys = ctx_.System();
     // The acoustic origins follow the array's tilt and centre of mass as they stand.
     LineArray array = ctx_.Array().Duplicate();
     array.GFACalcCOM(sys);
 
     AutoAimInput in;
-    in.stacked = spk->Stacked_chk->isChecked();
+    in.stacked = Stacked_chk->isChecked();
     // The areas and the stand's base point as the room and the line array hold them, in the
     // display unit the rule works in.
     const Room& room = ctx_.RoomModel();
@@ -41,7 +40,7 @@ void SpeakerPanel::cmdAuto_Click() {
     in.cradleX = cradle[0] * f;
     in.cradleY = cradle[1] * f;
     in.unitsMeters = ctx_.settings().bUnitsMeters;
-    in.frameTypeIndex = spk->cmbType[0]->currentIndex();
+    in.frameTypeIndex = cmbType[0]->currentIndex();
     in.types = array.GIAGetAllType();
     in.angles = array.GIAGetAllAngle();
     in.numUsed = array.NumUsed();
@@ -55,15 +54,15 @@ void SpeakerPanel::cmdAuto_Click() {
         return;
     }
     // Angle mode, then the angle through the box's own commit.
-    QRadioButton* angleMode = spk->PinAngle_opt[1];
+    QRadioButton* angleMode = PinAngle_opt[1];
     if (angleMode->isEnabled()) {
         angleMode->click();
     } else {
         angleMode->setChecked(true);
     }
-    spk->box1Angle_txt->setText(
+    box1Angle_txt->setText(
         QString::fromStdString(SngToStr(*angle, ctx_.MakeDrawEnv().fmt.decimal)));
-    spk->box1Angle_txt->Commit();
+    box1Angle_txt->Commit();
 }
 
 }  // namespace orpa

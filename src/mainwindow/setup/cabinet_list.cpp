@@ -150,22 +150,21 @@ void SpeakerPanel::ConnectCabinetList() {
         std::make_unique<CabinetList>(CabinetListBoxes{cmbNumGer, cmbNumSch, cmbNumSpk, cmbNumBass,
                                                        PinNumber_cmb, cmbType, cmbAngle},
                                       *this, ctx_, page_);
-    SpeakerPanel* spk = this;
     // Click: a choice of the user (activated), never a change made by code.
     for (int i = 0; i < kNumPositions; ++i) {
-        QComboBox* box = spk->cmbType[static_cast<size_t>(i)];
+        QComboBox* box = cmbType[static_cast<size_t>(i)];
         connect(box, &QComboBox::activated, this, [this, i] { cmbType_Click(i); });
         box->installEventFilter(this);
     }
     for (int j = 0; j < kNumJoints; ++j) {
-        QComboBox* box = spk->cmbAngle[static_cast<size_t>(j)];
+        QComboBox* box = cmbAngle[static_cast<size_t>(j)];
         connect(box, &QComboBox::activated, this, [this, j] { cmbAngle_Click(j); });
         box->installEventFilter(this);
     }
-    connect(spk->cmbNumGer, &QComboBox::activated, this, [this] { cmbNumGer_Click(); });
-    connect(spk->cmbNumSch, &QComboBox::activated, this, [this] { cmbNumSch_Click(); });
-    connect(spk->cmbNumSpk, &QComboBox::activated, this, [this] { cmbNumSpk_Click(); });
-    connect(spk->cmbNumBass, &QComboBox::activated, this, [this] { cmbNumBass_Click(); });
+    connect(cmbNumGer, &QComboBox::activated, this, [this] { cmbNumGer_Click(); });
+    connect(cmbNumSch, &QComboBox::activated, this, [this] { cmbNumSch_Click(); });
+    connect(cmbNumSpk, &QComboBox::activated, this, [this] { cmbNumSpk_Click(); });
+    connect(cmbNumBass, &QComboBox::activated, this, [this] { cmbNumBass_Click(); });
     ConnectCabinetScrolling();
 }
 
@@ -177,24 +176,23 @@ void SpeakerPanel::SetupArrayControls() {
     const ControlsChange change(ctx_);
     // The lists start anew: nothing in them is invalid until the next check.
     baInvalid_.fill(false);
-    SpeakerPanel* spk = this;
     const int arrayType = ctx_.ArrayType();
     CabinetRules().SetupArrayControls(&cabinetList_->Pins(), ctx_.System().cradle.iNumHoles);
     const ArrayPanelTexts texts = ArrayPanelTextsFor(arrayType, MlLoadString);
-    spk->lblTotGer->setText(QString::fromStdString(texts.lblTotGer));
-    spk->lblTotSch->setText(QString::fromStdString(texts.lblTotSch));
-    spk->lblTotSub->setText(QString::fromStdString(texts.lblTotSub));
-    spk->lblNumSpk->setText(QString::fromStdString(texts.lblNumSpk));
-    spk->lblTotGer->setVisible(texts.straightAndTrapezoid);
-    spk->lblTotSch->setVisible(texts.straightAndTrapezoid);
-    spk->lblTotSub->show();
+    lblTotGer->setText(QString::fromStdString(texts.lblTotGer));
+    lblTotSch->setText(QString::fromStdString(texts.lblTotSch));
+    lblTotSub->setText(QString::fromStdString(texts.lblTotSub));
+    lblNumSpk->setText(QString::fromStdString(texts.lblNumSpk));
+    lblTotGer->setVisible(texts.straightAndTrapezoid);
+    lblTotSch->setVisible(texts.straightAndTrapezoid);
+    lblTotSub->show();
     // Every type and joint list by the lock: a lock over more cabinets than the new project's
     // would otherwise leave the joints past its last cabinet disabled once the user adds
     // cabinets there (the callers clear the lock, which enables them all).
     EnableArrayInputs();
-    spk->cmbNumBass->show();
-    spk->cmbNumGer->setVisible(texts.straightAndTrapezoid);
-    spk->cmbNumSch->setVisible(texts.straightAndTrapezoid);
+    cmbNumBass->show();
+    cmbNumGer->setVisible(texts.straightAndTrapezoid);
+    cmbNumSch->setVisible(texts.straightAndTrapezoid);
 }
 
 bool SpeakerPanel::FillArrayLists(const ArrayInputs& in) {

@@ -19,12 +19,11 @@
 namespace orpa {
 
 void SpeakerPanel::ConnectCabinetScrolling() {
-    SpeakerPanel* spk = this;
-    spk->VScroll1->setSingleStep(1);
-    connect(spk->VScroll1, &QScrollBar::valueChanged, this,
+    VScroll1->setSingleStep(1);
+    connect(VScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { VScroll1_Change(value); });
-    connect(spk->spkUp_cmd, &QPushButton::clicked, this, [this] { spkUp_cmd_Click(); });
-    connect(spk->spkDown_cmd, &QPushButton::clicked, this, [this] { spkDown_cmd_Click(); });
+    connect(spkUp_cmd, &QPushButton::clicked, this, [this] { spkUp_cmd_Click(); });
+    connect(spkDown_cmd, &QPushButton::clicked, this, [this] { spkDown_cmd_Click(); });
 }
 
 int SpeakerPanel::LastUsedCabinet() const {
@@ -40,26 +39,23 @@ CabinetScroll SpeakerPanel::SpkScroll() const {
 // counted and the list window sized to them.
 void SpeakerPanel::ArrangeSpkPanel() {
     const ControlsChange change(ctx_);
-    SpeakerPanel* spk = this;
-    const bool stacked = spk->Stacked_chk->isChecked();
+    const bool stacked = Stacked_chk->isChecked();
     if (!stacked) {
-        for (QWidget* w :
-             {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
-              static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->Angle_fra),
-              static_cast<QWidget*>(spk->Pin_fra), static_cast<QWidget*>(spk->cmdAuto)})
+        for (QWidget* w : {static_cast<QWidget*>(box1_lbl), static_cast<QWidget*>(pinangle_fra),
+                           static_cast<QWidget*>(PinOrAngle_fra), static_cast<QWidget*>(Angle_fra),
+                           static_cast<QWidget*>(Pin_fra), static_cast<QWidget*>(cmdAuto)})
             w->show();
     } else {
         {
-            const QSignalBlocker block(spk->PinAngle_opt[1]);
-            const QSignalBlocker other(spk->PinAngle_opt[0]);
-            spk->PinAngle_opt[1]->setChecked(true);
+            const QSignalBlocker block(PinAngle_opt[1]);
+            const QSignalBlocker other(PinAngle_opt[0]);
+            PinAngle_opt[1]->setChecked(true);
         }
-        for (QWidget* w :
-             {static_cast<QWidget*>(spk->box1_lbl), static_cast<QWidget*>(spk->pinangle_fra),
-              static_cast<QWidget*>(spk->PinOrAngle_fra), static_cast<QWidget*>(spk->cmdAuto)})
+        for (QWidget* w : {static_cast<QWidget*>(box1_lbl), static_cast<QWidget*>(pinangle_fra),
+                           static_cast<QWidget*>(PinOrAngle_fra), static_cast<QWidget*>(cmdAuto)})
             w->show();
-        spk->Angle_fra->hide();
-        spk->Pin_fra->hide();
+        Angle_fra->hide();
+        Pin_fra->hide();
     }
     EnableArrayInputs();  // the pin option by the mounting
     ArrangeGeometry(ctx_.LayoutMargin());
@@ -68,32 +64,30 @@ void SpeakerPanel::ArrangeSpkPanel() {
 
 void SpeakerPanel::ShowSpkRows() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = this;
     const int n = LastShownRow(LastUsedCabinet());
     for (int i = 0; i < kNumPositions; ++i) {
         const bool shown = i <= n;
-        spk->lblNumber[static_cast<size_t>(i)]->setVisible(shown);
-        spk->cmbType[static_cast<size_t>(i)]->setVisible(shown);
+        lblNumber[static_cast<size_t>(i)]->setVisible(shown);
+        cmbType[static_cast<size_t>(i)]->setVisible(shown);
         // The last cabinet has no joint after it.
-        if (i < kNumJoints) spk->cmbAngle[static_cast<size_t>(i)]->setVisible(i < n);
+        if (i < kNumJoints) cmbAngle[static_cast<size_t>(i)]->setVisible(i < n);
     }
 }
 
 void SpeakerPanel::ArrangeArrayRows() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = this;
     const int L = LastUsedCabinet();
     const bool stacked = Stacked();
     const double H = rowHeight_;
     const double M = ctx_.LayoutMargin();
     for (int i = 0; i <= L && i < kNumPositions; ++i) {
         const int top = ToInt32(RowTop(i, L, stacked, H, M));
-        QLabel* number = spk->lblNumber[static_cast<size_t>(i)];
-        QComboBox* type = spk->cmbType[static_cast<size_t>(i)];
+        QLabel* number = lblNumber[static_cast<size_t>(i)];
+        QComboBox* type = cmbType[static_cast<size_t>(i)];
         number->move(number->x(), top);
         type->move(type->x(), top);
         if (i < kNumJoints) {
-            QComboBox* joint = spk->cmbAngle[static_cast<size_t>(i)];
+            QComboBox* joint = cmbAngle[static_cast<size_t>(i)];
             joint->move(joint->x(), ToInt32(JointTop(i, L, stacked, H, M)));
         }
     }
@@ -101,18 +95,17 @@ void SpeakerPanel::ArrangeArrayRows() {
 
 void SpeakerPanel::UpdateSpkScroll() {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = this;
-    QScrollBar* bar = spk->VScroll1;
+    QScrollBar* bar = VScroll1;
     CabinetScroll s = SpkScroll();
     s.Update(LastUsedCabinet() + 1, iVisibleRows_, Stacked());
     if (!s.visible) {
-        spk->fraArray->move(spk->fraArray->x(), 0);
-        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(spk->spkUp_cmd),
-                           static_cast<QWidget*>(spk->spkDown_cmd)})
+        fraArray->move(fraArray->x(), 0);
+        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(spkUp_cmd),
+                           static_cast<QWidget*>(spkDown_cmd)})
             w->hide();
     } else {
-        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(spk->spkUp_cmd),
-                           static_cast<QWidget*>(spk->spkDown_cmd)})
+        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(spkUp_cmd),
+                           static_cast<QWidget*>(spkDown_cmd)})
             w->show();
         {
             const QSignalBlocker block(bar);
@@ -123,17 +116,16 @@ void SpeakerPanel::UpdateSpkScroll() {
         // The sheet follows the value also when only the range changed.
         VScroll1_Change(bar->value());
     }
-    bar->resize(bar->width(), spk->fraSpkL->height());
+    bar->resize(bar->width(), fraSpkL->height());
 }
 
 void SpeakerPanel::VScroll1_Change(int value) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = this;
-    if (spk->VScroll1->isHidden()) return;
+    if (VScroll1->isHidden()) return;
     CabinetScroll s = SpkScroll();
     s.value = value;
     const int top = ToInt32(s.SheetTop(rowHeight_, ctx_.LayoutMargin()));
-    spk->fraArray->move(spk->fraArray->x(), top);
+    fraArray->move(fraArray->x(), top);
 }
 
 void SpeakerPanel::spkUp_cmd_Click() {
@@ -150,18 +142,16 @@ void SpeakerPanel::spkDown_cmd_Click() {
 
 void SpeakerPanel::cmbType_GotFocus(int index) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = this;
     CabinetScroll s = SpkScroll();
     s.BringRowIntoView(VisualRow(index, LastUsedCabinet(), Stacked()), iVisibleRows_);
-    if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);
+    if (s.value != VScroll1->value()) VScroll1->setValue(s.value);
 }
 
 void SpeakerPanel::cmbAngle_GotFocus(int index) {
     if (!cabinetList_) return;
-    SpeakerPanel* spk = this;
     CabinetScroll s = SpkScroll();
     s.BringJointIntoView(index, LastUsedCabinet(), Stacked(), iVisibleRows_);
-    if (s.value != spk->VScroll1->value()) spk->VScroll1->setValue(s.value);
+    if (s.value != VScroll1->value()) VScroll1->setValue(s.value);
 }
 
 }  // namespace orpa

@@ -99,41 +99,38 @@ void SetupPage::ShowArrayCoordinates() {
 // -----------------------------------------------------------------------------
 
 void SpeakerPanel::ConnectArrayInputs() {
-    SpeakerPanel* spk = this;
-    connect(spk->box1Angle_txt, &CommitLineEdit::validate, this, [this, spk] {
+    connect(box1Angle_txt, &CommitLineEdit::validate, this, [this] {
         // Enter marks the project changed before the commit; leaving the box marks it only
         // when the model took a new value (box1Angle_txt_Validate).
-        if (spk->box1Angle_txt->Kind() == CommitKind::kEnter) ctx_.MarkChanged();
+        if (box1Angle_txt->Kind() == CommitKind::kEnter) ctx_.MarkChanged();
         box1Angle_txt_Validate();
     });
     // Changes made by code run under a signal blocker.
-    connect(spk->PinNumber_cmb, &QComboBox::currentIndexChanged, this,
+    connect(PinNumber_cmb, &QComboBox::currentIndexChanged, this,
             [this] { PinNumber_cmb_Click(); });
     for (int i = 0; i < 2; ++i) {
-        connect(spk->Cradle_txt[i], &CommitLineEdit::validate, this,
+        connect(Cradle_txt[i], &CommitLineEdit::validate, this,
                 [this, i] { Cradle_txt_Validate(i); });
-        connect(spk->PinAngle_opt[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(PinAngle_opt[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) PinAngle_opt_Click(i);
         });
     }
     // Only the user's tick: the refresh sets the box and applies the mounting itself.
-    connect(spk->Stacked_chk, &QCheckBox::clicked, this, [this] { Stacked_chk_Click(); });
+    connect(Stacked_chk, &QCheckBox::clicked, this, [this] { Stacked_chk_Click(); });
 }
 
 void SpeakerPanel::ReadInputs(ArrayInputs& in) const {
-    const SpeakerPanel* spk = this;
-    in.numSpkIndex = spk->cmbNumSpk->currentIndex();
-    in.numBassIndex = spk->cmbNumBass->currentIndex();
-    in.numGerIndex = spk->cmbNumGer->currentIndex();
-    in.numSchIndex = spk->cmbNumSch->currentIndex();
-    for (int i = 0; i < kNumPositions; ++i) in.typeIndex[i] = spk->cmbType[i]->currentIndex();
-    for (int i = 0; i < kNumJoints; ++i)
-        in.jointText[i] = spk->cmbAngle[i]->currentText().toStdString();
-    in.stacked = spk->Stacked_chk->isChecked();
-    in.pinMode = spk->PinAngle_opt[0]->isChecked();
-    in.pinIndex = spk->PinNumber_cmb->currentIndex();
-    in.box1Angle = S(spk->box1Angle_txt);
-    in.cradle = {Given(spk->Cradle_txt[0]), Given(spk->Cradle_txt[1])};
+    in.numSpkIndex = cmbNumSpk->currentIndex();
+    in.numBassIndex = cmbNumBass->currentIndex();
+    in.numGerIndex = cmbNumGer->currentIndex();
+    in.numSchIndex = cmbNumSch->currentIndex();
+    for (int i = 0; i < kNumPositions; ++i) in.typeIndex[i] = cmbType[i]->currentIndex();
+    for (int i = 0; i < kNumJoints; ++i) in.jointText[i] = cmbAngle[i]->currentText().toStdString();
+    in.stacked = Stacked_chk->isChecked();
+    in.pinMode = PinAngle_opt[0]->isChecked();
+    in.pinIndex = PinNumber_cmb->currentIndex();
+    in.box1Angle = S(box1Angle_txt);
+    in.cradle = {Given(Cradle_txt[0]), Given(Cradle_txt[1])};
 }
 
 void SpeakerPanel::InputsTaken() {
@@ -149,16 +146,15 @@ bool SpeakerPanel::CountsInvalid() const {
 // counts within their lists (straight and trapezoid up to the mid/high count) and a type of
 // the list at every used position.
 bool SpeakerPanel::ListsCanShow(const ArrayInputs& in) const {
-    const SpeakerPanel* spk = this;
     const int midHigh = in.numSpkIndex + 1;
-    if (midHigh < 1 || midHigh > spk->cmbNumSpk->count()) return false;
-    if (in.numBassIndex < 0 || in.numBassIndex >= spk->cmbNumBass->count()) return false;
+    if (midHigh < 1 || midHigh > cmbNumSpk->count()) return false;
+    if (in.numBassIndex < 0 || in.numBassIndex >= cmbNumBass->count()) return false;
     if (in.numGerIndex < 0 || in.numGerIndex > midHigh) return false;
     if (in.numSchIndex < 0 || in.numSchIndex > midHigh) return false;
     const int used = std::min(midHigh + in.numBassIndex, kNumPositions);
     for (int i = 0; i < used; ++i) {
         const int t = in.typeIndex[static_cast<size_t>(i)];
-        if (t < 0 || t >= spk->cmbType[static_cast<size_t>(i)]->count()) return false;
+        if (t < 0 || t >= cmbType[static_cast<size_t>(i)]->count()) return false;
     }
     return true;
 }
@@ -172,19 +168,18 @@ bool SpeakerPanel::ShowInputs(const ArrayInputs& in) {
     } else {
         FillArrayLists(in);
     }
-    SpeakerPanel* spk = this;
     {
-        const QSignalBlocker s(spk->Stacked_chk);
-        const QSignalBlocker p0(spk->PinAngle_opt[0]);
-        const QSignalBlocker p1(spk->PinAngle_opt[1]);
-        const QSignalBlocker pins(spk->PinNumber_cmb);
-        spk->Stacked_chk->setChecked(in.stacked);
-        spk->PinAngle_opt[0]->setChecked(in.pinMode);
-        spk->PinAngle_opt[1]->setChecked(!in.pinMode);
+        const QSignalBlocker s(Stacked_chk);
+        const QSignalBlocker p0(PinAngle_opt[0]);
+        const QSignalBlocker p1(PinAngle_opt[1]);
+        const QSignalBlocker pins(PinNumber_cmb);
+        Stacked_chk->setChecked(in.stacked);
+        PinAngle_opt[0]->setChecked(in.pinMode);
+        PinAngle_opt[1]->setChecked(!in.pinMode);
         if (in.pinMode) {
-            spk->PinNumber_cmb->setCurrentIndex(in.pinIndex);
+            PinNumber_cmb->setCurrentIndex(in.pinIndex);
         } else {
-            spk->box1Angle_txt->setText(Q(in.box1Angle));
+            box1Angle_txt->setText(Q(in.box1Angle));
         }
         ShowCradle(in);
     }
@@ -227,23 +222,21 @@ void SpeakerPanel::ClearPinList() {
 }
 
 void SpeakerPanel::UpdatePinAngleLabels() {
-    SpeakerPanel* spk = this;
     const NumberFormat fmt = ctx_.DisplayFormat();
-    const bool stacked = spk->Stacked_chk->isChecked();
+    const bool stacked = Stacked_chk->isChecked();
     if (!stacked) {
-        const bool pinMode = spk->PinAngle_opt[0]->isChecked();
+        const bool pinMode = PinAngle_opt[0]->isChecked();
         ctx_.Array().GBSetAngleOrPin(pinMode);
         if (pinMode) {
-            const auto hole = static_cast<int16_t>(spk->PinNumber_cmb->currentIndex());
-            spk->PinAngle_lbl->setText(
+            const auto hole = static_cast<int16_t>(PinNumber_cmb->currentIndex());
+            PinAngle_lbl->setText(
                 Q(RoundedText(-ctx_.Array().GFAngleFromPin(ctx_.System(), hole), 1, fmt)));
             return;
         }
     }
-    spk->box1Angle_txt->setText(Q(NormalizedFirstAngleText(S(spk->box1Angle_txt), fmt)));
-    spk->AnglePin_lbl->setText(QString::number(ctx_.Array().GIPinPoint(ctx_.System()) + 1));
-    spk->RemAng_lbl->setText(
-        Q(RoundedText(ctx_.Array().GFPinPointRemainder(ctx_.System()), 1, fmt)));
+    box1Angle_txt->setText(Q(NormalizedFirstAngleText(S(box1Angle_txt), fmt)));
+    AnglePin_lbl->setText(QString::number(ctx_.Array().GIPinPoint(ctx_.System()) + 1));
+    RemAng_lbl->setText(Q(RoundedText(ctx_.Array().GFPinPointRemainder(ctx_.System()), 1, fmt)));
 }
 
 void SpeakerPanel::box1Angle_txt_Validate() {
@@ -290,17 +283,16 @@ void SpeakerPanel::Stacked_chk_Click() {
 // the hanging angle; flown in angle mode the first-box angle with the nearest hole and the
 // remainder; stacked the first-box angle only.
 void SpeakerPanel::ShowPinAngleControls() {
-    SpeakerPanel* spk = this;
-    const bool stacked = spk->Stacked_chk->isChecked();
-    const bool pinMode = !stacked && spk->PinAngle_opt[0]->isChecked();
-    spk->PinNumber_cmb->setVisible(pinMode);
-    spk->Pin_fra->setVisible(pinMode);
-    spk->Pin_fra->setEnabled(pinMode);
+    const bool stacked = Stacked_chk->isChecked();
+    const bool pinMode = !stacked && PinAngle_opt[0]->isChecked();
+    PinNumber_cmb->setVisible(pinMode);
+    Pin_fra->setVisible(pinMode);
+    Pin_fra->setEnabled(pinMode);
     const bool angleMode = !stacked && !pinMode;
-    spk->Angle_fra->setVisible(angleMode);
-    spk->Angle_fra->setEnabled(angleMode);
-    spk->box1Angle_txt->setVisible(!pinMode);
-    if (!stacked) spk->lblAngleMeas3->setVisible(true);
+    Angle_fra->setVisible(angleMode);
+    Angle_fra->setEnabled(angleMode);
+    box1Angle_txt->setVisible(!pinMode);
+    if (!stacked) lblAngleMeas3->setVisible(true);
     // The pick-hole list, the first-box angle and the two options: by the mode, and not at
     // all while the lock is ticked.
     EnableArrayInputs();
@@ -310,13 +302,12 @@ void SpeakerPanel::ShowPinAngleControls() {
 // ---------------------------------------------------------------------------
 
 void BassBoxPanel::ConnectInputs() {
-    BassBoxPanel* bass = this;
     for (int i = 0; i < 2; ++i) {
-        connect(bass->BassBox_txt[i], &CommitLineEdit::validate, this, [this, bass, i] {
+        connect(BassBox_txt[i], &CommitLineEdit::validate, this, [this, i] {
             BassBox_txt_Validate(i);
-            if (bass->BassBox_txt[i]->Kind() == CommitKind::kEnter) ctx_.MarkChanged();
+            if (BassBox_txt[i]->Kind() == CommitKind::kEnter) ctx_.MarkChanged();
         });
-        connect(bass->optBassYesNo[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(optBassYesNo[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optBassYesNo_Click(i);
         });
     }
@@ -375,12 +366,10 @@ void BassBoxPanel::optBassYesNo_Click(int) {
 
 // The bass box's position and delay are open only while a bass box is included.
 void BassBoxPanel::EnableBassBoxInputs() {
-    BassBoxPanel* bass = this;
-    const bool yes = bass->optBassYesNo[0]->isChecked();
-    for (QWidget* w :
-         {static_cast<QWidget*>(bass->BassBox_txt[0]), static_cast<QWidget*>(bass->BassBox_txt[1]),
-          static_cast<QWidget*>(bass->bassX_lbl), static_cast<QWidget*>(bass->bassY_lbl),
-          static_cast<QWidget*>(bass->ShowDelay_chk)})
+    const bool yes = optBassYesNo[0]->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(BassBox_txt[0]), static_cast<QWidget*>(BassBox_txt[1]),
+                       static_cast<QWidget*>(bassX_lbl), static_cast<QWidget*>(bassY_lbl),
+                       static_cast<QWidget*>(ShowDelay_chk)})
         w->setEnabled(yes);
 }
 

@@ -55,21 +55,19 @@ void SplControlsPanel::PlaceCalcButtons() {
 }
 
 void SplControlsPanel::ConnectControls() {
-    SplControlsPanel* spl = this;
-    connect(spl->CalcAll_cmd, &QPushButton::clicked, this, [this] { CalcAll_cmd_Click(); });
-    connect(spl->CalcBand_cmd, &QPushButton::clicked, this, [this] { CalcBand_cmd_Click(); });
-    connect(spl->chkAiming, &QCheckBox::toggled, this, [this] { chkAiming_Click(); });
-    connect(spl->chkAWeight, &QCheckBox::toggled, this, [this] { chkAWeight_Click(); });
+    connect(CalcAll_cmd, &QPushButton::clicked, this, [this] { CalcAll_cmd_Click(); });
+    connect(CalcBand_cmd, &QPushButton::clicked, this, [this] { CalcBand_cmd_Click(); });
+    connect(chkAiming, &QCheckBox::toggled, this, [this] { chkAiming_Click(); });
+    connect(chkAWeight, &QCheckBox::toggled, this, [this] { chkAWeight_Click(); });
     // A change of the list index is the list's Click (code changes it under a signal
     // blocker); the user's choice is also where the user leaves the list (its Validate).
-    connect(spl->cmbTerzOktave, &QComboBox::currentIndexChanged, this,
+    connect(cmbTerzOktave, &QComboBox::currentIndexChanged, this,
             [this] { cmbTerzOktave_Click(); });
-    connect(spl->cmbTerzOktave, &QComboBox::activated, this, [this] { cmbTerzOktave_Validate(); });
-    connect(spl->Average_cmb, &QComboBox::currentIndexChanged, this,
-            [this] { Average_cmb_Click(); });
-    connect(spl->Average_cmb, &QComboBox::activated, this, [this] { Average_cmb_Validate(); });
+    connect(cmbTerzOktave, &QComboBox::activated, this, [this] { cmbTerzOktave_Validate(); });
+    connect(Average_cmb, &QComboBox::currentIndexChanged, this, [this] { Average_cmb_Click(); });
+    connect(Average_cmb, &QComboBox::activated, this, [this] { Average_cmb_Validate(); });
     for (int i = 0; i < 3; ++i) {
-        connect(spl->MapType_opt[static_cast<size_t>(i)], &QRadioButton::toggled, this,
+        connect(MapType_opt[static_cast<size_t>(i)], &QRadioButton::toggled, this,
                 [this, i](bool on) {
                     if (on) MapType_opt_Click(i);
                 });
@@ -77,25 +75,24 @@ void SplControlsPanel::ConnectControls() {
 }
 
 void SplControlsPanel::InitSPLControls() {
-    SplControlsPanel* spl = this;
     const ControlsChange change(ctx_);
-    const QSignalBlocker bands(spl->cmbTerzOktave);
-    const QSignalBlocker averages(spl->Average_cmb);
-    spl->cmbTerzOktave->clear();
-    for (const char* t : BandListTexts()) spl->cmbTerzOktave->addItem(QString::fromUtf8(t));
-    spl->cmbTerzOktave->setCurrentIndex(0);
+    const QSignalBlocker bands(cmbTerzOktave);
+    const QSignalBlocker averages(Average_cmb);
+    cmbTerzOktave->clear();
+    for (const char* t : BandListTexts()) cmbTerzOktave->addItem(QString::fromUtf8(t));
+    cmbTerzOktave->setCurrentIndex(0);
     iLastBand_ = 0;
-    for (int id : kAverageListStringIds) spl->Average_cmb->addItem(Tr(id));
-    spl->Average_cmb->setCurrentIndex(0);
-    if (!spl->MapType_opt[2]->isChecked()) {
-        const QSignalBlocker mode(spl->MapType_opt[2]);
-        spl->MapType_opt[2]->setChecked(true);
+    for (int id : kAverageListStringIds) Average_cmb->addItem(Tr(id));
+    Average_cmb->setCurrentIndex(0);
+    if (!MapType_opt[2]->isChecked()) {
+        const QSignalBlocker mode(MapType_opt[2]);
+        MapType_opt[2]->setChecked(true);
         ApplyMapType(2);
     }
-    spl->Average_cmb->setEnabled(true);
+    Average_cmb->setEnabled(true);
     iLastAverage_ = 0;
     // Aiming lines over a map only: there is none yet.
-    spl->chkAiming->setEnabled(false);
+    chkAiming->setEnabled(false);
 }
 
 void SplControlsPanel::ShowDefaultChoice() {
@@ -200,19 +197,18 @@ void SplControlsPanel::MapType_opt_Click(int index) {
 }
 
 void SplControlsPanel::ApplyMapType(int index) {
-    SplControlsPanel* spl = this;
     {
-        const QSignalBlocker block(spl->Average_cmb);
+        const QSignalBlocker block(Average_cmb);
         if (index == 2) {
-            spl->Average_cmb->setEnabled(true);
-            spl->cmbTerzOktave->setEnabled(true);
-            spl->CalcAll_cmd->show();
-            spl->Average_cmb->setCurrentIndex(iLastAverage_);
+            Average_cmb->setEnabled(true);
+            cmbTerzOktave->setEnabled(true);
+            CalcAll_cmd->show();
+            Average_cmb->setCurrentIndex(iLastAverage_);
         } else {
-            spl->Average_cmb->setEnabled(false);
-            spl->cmbTerzOktave->setEnabled(false);
-            spl->CalcAll_cmd->hide();
-            spl->Average_cmb->setCurrentIndex(kAverageBroadband);
+            Average_cmb->setEnabled(false);
+            cmbTerzOktave->setEnabled(false);
+            CalcAll_cmd->hide();
+            Average_cmb->setCurrentIndex(kAverageBroadband);
         }
     }
     // The band list follows the average, also when its index stayed.
