@@ -112,6 +112,21 @@ std::optional<MapReadouts> RenderMapping(Canvas& pbx, const MapLevels& map, floa
     return r;
 }
 
+MapGridInput MapGridInputFor(const Room& room, const Canvas& pbx) {
+    MapGridInput in;
+    const std::array<float, 2> dims = room.GFAGetRoomDims();
+    const std::array<float, 2> ref = room.GFAGetPointOfRef();
+    in.fRoomW = dims[0];
+    in.fRoomH = dims[1];
+    in.fRefX = ref[0];
+    in.fRefY = ref[1];
+    in.fScaleW = static_cast<float>(pbx.ScaleWidth());
+    in.fScaleH = static_cast<float>(pbx.ScaleHeight());
+    in.iPixelsW = pbx.PixelWidth();
+    in.iPixelsH = pbx.PixelHeight();
+    return in;
+}
+
 std::optional<MapReadouts> RenderMapping(Canvas& pbx, const SummedMap& map, const DrawEnv& env,
                                          bool bPrintReadouts_) {
     const SPLMapGrid& g = map.grid;

@@ -15,6 +15,7 @@
 #include "acoustics/spl_map.h"
 #include "drawing/canvas.h"
 #include "drawing/draw_env.h"
+#include "model/room.h"
 
 namespace orpa {
 
@@ -49,6 +50,11 @@ struct MapLevels {
         return levels[static_cast<size_t>(iy) * static_cast<size_t>(nx) + static_cast<size_t>(ix)];
     }
 };
+
+// The grid input of a map over the room as the picture's scale shows it: the room's size and
+// reference point, the picture's scale and pixels; resolution and unit left at their defaults
+// for the caller to set.
+MapGridInput MapGridInputFor(const Room& room, const Canvas& pbx);
 
 // What is written over a map as RenderMapping places it: the "Max:"/"Min:" read-outs, four
 // lines, the first with its top-left corner at device pixel (x, y), each next one step pixels

@@ -381,17 +381,7 @@ TEST_P(MapReadoutsOverTheView, ClearOfEachOtherAndOfTheArray) {
     const DrawEnv env = test::EnglishEnv();
     float refX = 0, refY = 0;
     ASSERT_TRUE(GRoomSetup(c, room, refX, refY, false, env));
-    MapGridInput in;
-    const std::array<float, 2> dims = room.GFAGetRoomDims();
-    const std::array<float, 2> ref = room.GFAGetPointOfRef();
-    in.fRoomW = dims[0];
-    in.fRoomH = dims[1];
-    in.fRefX = ref[0];
-    in.fRefY = ref[1];
-    in.fScaleW = static_cast<float>(c.ScaleWidth());
-    in.fScaleH = static_cast<float>(c.ScaleHeight());
-    in.iPixelsW = c.PixelWidth();
-    in.iPixelsH = c.PixelHeight();
+    MapGridInput in = MapGridInputFor(room, c);
     in.fSPLResolution = 1;
     SummedMap map;
     map.grid = SetupMapGrid(in);

@@ -93,16 +93,7 @@ void SetupPage::CalcSPLMap(bool allBands, bool noCalc) {
             Canvas& c = pbx->canvas();
             const DrawEnv env = ctx_.MakeDrawEnv();
             GRoomSetup(c, room, fRealRefX_, fRealRefY_, false, env);
-            MapGridInput in;
-            in.fRoomW = dims[0];
-            in.fRoomH = dims[1];
-            const std::array<float, 2> ref = room.GFAGetPointOfRef();
-            in.fRefX = ref[0];
-            in.fRefY = ref[1];
-            in.fScaleW = static_cast<float>(c.ScaleWidth());
-            in.fScaleH = static_cast<float>(c.ScaleHeight());
-            in.iPixelsW = c.PixelWidth();
-            in.iPixelsH = c.PixelHeight();
+            MapGridInput in = MapGridInputFor(room, c);
             in.bPixelRes = ctx_.settings().iPixelRes == 1;
             in.fSPLResolution = ctx_.settings().fSPLResolution;
             in.bUnitsMeters = ctx_.settings().bUnitsMeters;

@@ -128,17 +128,7 @@ TEST_F(DefaultProject, SetupMapView) {
     float rx = 0, ry = 0;
     // The map request: the grid for the picture as the last room drawing scaled it.
     GDrawRoomBasic(c, room, rx, ry, env);
-    MapGridInput in;
-    const auto dims = room.GFAGetRoomDims();
-    const auto ref = room.GFAGetPointOfRef();
-    in.fRoomW = dims[0];
-    in.fRoomH = dims[1];
-    in.fRefX = ref[0];
-    in.fRefY = ref[1];
-    in.fScaleW = static_cast<float>(c.ScaleWidth());
-    in.fScaleH = static_cast<float>(c.ScaleHeight());
-    in.iPixelsW = c.PixelWidth();
-    in.iPixelsH = c.PixelHeight();
+    MapGridInput in = MapGridInputFor(room, c);
     in.fSPLResolution = 0.1f;
     const SPLMapGrid grid = SetupMapGrid(in);
     ASSERT_TRUE(grid.bValid);
