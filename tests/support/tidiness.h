@@ -4,7 +4,8 @@
 // control shows less of its text than it holds (a label, button or check box narrower than its
 // caption, a box or list narrower than its value). Which widgets count, which may extend past
 // their container and which may overlap are the caller's rules; the checks are the same for
-// every window.
+// every window. A window whose controls scroll on a sheet is checked on that sheet, with what
+// scrolling must bring into view.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -194,6 +195,53 @@ inline QStringList ScrollReachFaults(const QScrollArea* scroll) {
                       .arg(scroll->objectName())
                       .arg(overH)
                       .arg(scroll->verticalScrollBar()->maximum());
+    return faults;
+}
+
+// The controls the rules look at under container, and theirs where the rules descend.
+inline void CollectCounted(QWidget* container, const TidyRules& rules, std::vector<QWidget*>& out) {
+    for (QWidget* w : CountedChildren(container, rules)) {
+        out.push_back(w);
+        if (rules.descend(w)) CollectCounted(w, rules, out);
+    }
+}
+
+// A window whose controls lie on a sheet that scrolls inside it (as the main window's pages
+// do): the scroll area inside the window, every part of the sheet within reach of the scroll
+// bars, the sheet's controls tidy (the sheet is their container), and each of them on the
+// sheet and brought into view by scrolling to it. The scroll bars are back at the start
+// afterwards.
+inline QStringList ScrolledSheetFaults(QWidget* window, QScrollArea* scroll,
+                                       const TidyRules& rules) {
+    QStringList faults;
+    QWidget* sheet = scroll->widget();
+    if (!window->rect().contains(QRect(scroll->mapTo(window, QPoint(0, 0)), scroll->size())))
+        faults << QStringLiteral("%1 outside the window").arg(DescribeWidget(scroll));
+    faults << ScrollReachFaults(scroll);
+    CheckTidy(sheet, rules, faults);
+    std::vector<QWidget*> controls;
+    CollectCounted(sheet, rules, controls);
+    const QWidget* view = scroll->viewport();
+    for (QWidget* c : controls) {
+        const QRect onSheet(c->mapTo(sheet, QPoint(0, 0)), c->size());
+        if (!sheet->rect().contains(onSheet))
+            faults << QStringLiteral("%1 off the sheet").arg(DescribeWidget(c));
+        // Scrolled to the control's corner (as far as the bars go), the view shows it, or as
+        // much of a control larger than the view as the view holds.
+        scroll->horizontalScrollBar()->setValue(onSheet.left());
+        scroll->verticalScrollBar()->setValue(onSheet.top());
+        const QRect inView(c->mapTo(view, QPoint(0, 0)), c->size());
+        const QRect wanted = QRect(inView.topLeft(), inView.size().boundedTo(view->size()));
+        if (!view->rect().contains(wanted))
+            faults << QStringLiteral("%1 not brought into view (at %2,%3 in a view of %4x%5)")
+                          .arg(DescribeWidget(c))
+                          .arg(inView.x())
+                          .arg(inView.y())
+                          .arg(view->width())
+                          .arg(view->height());
+    }
+    scroll->horizontalScrollBar()->setValue(0);
+    scroll->verticalScrollBar()->setValue(0);
     return faults;
 }
 
