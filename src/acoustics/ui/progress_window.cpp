@@ -10,6 +10,7 @@
 #include "orpa_version.h"
 #include "shell/base/language_service.h"
 #include "shell/base/ui_util.h"
+#include "shell/base/window_sheet.h"
 #include "text/string_ids.h"
 
 namespace orpa {
@@ -34,14 +35,17 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, LanguageService* language)
     bar_->setTextVisible(false);
     abort_->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(this);
+    // The controls on a sheet that scrolls where the screen is smaller than their layout; the
+    // window is never smaller than its texts need, and grows with them.
+    auto* scroll = new WindowSheet(this);
+    auto* grid = new QGridLayout(scroll->sheet());
     grid->addWidget(label1_, 0, 0, 1, 2);
     grid->addWidget(abort_, 0, 2, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(label2_, 1, 0);
     grid->addWidget(lblPercent_, 1, 1);
     grid->addWidget(bar_, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
-    setMinimumSize(260, 88);  // 3900 x 1320 twips
+    scroll->sheet()->setMinimumSize(260, 88);  // 3900 x 1320 twips
 
     connect(abort_, &QPushButton::clicked, this, &ProgressWindow::requestAbort);
     connect(timer_, &QTimer::timeout, this, &ProgressWindow::refresh);
@@ -51,7 +55,7 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow, LanguageService* language)
     }
     setCaptions();
     label1_->setText(Tr(kStrCalculatingEllipsis));  // "Calculating..."
-    adjustSize();
+    scroll->FitWindow();
     if (mainWindow) {
         const QRect m = mainWindow->frameGeometry();
         move(CentreOn(QRectF(m), QSizeF(frameGeometry().size())).toPoint());

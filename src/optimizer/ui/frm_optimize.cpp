@@ -17,6 +17,7 @@
 #include "optimizer/config_rating.h"
 #include "shell/base/language_service.h"
 #include "shell/base/user_dialogs.h"
+#include "shell/base/window_sheet.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -64,10 +65,13 @@ void FrmOptimize::Message(const QString& text) {
 }
 
 void FrmOptimize::BuildControls() {
-    // Client area of the design: 10890 x 4875 twips.
+    // Client area of the design: 10890 x 4875 twips. The controls lie on a sheet that scrolls
+    // where the screen is smaller than their layout.
     resize(726, 325);
+    auto* scroll = new WindowSheet(this);
+    QWidget* sheet = scroll->sheet();
 
-    Frame2 = Named(new QGroupBox(this), "Frame2");
+    Frame2 = Named(new QGroupBox(sheet), "Frame2");
     chkArea = Named(new QCheckBox(Frame2), "chkArea");
     chkNeighbor = Named(new QCheckBox(Frame2), "chkNeighbor");
     chkNeighbor->setChecked(true);
@@ -89,7 +93,7 @@ void FrmOptimize::BuildControls() {
         g->addWidget(fraMeasure, 3, 0, 1, 2);
     }
 
-    fraFitLine = Named(new QGroupBox(this), "fraFitLine");
+    fraFitLine = Named(new QGroupBox(sheet), "fraFitLine");
     Label9 = Named(new QLabel(QStringLiteral("X1:"), fraFitLine), "Label9");
     lblX1 = Named(new QLabel(fraFitLine), "lblX1");
     Label10 = Named(new QLabel(QStringLiteral("X2:"), fraFitLine), "Label10");
@@ -107,7 +111,7 @@ void FrmOptimize::BuildControls() {
         AddRow(g, 2, Label11, lblDeltadB);
     }
 
-    Frame1 = Named(new QGroupBox(this), "Frame1");
+    Frame1 = Named(new QGroupBox(sheet), "Frame1");
     Label6 = Named(new QLabel(Frame1), "Label6");
     lblArea = Named(new QLabel(Frame1), "lblArea");
     Label1 = Named(new QLabel(Frame1), "Label1");
@@ -130,17 +134,17 @@ void FrmOptimize::BuildControls() {
         AddRow(g, 5, Label4, lblConfigNum);
     }
 
-    cmdOptimize = Named(new QPushButton(this), "cmdOptimize");
-    Label12 = Named(new QLabel(this), "Label12");
-    cmbConfigs = Named(new QComboBox(this), "cmbConfigs");
-    cmdCommit = Named(new QPushButton(this), "cmdCommit");
-    cmdCancel = Named(new QPushButton(this), "cmdCancel");
-    chkShowSetup = Named(new QCheckBox(this), "chkShowSetup");
+    cmdOptimize = Named(new QPushButton(sheet), "cmdOptimize");
+    Label12 = Named(new QLabel(sheet), "Label12");
+    cmbConfigs = Named(new QComboBox(sheet), "cmbConfigs");
+    cmdCommit = Named(new QPushButton(sheet), "cmdCommit");
+    cmdCancel = Named(new QPushButton(sheet), "cmdCancel");
+    chkShowSetup = Named(new QCheckBox(sheet), "chkShowSetup");
     chkShowSetup->setChecked(true);
-    dbgpbx = Named(new PictureBox(this), "dbgpbx");
+    dbgpbx = Named(new PictureBox(sheet), "dbgpbx");
     dbgpbx->setMinimumSize(300, 240);
-    Label8 = Named(new QLabel(this), "Label8");
-    lblCurrentRMS = Named(new QLabel(this), "lblCurrentRMS");
+    Label8 = Named(new QLabel(sheet), "Label8");
+    lblCurrentRMS = Named(new QLabel(sheet), "lblCurrentRMS");
     for (QPushButton* b : {cmdOptimize, cmdCommit, cmdCancel}) b->setAutoDefault(false);
 
     auto* left = new QVBoxLayout;
@@ -164,10 +168,11 @@ void FrmOptimize::BuildControls() {
     rms->addWidget(lblCurrentRMS);
     right->addLayout(rms);
     right->addWidget(dbgpbx, 1);
-    auto* top = new QHBoxLayout(this);
+    auto* top = new QHBoxLayout(sheet);
     top->addLayout(left);
     top->addLayout(middle);
     top->addLayout(right, 1);
+    scroll->FitWindow();
 
     connect(chkArea, &QCheckBox::clicked, this, [this] { chkArea_Click(); });
     connect(chkNeighbor, &QCheckBox::clicked, this, [this] { chkNeighbor_Click(); });
@@ -215,12 +220,6 @@ void FrmOptimize::ml_RuntimeSupport_LanguageChanged(int /*langId*/) {
 
 void FrmOptimize::Form_Load() {
     SetCaptions();
-    if (host_.mainPicture) {
-        // The main window's outer position plus the array picture's position within its
-        // container, then 45 twips right and 600 twips down.
-        const QWidget* mainWindow = host_.mainPicture->window();
-        move(mainWindow->pos() + host_.mainPicture->pos() + QPoint(3, 40));
-    }
     lblArea->setText(QString::number(search_.AreaNumber()));
     // The search starts from the window's design settings: the aimed joints when there are
     // any, neighbouring angles, "Smooth Area", 200 points.
@@ -250,6 +249,14 @@ void FrmOptimize::Form_Load() {
     shownState_ = SearchState::Ready;
     closing_->store(false);
     timer_->stop();
+    if (host_.mainPicture) {
+        // The main window's outer position plus the array picture's position within its
+        // container, then 45 twips right and 600 twips down; moved in as far as the window,
+        // at the size its texts give it, would leave the screen.
+        if (WindowSheet* scroll = WindowSheet::Of(this)) scroll->FitWindow();
+        const QWidget* mainWindow = host_.mainPicture->window();
+        move(PlaceOnScreen(this, mainWindow->pos() + host_.mainPicture->pos() + QPoint(3, 40)));
+    }
 }
 
 void FrmOptimize::SetSearchSettingsEnabled(bool enabled) {

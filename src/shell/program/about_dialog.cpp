@@ -1,5 +1,6 @@
 #include "shell/program/about_dialog.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "shell/base/settings_store.h"
 #include "shell/base/ui_util.h"
 #include "shell/base/user_dialogs.h"
+#include "shell/base/window_sheet.h"
 #include "shell/program/artwork.h"
 #include "text/strings.h"
 
@@ -48,50 +50,39 @@ frmAbout::frmAbout(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const double k = FontScaledPixelsPerTwip(this);
-    setFixedSize(ScaledTwips(5730, k), ScaledTwips(3555, k));
-    imgVelmor_Logo = new QLabel(this);
-    SetTwipGeometry(imgVelmor_Logo, k, 120, 120, 852, 792);
-    imgVelmor_Logo->setPixmap(MakerLogo(imgVelmor_Logo->size()));
-    Image2 = new QLabel(this);
-    SetTwipGeometry(Image2, k, 2265, 210, 2250, 285);
-    Image2->setPixmap(WordMark(Image2->size()));
-    lblTitle = new QLabel(this);
+    // The controls on a sheet of the design's size, which scrolls where the screen is smaller.
+    QWidget* sheet = (new WindowSheet(this))->sheet();
+    imgVelmor_Logo = new QLabel(sheet);
+    Image2 = new QLabel(sheet);
+    lblTitle = new QLabel(sheet);
     // The title over two lines and the description wrapped below it.
-    SetTwipGeometry(lblTitle, k, 1056, 560, 4500, 640);
     lblTitle->setWordWrap(true);
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
-    lblVersion = new QLabel(this);
-    SetTwipGeometry(lblVersion, k, 1056, 1240, 3888, 228);
-    lblDescription = new QLabel(this);
-    SetTwipGeometry(lblDescription, k, 1056, 1500, 4500, 804);
+    lblVersion = new QLabel(sheet);
+    lblDescription = new QLabel(sheet);
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // An etched separator: a grey line with a white one just below it.
     for (int i = 0; i < 2; ++i) {
-        Line1[static_cast<size_t>(i)] = new QFrame(this);
+        Line1[static_cast<size_t>(i)] = new QFrame(sheet);
         QFrame* line = Line1[static_cast<size_t>(i)];
         line->setAutoFillBackground(true);
         QPalette lp = line->palette();
         lp.setColor(QPalette::Window, i == 1 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
         line->setPalette(lp);
     }
-    // Just above the credit and the buttons, so no control covers it.
-    SetTwipGeometry(Line1[1], k, 112, 2490, 5730 - 2 * 112, 15);
-    SetTwipGeometry(Line1[0], k, 131, 2508, 5730 - 2 * 112, 15);
-    lblDisclaimer = new QLabel(this);
-    SetTwipGeometry(lblDisclaimer, k, 255, 2625, 3870, 825);
+    lblDisclaimer = new QLabel(sheet);
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdOK = new QPushButton(this);
-    SetTwipGeometry(cmdOK, k, 4245, 2625, 1260, 345);
+    cmdOK = new QPushButton(sheet);
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(this);
-    SetTwipGeometry(cmdSysInfo, k, 4260, 3075, 1245, 345);
+    cmdSysInfo = new QPushButton(sheet);
     cmdSysInfo->setAutoDefault(false);
+    built_ = true;
+    PlaceControls();
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
@@ -101,6 +92,32 @@ frmAbout::frmAbout(SettingsStore& store, UserDialogs& dialogs, QWidget* parent)
     });
     SetCaptions();
     ShowTitleAndVersion();
+}
+
+void frmAbout::PlaceControls() {
+    WindowSheet* scroll = WindowSheet::Of(this);
+    const double k = FontScaledPixelsPerTwip(this);
+    scroll->sheet()->setFixedSize(ScaledTwips(5730, k), ScaledTwips(3555, k));
+    SetTwipGeometry(imgVelmor_Logo, k, 120, 120, 852, 792);
+    imgVelmor_Logo->setPixmap(MakerLogo(imgVelmor_Logo->size()));
+    SetTwipGeometry(Image2, k, 2265, 210, 2250, 285);
+    Image2->setPixmap(WordMark(Image2->size()));
+    SetTwipGeometry(lblTitle, k, 1056, 560, 4500, 640);
+    SetTwipGeometry(lblVersion, k, 1056, 1240, 3888, 228);
+    SetTwipGeometry(lblDescription, k, 1056, 1500, 4500, 804);
+    // Just above the credit and the buttons, so no control covers it.
+    SetTwipGeometry(Line1[1], k, 112, 2490, 5730 - 2 * 112, 15);
+    SetTwipGeometry(Line1[0], k, 131, 2508, 5730 - 2 * 112, 15);
+    SetTwipGeometry(lblDisclaimer, k, 255, 2625, 3870, 825);
+    SetTwipGeometry(cmdOK, k, 4245, 2625, 1260, 345);
+    SetTwipGeometry(cmdSysInfo, k, 4260, 3075, 1245, 345);
+    scroll->FitWindow();
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The box is kept once made: a display font chosen since lays it out anew.
+    if (built_ && event->type() == QEvent::FontChange) PlaceControls();
 }
 
 void frmAbout::SetCaptions() {

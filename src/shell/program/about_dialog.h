@@ -34,7 +34,13 @@ class frmAbout : public QDialog {
     std::array<QFrame*, 2> Line1;
     QPushButton *cmdOK, *cmdSysInfo;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Places the controls by the design's twips at the window's font, and fits the window.
+    void PlaceControls();
+    bool built_ = false;  // the controls are made (a font change can come before)
     void ShowTitleAndVersion();
     SettingsStore& store_;
     UserDialogs& dialogs_;

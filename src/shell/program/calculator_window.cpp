@@ -1,5 +1,6 @@
 #include "shell/program/calculator_window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include "model/units.h"
 #include "shell/base/language_service.h"
 #include "shell/base/ui_util.h"
+#include "shell/base/window_sheet.h"
 #include "shell/program/validating_edit.h"
 #include "text/string_ids.h"
 
@@ -101,34 +103,24 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const double k = FontScaledPixelsPerTwip(this);
-    setFixedSize(ScaledTwips(2385, k), ScaledTwips(4095, k));
-    auto label = [&](int l, int t, int w, int h) {
-        auto* lab = new QLabel(this);
-        SetTwipGeometry(lab, k, l, t, w, h);
-        return lab;
-    };
-    // The side captions end above their boxes (200 twips: a text line at any font).
-    Label16 = label(120, 156, 492 + 600, 200);
-    txtLength = SideBox(this, QColor(0xFF, 0xC0, 0xFF), "txtLength");
-    SetTwipGeometry(txtLength, k, 360, 360, 735, 285);
-    lblUnits[0] = label(1116, 456, 132 + 120, 192);
-    Label18 = label(120, 696, 492 + 600, 200);
-    txtXone = SideBox(this, QColor(0xFF, 0xC0, 0xC0), "txtXone");
-    SetTwipGeometry(txtXone, k, 360, 912, 735, 285);
-    lblUnits[1] = label(1116, 996, 132 + 120, 192);
-    Label21 = label(120, 1200, 492 + 600, 200);
-    txtXtwo = SideBox(this, QColor(0xC0, 0xC0, 0xFF), "txtXtwo");
-    SetTwipGeometry(txtXtwo, k, 360, 1440, 735, 285);
-    lblUnits[2] = label(1116, 1536, 132 + 120, 192);
-    Label20 = label(1440, 360, 612 + 300, 252);
-    txtAngle = SideBox(this, palette().color(QPalette::Button), "txtAngle");
-    // A little wider than the 615 twips of the layout, so seven digits show whole.
-    SetTwipGeometry(txtAngle, k, 1290, 600, 900, 285);
-    lblAngleMeas = label(2210, 600, 150, 252);
+    // The controls on a sheet of the design's size, which scrolls where the screen is smaller.
+    QWidget* sheet = (new WindowSheet(this))->sheet();
+    Label16 = new QLabel(sheet);
+    txtLength = SideBox(sheet, QColor(0xFF, 0xC0, 0xFF), "txtLength");
+    lblUnits[0] = new QLabel(sheet);
+    Label18 = new QLabel(sheet);
+    txtXone = SideBox(sheet, QColor(0xFF, 0xC0, 0xC0), "txtXone");
+    lblUnits[1] = new QLabel(sheet);
+    Label21 = new QLabel(sheet);
+    txtXtwo = SideBox(sheet, QColor(0xC0, 0xC0, 0xFF), "txtXtwo");
+    lblUnits[2] = new QLabel(sheet);
+    Label20 = new QLabel(sheet);
+    txtAngle = SideBox(sheet, palette().color(QPalette::Button), "txtAngle");
+    lblAngleMeas = new QLabel(sheet);
     lblAngleMeas->setText(QString::fromUtf8("\xC2\xB0"));
-    Calc_pbx = new TrianglePictureBox(this);
-    SetTwipGeometry(Calc_pbx, k, 120, 1800, 2175, 2175);
+    Calc_pbx = new TrianglePictureBox(sheet);
+    built_ = true;
+    PlaceControls();
 
     for (ValidatingEdit* box : {txtXone, txtXtwo, txtLength}) box->setValidateOnEnter(true);
     connect(txtXone, &ValidatingEdit::validate, this, [this] { SideValidate(txtXone, 0); });
@@ -152,6 +144,38 @@ frmCalc::frmCalc(bool unitsMeters, QWidget* parent) : QWidget(parent, Qt::Window
     txtAngle->setText("0");
     bLoading = false;
     CalcTriangle();
+}
+
+void frmCalc::PlaceControls() {
+    WindowSheet* scroll = WindowSheet::Of(this);
+    const double k = FontScaledPixelsPerTwip(this);
+    scroll->sheet()->setFixedSize(ScaledTwips(2385, k), ScaledTwips(4095, k));
+    // The side captions end above their boxes (200 twips: a text line at any font).
+    SetTwipGeometry(Label16, k, 120, 156, 492 + 600, 200);
+    SetTwipGeometry(txtLength, k, 360, 360, 735, 285);
+    SetTwipGeometry(lblUnits[0], k, 1116, 456, 132 + 120, 192);
+    SetTwipGeometry(Label18, k, 120, 696, 492 + 600, 200);
+    SetTwipGeometry(txtXone, k, 360, 912, 735, 285);
+    SetTwipGeometry(lblUnits[1], k, 1116, 996, 132 + 120, 192);
+    SetTwipGeometry(Label21, k, 120, 1200, 492 + 600, 200);
+    SetTwipGeometry(txtXtwo, k, 360, 1440, 735, 285);
+    SetTwipGeometry(lblUnits[2], k, 1116, 1536, 132 + 120, 192);
+    SetTwipGeometry(Label20, k, 1440, 360, 612 + 300, 252);
+    // A little wider than the 615 twips of the layout, so seven digits show whole.
+    SetTwipGeometry(txtAngle, k, 1290, 600, 900, 285);
+    SetTwipGeometry(lblAngleMeas, k, 2210, 600, 150, 252);
+    SetTwipGeometry(Calc_pbx, k, 120, 1800, 2175, 2175);
+    scroll->FitWindow();
+}
+
+void frmCalc::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The calculator may stay open while a display font is chosen: it is laid out anew, and
+    // its triangle drawn at the picture's new size.
+    if (built_ && event->type() == QEvent::FontChange) {
+        PlaceControls();
+        CalcTriangle();
+    }
 }
 
 void frmCalc::SetCaptions() {

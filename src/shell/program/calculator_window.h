@@ -48,7 +48,13 @@ class frmCalc : public QWidget {
     QLabel* lblAngleMeas;
     TrianglePictureBox* Calc_pbx;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Places the controls by the design's twips at the window's font, and fits the window.
+    void PlaceControls();
+    bool built_ = false;  // the controls are made (a font change can come before)
     void SideValidate(ValidatingEdit* box, int field);
     bool bLoading = false;
 };

@@ -9,6 +9,7 @@
 #include "shell/base/language_service.h"
 #include "shell/base/settings_store.h"
 #include "shell/base/ui_util.h"
+#include "shell/base/window_sheet.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -18,15 +19,19 @@ LanguageSelect::LanguageSelect(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    LanguageList = new QListWidget(this);
+    // The controls on a sheet of their layout's size, which scrolls where the screen is
+    // smaller.
+    auto* scroll = new WindowSheet(this);
+    QWidget* sheet = scroll->sheet();
+    LanguageList = new QListWidget(sheet);
     LanguageList->setObjectName("LanguageList");
-    chkShowOnStartup = new QCheckBox(this);
-    OKButton = new QPushButton(this);
+    chkShowOnStartup = new QCheckBox(sheet);
+    OKButton = new QPushButton(sheet);
     OKButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OKButton);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(sheet);
     layout->addWidget(LanguageList);
     layout->addWidget(chkShowOnStartup);
     layout->addLayout(buttons);
@@ -34,6 +39,7 @@ LanguageSelect::LanguageSelect(QWidget* parent) : QDialog(parent) {
     LanguageList->setFixedHeight(LanguageList->fontMetrics().height() * 4 + 8);
     LanguageList->setMinimumWidth(260);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    scroll->FitWindow();
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(LanguageList, &QListWidget::itemDoubleClicked, this, [this] { OKButton_Click(); });

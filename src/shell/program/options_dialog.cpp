@@ -17,6 +17,7 @@
 #include "shell/base/app_state.h"
 #include "shell/base/language_service.h"
 #include "shell/base/ui_util.h"
+#include "shell/base/window_sheet.h"
 #include "shell/program/artwork.h"
 #include "shell/program/validating_edit.h"
 #include "text/string_ids.h"
@@ -37,14 +38,18 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Frame1 = new QGroupBox(this);
+    // The controls on a sheet of their layout's size, which scrolls where the screen is
+    // smaller.
+    auto* scroll = new WindowSheet(this);
+    QWidget* sheet = scroll->sheet();
+    Frame1 = new QGroupBox(sheet);
     Meters_opt = {Radio(Frame1), Radio(Frame1)};
     auto* l1 = new QHBoxLayout(Frame1);
     l1->addWidget(Meters_opt[0]);
     l1->addWidget(Meters_opt[1]);
     l1->addStretch();
 
-    Frame2 = new QGroupBox(this);
+    Frame2 = new QGroupBox(sheet);
     Label1 = new QLabel(Frame2);
     AutoCor_opt = {Radio(Frame2), Radio(Frame2)};
     auto* l2 = new QHBoxLayout(Frame2);
@@ -53,7 +58,7 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     l2->addWidget(AutoCor_opt[1]);
     l2->addStretch();
 
-    fraTemp = new QGroupBox(this);
+    fraTemp = new QGroupBox(sheet);
     txtTemp = new ValidatingEdit(fraTemp);
     txtTemp->setObjectName("txtTemp");
     optTempUnit = {Radio(fraTemp), Radio(fraTemp)};
@@ -63,13 +68,13 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     lt->addWidget(optTempUnit[1]);
     lt->addStretch();
 
-    Frame3 = new QGroupBox(this);
+    Frame3 = new QGroupBox(sheet);
     Label2 = new QLabel(Frame3);
     SPLRes_txt = new ValidatingEdit(Frame3);
     SPLRes_txt->setObjectName("SPLRes_txt");
     pixelRes_chk = new QCheckBox(Frame3);
     cmbLambda = new QPushButton(Frame3);
-    for (auto& u : lblUnits) u = new QLabel(this);
+    for (auto& u : lblUnits) u = new QLabel(sheet);
     auto* l3 = new QGridLayout(Frame3);
     l3->addWidget(Label2, 0, 0, 1, 4);
     l3->addWidget(SPLRes_txt, 1, 0);
@@ -78,7 +83,7 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     l3->addWidget(cmbLambda, 1, 3);
     l3->setColumnStretch(4, 1);
 
-    fraGrid = new QGroupBox(this);
+    fraGrid = new QGroupBox(sheet);
     auto* lg = new QGridLayout(fraGrid);
     for (int i = 0; i < 3; ++i) {
         lblGrid[static_cast<size_t>(i)] = new QLabel(fraGrid);
@@ -90,20 +95,20 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     }
     lg->setColumnStretch(3, 1);
 
-    Frame4 = new QGroupBox(this);
+    Frame4 = new QGroupBox(sheet);
     chkShowArrTyp = new QCheckBox(Frame4);
     auto* l4 = new QHBoxLayout(Frame4);
     l4->addWidget(chkShowArrTyp);
 
-    cmdDefault = new QPushButton(this);
-    Cancel_cmb = new QPushButton(this);
-    Apply_cmb = new QPushButton(this);
-    Done_cmb = new QPushButton(this);
+    cmdDefault = new QPushButton(sheet);
+    Cancel_cmb = new QPushButton(sheet);
+    Apply_cmb = new QPushButton(sheet);
+    Done_cmb = new QPushButton(sheet);
     for (QPushButton* b : {cmdDefault, Cancel_cmb, Apply_cmb, Done_cmb, cmbLambda})
         b->setAutoDefault(false);
     Done_cmb->setDefault(true);
 
-    imgVelmor_Logo = new QLabel(this);
+    imgVelmor_Logo = new QLabel(sheet);
     imgVelmor_Logo->setPixmap(MakerLogo(QSize(71, 66)));
     imgVelmor_Logo->setFixedSize(71, 66);
 
@@ -140,10 +145,12 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     buttons->addWidget(Cancel_cmb);
     buttons->addWidget(Apply_cmb);
     buttons->addWidget(Done_cmb);
-    auto* main = new QVBoxLayout(this);
+    auto* main = new QVBoxLayout(sheet);
     main->addLayout(columns);
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
+
+    scroll->FitWindow();
 
     // Option buttons run their handler when they become selected, check boxes when their
     // state changes, as when code sets them.

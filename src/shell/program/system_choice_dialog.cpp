@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "shell/base/language_service.h"
 #include "shell/base/ui_util.h"
+#include "shell/base/window_sheet.h"
 #include "text/string_ids.h"
 
 namespace orpa {
@@ -20,30 +21,35 @@ frmNewCorS::frmNewCorS(Settings& settings, QWidget* parent) : QDialog(parent), s
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    fraSel = new QGroupBox(this);
+    // The controls on a sheet of their layout's size, which scrolls where the screen is
+    // smaller.
+    auto* scroll = new WindowSheet(this);
+    QWidget* sheet = scroll->sheet();
+    fraSel = new QGroupBox(sheet);
     optSystem = {new QRadioButton(fraSel), new QRadioButton(fraSel)};
     auto* sel = new QVBoxLayout(fraSel);
     sel->addWidget(optSystem[0]);
     sel->addWidget(optSystem[1]);
-    LineDivider = new QFrame(this);
+    LineDivider = new QFrame(sheet);
     LineDivider->setFrameShape(QFrame::NoFrame);
     LineDivider->setFixedHeight(1);
     LineDivider->setAutoFillBackground(true);
     QPalette pal = LineDivider->palette();
     pal.setColor(QPalette::Window, QColor(0x00, 0x66, 0x99));  // platform value &H996600
     LineDivider->setPalette(pal);
-    chkShowOnStartup = new QCheckBox(this);
-    OKButton = new QPushButton(this);
+    chkShowOnStartup = new QCheckBox(sheet);
+    OKButton = new QPushButton(sheet);
     OKButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkShowOnStartup);
     buttons->addStretch();
     buttons->addWidget(OKButton);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(sheet);
     layout->addWidget(fraSel);
     layout->addWidget(LineDivider);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    scroll->FitWindow();
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(&LanguageService::instance(), &LanguageService::languageChanged, this,

@@ -9,10 +9,13 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "acoustics/ui/map_job_runner.h"
 #include "shell/base/language_service.h"
+#include "support/window_room.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -204,6 +207,82 @@ TEST(MapJobRunner, DestroyedWhileRunning) {
     QCoreApplication::processEvents();
     EXPECT_EQ(delivered, 0);
 }
+
+// A room on the screen and a display font.
+struct RoomAndFont {
+    QSize room;
+    int points;
+};
+
+void PrintTo(const RoomAndFont& r, std::ostream* os) {
+    *os << test::RoomName(r.room, r.points);
+}
+
+class ProgressWindowInTheRoom : public ::testing::TestWithParam<RoomAndFont> {};
+
+// The window fits the room on a 1280x800 and a 1920x1080 screen at every display font and
+// never cuts its texts: it grows with a longer phase text (as far as the room goes, and
+// scrolls beyond). At the standard font it opens at its design's size and nothing scrolls.
+TEST_P(ProgressWindowInTheRoom, FitsAndShowsEveryPhaseWhole) {
+    const RoomAndFont param = GetParam();
+    test::DisplayFont font(param.points);
+    test::TidyRules rules;
+    rules.counts = [](const QWidget* w) { return !w->objectName().isEmpty(); };
+    for (int lang : {kLangEnglish, kLangGerman}) {
+        SCOPED_TRACE(lang == kLangEnglish ? "English" : "German");
+        SetLangId(lang);
+        Window win;
+        // As it opens, then with the longest percentage and each phase's text.
+        std::vector<std::function<void()>> steps{[] {}, [&] { win.w.setPercent(100); }};
+        for (int phase : {kStrCalculatingRawSPL, kStrCalculatingSummedSPL})
+            steps.push_back([&win, phase] { win.w.setPhaseText(Text(phase)); });
+        for (size_t step = 0; step < steps.size(); ++step) {
+            steps[step]();
+            const QStringList faults = test::RoomFaults(win.w, param.room, rules);
+            EXPECT_TRUE(faults.isEmpty()) << "step " << step << ":\n"
+                                          << faults.join(QLatin1Char('\n')).toStdString();
+            if (step == 0 && param.points == 0) {
+                EXPECT_EQ(win.w.size(), QSize(260, 92));
+                EXPECT_FALSE(test::Scrolls(win.w));
+            }
+        }
+        if (lang == kLangGerman && param.room == test::kScreenRooms[0])
+            win.w.grab().save(
+                QStringLiteral(ORPA_TEST_OUTPUT_DIR "/progress_room_%1.png")
+                    .arg(QString::fromStdString(test::RoomName(param.room, param.points))));
+    }
+    SetLangId(kLangEnglish);
+}
+
+// The window stays open through a display font chosen meanwhile (the font reaches every
+// window): it grows to its texts at the new font, within the room.
+TEST(ProgressWindowInTheRoom, FollowsAFontChosenWhileOpen) {
+    SetLangId(kLangGerman);
+    test::TidyRules rules;
+    rules.counts = [](const QWidget* w) { return !w->objectName().isEmpty(); };
+    Window win;
+    win.w.setPhaseText(Text(kStrCalculatingSummedSPL));
+    EXPECT_TRUE(test::RoomFaults(win.w, test::kScreenRooms[0], rules).isEmpty());
+    const QSize before = win.w.size();
+    test::DisplayFont font(36);
+    win.w.setFont(QApplication::font());
+    const QStringList faults = test::RoomFaults(win.w, test::kScreenRooms[0], rules);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(win.w.width(), before.width());
+    SetLangId(kLangEnglish);
+}
+
+std::vector<RoomAndFont> RoomsAndFonts() {
+    std::vector<RoomAndFont> out;
+    for (QSize room : test::kScreenRooms)
+        for (int points : test::kDisplayPoints) out.push_back({room, points});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgressWindowInTheRoom, ::testing::ValuesIn(RoomsAndFonts()),
+                         [](const auto& info) {
+                             return test::RoomName(info.param.room, info.param.points);
+                         });
 
 }  // namespace
 }  // namespace orpa

@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
@@ -24,10 +26,12 @@
 #include "optimizer/config_rating.h"
 #include "optimizer/test_arrays.h"
 #include "shell/base/language_service.h"
+#include "shell/base/window_sheet.h"
 #include "support/best_three.h"
 #include "support/scripted_dialogs.h"
 #include "support/system_data.h"
 #include "support/thread_gate.h"
+#include "support/window_room.h"
 #include "text/strings.h"
 
 namespace orpa {
@@ -324,20 +328,33 @@ TEST(FrmOptimize, TheFitLineReturnsToItsLevelsAfterTheCurvesAndNoneAppearsWhereT
 
 TEST(FrmOptimize, OpensAtTheMainWindowPlusThePicturesPlaceInItsContainer) {
     // The array picture sits in a container inside the main window: its position within the
-    // container counts, not its place on the screen.
+    // container counts, not its place on the screen. Where the window would leave the
+    // screen's free area with its frame it is moved in as far as needed: on the offscreen
+    // screen (800 pixels wide) the window does not fit 110 pixels from the left.
     SetLangId(kLangEnglish);
-    Main main;
-    QWidget mainWindow;
-    mainWindow.move(100, 50);
-    QWidget container(&mainWindow);
-    container.move(20, 30);
-    QWidget picture(&container);
-    picture.move(7, 11);
-    OptimizerHost host = main.Host();
-    host.mainPicture = &picture;
-    FrmOptimize w(host);
-    HandOff(w, *main.project, {2, 6});
-    EXPECT_EQ(w.pos(), QPoint(100 + 7 + 3, 50 + 11 + 40));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QPoint main;
+        bool below;  // the window would reach below the screen
+    } cases[] = {{QPoint(100, 50), false}, {QPoint(100, 450), true}};
+    for (const auto& c : cases) {
+        Main main;
+        QWidget mainWindow;
+        mainWindow.move(c.main);
+        QWidget container(&mainWindow);
+        container.move(20, 30);
+        QWidget picture(&container);
+        picture.move(7, 11);
+        OptimizerHost host = main.Host();
+        host.mainPicture = &picture;
+        FrmOptimize w(host);
+        HandOff(w, *main.project, {2, 6});
+        const QSize outer = w.size() + kWindowFrameAllowance;
+        ASSERT_GT(c.main.x() + 7 + 3 + outer.width(), screen.right() + 1);
+        EXPECT_EQ(w.x(), screen.right() + 1 - outer.width());
+        EXPECT_EQ(w.y(), c.below ? screen.bottom() + 1 - outer.height() : c.main.y() + 11 + 40)
+            << c.main.y();
+    }
 }
 
 TEST(FrmOptimize, ASingleConfigurationIsShownAsTheBestButNotAsJustRated) {
@@ -622,6 +639,62 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
     EXPECT_EQ(w.cmdOptimize->text(), QStringLiteral("Begin Calculation"));
     LanguageService::instance().setLanguage(kLangEnglish);
 }
+
+// A room on the screen and a display font.
+struct RoomAndFont {
+    QSize room;
+    int points;
+};
+
+void PrintTo(const RoomAndFont& r, std::ostream* os) {
+    *os << test::RoomName(r.room, r.points);
+}
+
+class FrmOptimizeInTheRoom : public ::testing::TestWithParam<RoomAndFont> {};
+
+// The window as it opens fits the room on a 1280x800 and a 1920x1080 screen at every display
+// font: where its layout is larger, its controls scroll inside a window of the room's size and
+// each can be scrolled into view; none cuts its text. At the standard font it has its layout's
+// size and nothing scrolls.
+TEST_P(FrmOptimizeInTheRoom, FitsWithEveryControlInReach) {
+    const RoomAndFont param = GetParam();
+    test::DisplayFont font(param.points);
+    test::TidyRules rules;
+    rules.counts = [](const QWidget* w) {
+        return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+    };
+    rules.descend = test::IsPlainContainer;
+    for (int lang : {kLangEnglish, kLangGerman}) {
+        SCOPED_TRACE(lang == kLangEnglish ? "English" : "German");
+        SetLangId(lang);
+        Main main;
+        FrmOptimize w(main.Host());
+        HandOff(w, *main.project, {2, 6});
+        const QStringList faults = test::RoomFaults(w, param.room, rules);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        if (param.points == 0) {
+            EXPECT_EQ(w.size(), lang == kLangEnglish ? QSize(782, 331) : QSize(755, 331));
+            EXPECT_FALSE(test::Scrolls(w));
+        }
+        if (lang == kLangEnglish && param.room == test::kScreenRooms[0])
+            w.grab().save(
+                QStringLiteral(ORPA_TEST_OUTPUT_DIR "/optimizer_room_%1.png")
+                    .arg(QString::fromStdString(test::RoomName(param.room, param.points))));
+    }
+    SetLangId(kLangEnglish);
+}
+
+std::vector<RoomAndFont> RoomsAndFonts() {
+    std::vector<RoomAndFont> out;
+    for (QSize room : test::kScreenRooms)
+        for (int points : test::kDisplayPoints) out.push_back({room, points});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FrmOptimizeInTheRoom, ::testing::ValuesIn(RoomsAndFonts()),
+                         [](const auto& info) {
+                             return test::RoomName(info.param.room, info.param.points);
+                         });
 
 }  // namespace
 }  // namespace orpa

@@ -1,12 +1,15 @@
 // Every shell window in both languages laid out tidily (every control inside its window, none
-// over another, no label cutting its text); the pictures go into the build folder so a person
-// can look at them (test-output/shell_*.png).
+// over another, no label cutting its text), at the standard font and at large display fonts,
+// where a window larger than the screen scrolls its controls into view; the pictures go into
+// the build folder so a person can look at them (test-output/shell_*.png).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "shell/base/app_state.h"
 #include "shell/base/language_service.h"
@@ -19,12 +22,14 @@
 #include "shell/program/system_choice_dialog.h"
 #include "shell/program/validating_edit.h"
 #include "support/tidiness.h"
+#include "support/window_room.h"
 #include "text/strings.h"
 
 namespace orpa {
 namespace {
 
 using test::IsPlainContainer;
+using test::ScrolledSheetFaults;
 using test::TidinessFaults;
 using test::TidyRules;
 
@@ -48,7 +53,10 @@ TidyRules ShellRules() {
 void Check(QWidget& w, const QString& name) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << name.toStdString();
-    const QStringList faults = TidinessFaults(&w, ShellRules());
+    // A window whose controls scroll is checked on its sheet.
+    WindowSheet* scroll = WindowSheet::Of(&w);
+    const QStringList faults =
+        scroll ? ScrolledSheetFaults(&w, scroll, ShellRules()) : TidinessFaults(&w, ShellRules());
     EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
     const QString path = QDir(ORPA_TEST_OUTPUT_DIR).filePath("shell_" + name + ".png");
@@ -109,11 +117,129 @@ TEST(ShellScreenshots, FontWindowsAtLargeDisplayFonts) {
             Check(about, "about" + suffix);
             frmCalc calc(true);
             Check(calc, "calculator" + suffix);
+            LanguageSelect language;
+            language.FillLanguageList();
+            Check(language, "language" + suffix);
+            frmNewCorS system(app.settings);
+            Check(system, "system_choice" + suffix);
         }
     }
     QApplication::setFont(original);
     LanguageService::instance().setLanguage(kLangEnglish);
 }
+
+// A room on the screen and a display font.
+struct RoomAndFont {
+    QSize room;
+    int points;
+};
+
+void PrintTo(const RoomAndFont& r, std::ostream* os) {
+    *os << test::RoomName(r.room, r.points);
+}
+
+class ShellWindowsInTheRoom : public ::testing::TestWithParam<RoomAndFont> {};
+
+// Every window the display font reaches fits the room on a 1280x800 and a 1920x1080 screen at
+// every display font: where its design is larger, its controls scroll inside a window of the
+// room's size and each can be scrolled into view; none cuts its text. At the standard font each
+// has the size of its design and nothing scrolls.
+TEST_P(ShellWindowsInTheRoom, FitWithEveryControlInReach) {
+    const RoomAndFont param = GetParam();
+    test::TempStore t;
+    AppState app;
+    app.RebuildBandTables();
+    test::ScriptedDialogs dialogs;
+    test::DisplayFont font(param.points);
+    struct Window {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> open;
+        QSize standardEnglish;
+        QSize standardGerman;
+    };
+    const Window windows[] = {
+        {"options", [&] { return std::make_unique<frmOptions>(app); }, {586, 330}, {568, 330}},
+        {"about",
+         [&] { return std::make_unique<frmAbout>(t.store(), dialogs); },
+         {411, 255},
+         {411, 255}},
+        {"calculator", [] { return std::make_unique<frmCalc>(true); }, {171, 294}, {171, 294}},
+        {"language",
+         [] {
+             auto w = std::make_unique<LanguageSelect>();
+             w->FillLanguageList();
+             return w;
+         },
+         {299, 140},
+         {317, 140}},
+        {"system_choice",
+         [&] { return std::make_unique<frmNewCorS>(app.settings); },
+         {385, 130},
+         {403, 130}},
+    };
+    for (int lang : {kLangEnglish, kLangGerman}) {
+        LanguageService::instance().setLanguage(lang);
+        const QString language = lang == kLangEnglish ? "en" : "de";
+        for (const Window& win : windows) {
+            SCOPED_TRACE(std::string(win.name) + " " + language.toStdString());
+            const std::unique_ptr<QWidget> w = win.open();
+            const QStringList faults = test::RoomFaults(*w, param.room, ShellRules());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            if (param.points == 0) {
+                EXPECT_EQ(w->size(),
+                          lang == kLangEnglish ? win.standardEnglish : win.standardGerman);
+                EXPECT_FALSE(test::Scrolls(*w));
+            }
+            if (lang == kLangEnglish && param.room == test::kScreenRooms[0]) {
+                const QString path = QDir(ORPA_TEST_OUTPUT_DIR)
+                                         .filePath(QStringLiteral("shell_room_%1_%2.png")
+                                                       .arg(win.name)
+                                                       .arg(QString::fromStdString(test::RoomName(
+                                                           param.room, param.points))));
+                EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+            }
+        }
+    }
+    LanguageService::instance().setLanguage(kLangEnglish);
+}
+
+// The About box (kept by the main window once made) and the calculator (which may stay open)
+// follow a display font chosen while they exist, as Options > Display Font gives it to every
+// window: laid out anew at the font, within the room.
+TEST(ShellWindowsInTheRoom, KeptWindowsFollowAFontChosenSince) {
+    test::TempStore t;
+    test::ScriptedDialogs dialogs;
+    const QSize room = test::kScreenRooms[0];
+    for (int points : {24, 48}) {
+        SCOPED_TRACE(points);
+        frmAbout about(t.store(), dialogs);
+        frmCalc calc(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{&about, &calc}) {
+            const QSize standard = w->size();
+            EXPECT_TRUE(test::RoomFaults(*w, room, ShellRules()).isEmpty());
+            test::DisplayFont font(points);
+            w->setFont(QApplication::font());
+            const QStringList faults = test::RoomFaults(*w, room, ShellRules());
+            EXPECT_TRUE(faults.isEmpty()) << w->objectName().toStdString() << ":\n"
+                                          << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_GT(w->height(), standard.height()) << w->objectName().toStdString();
+            w->hide();
+        }
+        ASSERT_TRUE(calc.Calc_pbx->picture());
+    }
+}
+
+std::vector<RoomAndFont> RoomsAndFonts() {
+    std::vector<RoomAndFont> out;
+    for (QSize room : test::kScreenRooms)
+        for (int points : test::kDisplayPoints) out.push_back({room, points});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShellWindowsInTheRoom, ::testing::ValuesIn(RoomsAndFonts()),
+                         [](const auto& info) {
+                             return test::RoomName(info.param.room, info.param.points);
+                         });
 
 }  // namespace
 }  // namespace orpa
