@@ -23,7 +23,8 @@ QScreen* ScreenOf(const QWidget* window, QPoint at) {
 // least the allowance.
 QSize FrameOf(const QWidget* window) {
     QSize frame = kWindowFrameAllowance;
-    if (window->isVisible()) frame = frame.expandedTo(window->frameGeometry().size() - window->size());
+    if (window->isVisible())
+        frame = frame.expandedTo(window->frameGeometry().size() - window->size());
     return frame;
 }
 
@@ -119,7 +120,8 @@ void WindowSheet::FitWindow() {
 }
 
 WindowSheet* WindowSheet::Of(const QWidget* window) {
-    return window ? window->findChild<WindowSheet*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return window ? window->findChild<WindowSheet*>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }
 
 bool WindowSheet::eventFilter(QObject* watched, QEvent* event) {

@@ -27,10 +27,10 @@ TEST(WindowSheet, TakesTheRoomAndTheScrollBarsTheSheetNeeds) {
         QSize sheet;
         QSize window;
     } cases[] = {
-        {{300, 200}, {300, 200}},      // fits: the design's size, no bars
-        {{400, 300}, {400, 300}},      // exactly the room
-        {{500, 200}, {400, 200 + h}},  // too wide: a bar below
-        {{300, 400}, {300 + v, 300}},  // too tall: a bar beside
+        {{300, 200}, {300, 200}},          // fits: the design's size, no bars
+        {{400, 300}, {400, 300}},          // exactly the room
+        {{500, 200}, {400, 200 + h}},      // too wide: a bar below
+        {{300, 400}, {300 + v, 300}},      // too tall: a bar beside
         {{500, 300 - h + 1}, {400, 300}},  // the bar below leaves too little height
         {{400 - v + 1, 400}, {400, 300}},  // the bar beside leaves too little width
     };
@@ -65,7 +65,8 @@ TEST(WindowSheet, AResizableWindowGrowsWithItsLayoutWithinTheRoom) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(w.width(), 600);
     EXPECT_EQ(w.minimumWidth(), 600);
-    EXPECT_GE(scroll->horizontalScrollBar()->maximum(), text->width() - scroll->viewport()->width());
+    EXPECT_GE(scroll->horizontalScrollBar()->maximum(),
+              text->width() - scroll->viewport()->width());
     text->setText(QString(20, QLatin1Char('W')));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(w.width(), 600);  // a shorter text leaves the window as it is
