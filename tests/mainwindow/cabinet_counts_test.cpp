@@ -153,15 +153,6 @@ struct CountWindow : WindowFixture {
     QTemporaryDir dir;
 };
 
-struct CountParam {
-    CountCase c;
-    bool autoCorrect;
-};
-
-void PrintTo(const CountParam& p, std::ostream* os) {
-    *os << p.c.name << (p.autoCorrect ? " with" : " without") << " auto-correction";
-}
-
 class CabinetCountsWindow : public ::testing::TestWithParam<CountParam> {};
 
 TEST_P(CabinetCountsWindow, RowsCountsModelAndFileAgreeAfterEveryEdit) {
@@ -222,20 +213,8 @@ TEST_P(CabinetCountsWindow, RowsCountsModelAndFileAgreeAfterEveryEdit) {
     EXPECT_EQ(f.RiggingText(), rigging);
 }
 
-std::vector<CountParam> CountParams() {
-    std::vector<CountParam> out;
-    for (const CountCase& c : CountCases()) {
-        out.push_back({c, true});
-        out.push_back({c, false});
-    }
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(Edits, CabinetCountsWindow, ::testing::ValuesIn(CountParams()),
-                         [](const auto& info) {
-                             return std::string(info.param.c.name) +
-                                    (info.param.autoCorrect ? "_AutoCorrect" : "_NoAutoCorrect");
-                         });
+                         CountParamName());
 
 // ---- files whose counts disagree with their cabinets --------------------------------------------
 

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QTest>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "shell/base/window_sheet.h"
 #include "support/tidiness.h"
@@ -44,6 +46,32 @@ inline std::string RoomName(QSize room, int points) {
     return std::to_string(room.width()) + "x" + std::to_string(room.height()) +
            (points ? "_" + std::to_string(points) + "pt" : std::string("_standard"));
 }
+
+// A room on the screen and a display font: the case of a window table.
+struct RoomAndFont {
+    QSize room;
+    int points;
+};
+
+inline void PrintTo(const RoomAndFont& r, std::ostream* os) {
+    *os << RoomName(r.room, r.points);
+}
+
+// Every screen room with every display font.
+inline std::vector<RoomAndFont> RoomsAndFonts() {
+    std::vector<RoomAndFont> out;
+    for (QSize room : kScreenRooms)
+        for (int points : kDisplayPoints) out.push_back({room, points});
+    return out;
+}
+
+// The name of a case, for INSTANTIATE_TEST_SUITE_P.
+struct RoomAndFontName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return RoomName(info.param.room, info.param.points);
+    }
+};
 
 // Fits window to room, shows it and returns what is wrong with it there. The window's layout
 // has settled when the checks run (its pending layout requests are handled first).

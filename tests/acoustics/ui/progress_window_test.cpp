@@ -208,15 +208,7 @@ TEST(MapJobRunner, DestroyedWhileRunning) {
     EXPECT_EQ(delivered, 0);
 }
 
-// A room on the screen and a display font.
-struct RoomAndFont {
-    QSize room;
-    int points;
-};
-
-void PrintTo(const RoomAndFont& r, std::ostream* os) {
-    *os << test::RoomName(r.room, r.points);
-}
+using test::RoomAndFont;
 
 class ProgressWindowInTheRoom : public ::testing::TestWithParam<RoomAndFont> {};
 
@@ -272,17 +264,8 @@ TEST(ProgressWindowInTheRoom, FollowsAFontChosenWhileOpen) {
     SetLangId(kLangEnglish);
 }
 
-std::vector<RoomAndFont> RoomsAndFonts() {
-    std::vector<RoomAndFont> out;
-    for (QSize room : test::kScreenRooms)
-        for (int points : test::kDisplayPoints) out.push_back({room, points});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ProgressWindowInTheRoom, ::testing::ValuesIn(RoomsAndFonts()),
-                         [](const auto& info) {
-                             return test::RoomName(info.param.room, info.param.points);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ProgressWindowInTheRoom,
+                         ::testing::ValuesIn(test::RoomsAndFonts()), test::RoomAndFontName());
 
 }  // namespace
 }  // namespace orpa

@@ -576,15 +576,6 @@ bool CountFlagged(const InvalidFlags& flags) {
            flags[kInvalidBass];
 }
 
-struct CountParam {
-    CountCase c;
-    bool autoCorrect;
-};
-
-void PrintTo(const CountParam& p, std::ostream* os) {
-    *os << p.c.name << (p.autoCorrect ? " with" : " without") << " auto-correction";
-}
-
 class CountsFollowTheRows : public ::testing::TestWithParam<CountParam> {};
 
 // After every edit the counts are those of the rows in use. With auto-correction the rows
@@ -628,20 +619,8 @@ TEST_P(CountsFollowTheRows, AfterEveryEdit) {
     }
 }
 
-std::vector<CountParam> CountParams() {
-    std::vector<CountParam> out;
-    for (const CountCase& c : CountCases()) {
-        out.push_back({c, true});
-        out.push_back({c, false});
-    }
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(Edits, CountsFollowTheRows, ::testing::ValuesIn(CountParams()),
-                         [](const auto& info) {
-                             return std::string(info.param.c.name) +
-                                    (info.param.autoCorrect ? "_AutoCorrect" : "_NoAutoCorrect");
-                         });
+                         CountParamName());
 
 }  // namespace
 }  // namespace orpa::test

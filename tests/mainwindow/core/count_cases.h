@@ -3,6 +3,7 @@
 // lists and the window tests on the Setup page. Types are letters: standard S straight,
 // T trapezoid, B bass; compact C mid/high, B bass.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,5 +132,34 @@ inline std::vector<CountCase> CountCases() {
          Rows({"BBBBBB", std::string(16, 'C')})},
     };
 }
+
+// A case of the table, run with auto-correction on or off.
+struct CountParam {
+    CountCase c;
+    bool autoCorrect;
+};
+
+inline void PrintTo(const CountParam& p, std::ostream* os) {
+    *os << p.c.name << (p.autoCorrect ? " with" : " without") << " auto-correction";
+}
+
+// Every case, with and without auto-correction.
+inline std::vector<CountParam> CountParams() {
+    std::vector<CountParam> out;
+    for (const CountCase& c : CountCases()) {
+        out.push_back({c, true});
+        out.push_back({c, false});
+    }
+    return out;
+}
+
+// The name of a case, for INSTANTIATE_TEST_SUITE_P.
+struct CountParamName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return std::string(info.param.c.name) +
+               (info.param.autoCorrect ? "_AutoCorrect" : "_NoAutoCorrect");
+    }
+};
 
 }  // namespace orpa::test

@@ -640,15 +640,7 @@ TEST(FrmOptimize, CaptionsInBothLanguages) {
     LanguageService::instance().setLanguage(kLangEnglish);
 }
 
-// A room on the screen and a display font.
-struct RoomAndFont {
-    QSize room;
-    int points;
-};
-
-void PrintTo(const RoomAndFont& r, std::ostream* os) {
-    *os << test::RoomName(r.room, r.points);
-}
+using test::RoomAndFont;
 
 class FrmOptimizeInTheRoom : public ::testing::TestWithParam<RoomAndFont> {};
 
@@ -684,17 +676,8 @@ TEST_P(FrmOptimizeInTheRoom, FitsWithEveryControlInReach) {
     SetLangId(kLangEnglish);
 }
 
-std::vector<RoomAndFont> RoomsAndFonts() {
-    std::vector<RoomAndFont> out;
-    for (QSize room : test::kScreenRooms)
-        for (int points : test::kDisplayPoints) out.push_back({room, points});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, FrmOptimizeInTheRoom, ::testing::ValuesIn(RoomsAndFonts()),
-                         [](const auto& info) {
-                             return test::RoomName(info.param.room, info.param.points);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, FrmOptimizeInTheRoom, ::testing::ValuesIn(test::RoomsAndFonts()),
+                         test::RoomAndFontName());
 
 }  // namespace
 }  // namespace orpa

@@ -128,15 +128,7 @@ TEST(ShellScreenshots, FontWindowsAtLargeDisplayFonts) {
     LanguageService::instance().setLanguage(kLangEnglish);
 }
 
-// A room on the screen and a display font.
-struct RoomAndFont {
-    QSize room;
-    int points;
-};
-
-void PrintTo(const RoomAndFont& r, std::ostream* os) {
-    *os << test::RoomName(r.room, r.points);
-}
+using test::RoomAndFont;
 
 class ShellWindowsInTheRoom : public ::testing::TestWithParam<RoomAndFont> {};
 
@@ -229,17 +221,8 @@ TEST(ShellWindowsInTheRoom, KeptWindowsFollowAFontChosenSince) {
     }
 }
 
-std::vector<RoomAndFont> RoomsAndFonts() {
-    std::vector<RoomAndFont> out;
-    for (QSize room : test::kScreenRooms)
-        for (int points : test::kDisplayPoints) out.push_back({room, points});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ShellWindowsInTheRoom, ::testing::ValuesIn(RoomsAndFonts()),
-                         [](const auto& info) {
-                             return test::RoomName(info.param.room, info.param.points);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ShellWindowsInTheRoom, ::testing::ValuesIn(test::RoomsAndFonts()),
+                         test::RoomAndFontName());
 
 }  // namespace
 }  // namespace orpa
