@@ -2,8 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QTextCursor>
+
+#include "shell/base/ui_util.h"
 
 namespace orpa {
 
@@ -32,9 +33,7 @@ void CommitLineEdit::SetNumberBox() {
 }
 
 void CommitLineEdit::FitNumberWidth() {
-    // The text, two pixels free on either side of it, and the frame.
-    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 4 + frame + 2);
+    setFixedWidth(LineBoxWidthFor(this, {QStringLiteral("-000.00")}));
 }
 
 void CommitLineEdit::changeEvent(QEvent* event) {

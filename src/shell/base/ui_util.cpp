@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -41,6 +42,13 @@ double FontScaledPixelsPerTwip(const QWidget* window) {
 
 int ScaledTwips(int twips, double scale) {
     return ToInt32(twips * scale);
+}
+
+int LineBoxWidthFor(const QLineEdit* box, const QStringList& texts) {
+    int text = 0;
+    for (const QString& t : texts) text = std::max(text, box->fontMetrics().horizontalAdvance(t));
+    const int frame = 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return text + 4 + frame + 2;
 }
 
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height) {

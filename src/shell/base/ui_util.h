@@ -4,6 +4,7 @@
 // interface (shell/base/user_dialogs.h).
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,10 @@ double FontScaledPixelsPerTwip(const QWidget* window);
 int ScaledTwips(int twips, double scale);
 // Places a child by a rectangle in twips (each side through ScaledTwips).
 void SetTwipGeometry(QWidget* child, double scale, int left, int top, int width, int height);
+
+// The width at which a one-line box shows the widest of the texts whole at its font: the
+// text, two pixels free on either side of it, and the frame.
+int LineBoxWidthFor(const QLineEdit* box, const QStringList& texts);
 
 // Keeps a window above all others (or takes it out of that band). Returns whether the window
 // is top-most afterwards.

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -112,13 +111,9 @@ frmOptions::frmOptions(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     imgVelmor_Logo->setPixmap(MakerLogo(QSize(71, 66)));
     imgVelmor_Logo->setFixedSize(71, 66);
 
-    // 80 pixels, or at a large display font the width of the longest value a box shows: the
-    // text, two pixels free on either side of it, and the frame.
-    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtTemp);
-    const QFontMetrics fm = txtTemp->fontMetrics();
-    const int boxWidth = std::max(80, std::max(fm.horizontalAdvance(QStringLiteral("-000.00")),
-                                               fm.horizontalAdvance(Tr(kStrPixelDot))) +
-                                          4 + frame + 2);
+    // 80 pixels, or at a large display font the width of the longest value a box shows.
+    const int boxWidth =
+        std::max(80, LineBoxWidthFor(txtTemp, {QStringLiteral("-000.00"), Tr(kStrPixelDot)}));
     for (QLineEdit* e : {static_cast<QLineEdit*>(txtTemp), static_cast<QLineEdit*>(SPLRes_txt)})
         e->setFixedWidth(boxWidth);
     for (auto* e : txtGridSize) e->setFixedWidth(boxWidth);
